@@ -1,0 +1,280 @@
+#include <foundation/PageBuilder.h>
+
+#include <framework/Widgets.h>
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using Role = Cell::Role;
+
+constexpr QSize pageSize(735, 630);
+constexpr int leftMargin = 10;
+constexpr int rightMargin = 10;
+constexpr int topRowHeight = 28;
+constexpr int gapHeight = 16;
+constexpr int rowSpacing = 4;
+
+// The three places of an amount column.
+enum Place { MarkPlace, AmountPlace, NumberPlace, PlacesPerColumn };
+constexpr int narrowestDescription = 220;
+constexpr int markWidth = 12;
+constexpr int numberWidth = 26;
+
+QSpacerItem* fixedHeight(int height)
+{
+    return new QSpacerItem(1, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+std::vector<cells::Column> lineColumns(int innermostColumn, int amountWidth)
+{
+    std::vector<cells::Column> columns{cells::stretching(narrowestDescription)};
+    for (int column = innermostColumn; column >= cells::outer; --column)
+        columns.insert(columns.end(), {markWidth, amountWidth, numberWidth});
+    return columns;
+}
+
+Place placeOf(const Cell& cell)
+{
+    return cell.role == Role::Mark ? MarkPlace : cell.role == Role::Bare ? NumberPlace : AmountPlace;
+}
+
+bool hasEntry(const Cell& cell)
+{
+    return cell.role == Role::Entry || std::ranges::any_of(cell.sideBySide, hasEntry);
+}
+
+/// The cell's text if it can name an entry, which a row's number or a sign cannot.
+QString wordsOf(const Cell& cell, const PageBuilder& builder)
+{
+    const bool isText = cell.role == Role::Bare || cell.role == Role::Text;
+    if (cell.role != Role::Header &&
+        !(isText && std::ranges::count_if(cell.text, [](QChar character) { return character.isLetter(); }) > 2))
+        return {};
+    const QString text = builder.translate(cell.text);
+    return text.startsWith(u"<html>") ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+QString joined(const QString& first, const QString& second)
+{
+    return first.isEmpty() || second.isEmpty() ? first + second : first + u' ' + second;
+}
+
+} // namespace
+
+Grid::Grid(PageBuilder& builder, const std::vector<cells::Column>& columns)
+    : m_builder(builder), m_columnCount(static_cast<int>(columns.size())), m_layout(builder.addGrid(columns)),
+      m_freeFromRow(columns.size()), m_captions(columns.size())
+{}
+
+void Grid::row(const std::vector<Cell>& cells)
+{
+    // An entry is named by the words to its left and the captions above it. Captions hold until the next row without entries.
+    const bool hasEntries = std::ranges::any_of(cells, hasEntry);
+    const bool isOneText = cells.size() == 1 && cells.front().columns == Cell::restOfRow;
+    if (!hasEntries && (m_captionsUsed || isOneText))
+        std::ranges::fill(m_captions, QString());
+    m_captionsUsed = hasEntries || isOneText;
+
+    int column = 0;
+    QString wordsToTheLeft;
+    for (const Cell& cell : cells) {
+        while (column < m_columnCount && m_freeFromRow[column] > m_row)
+            ++column;
+        const int next =
+            place(cell, column, hasEntry(cell) && column < m_columnCount ? joined(wordsToTheLeft, m_captions[column]) : QString());
+        if (const QString words = wordsOf(cell, m_builder); hasEntries && !words.isEmpty()) {
+            wordsToTheLeft = words;
+        } else if (!hasEntries && !isOneText) {
+            for (int covered = column; covered < next; ++covered)
+                m_captions[covered] = joined(m_captions[covered], words);
+        }
+        column = next;
+    }
+    endRow();
+}
+
+void Grid::rows(int count, const std::vector<Cell>& cells)
+{
+    for (int number = 1; number <= count; ++number) {
+        std::vector<Cell> numbered;
+        numbered.reserve(cells.size());
+        for (const Cell& cell : cells)
+            numbered.push_back(cell.forRow(number));
+        row(numbered);
+    }
+}
+
+void Grid::captioned(const std::vector<Captioned>& entries)
+{
+    std::vector<Cell> above;
+    std::vector<Cell> below;
+    for (const auto& [caption, entry] : entries) {
+        above.push_back(caption.span(entry.columns));
+        below.push_back(entry);
+    }
+    row(above);
+    row(below);
+}
+
+void Grid::gap()
+{
+    m_layout->addItem(fixedHeight(gapHeight), m_row, 0);
+    std::ranges::fill(m_captions, QString());
+    endRow();
+}
+
+int Grid::place(const Cell& cell, int column, const QString& accessibleName)
+{
+    const int next = cell.columns == Cell::restOfRow ? m_columnCount : column + cell.columns;
+    if (column < 0 || next <= column || next > m_columnCount)
+        qFatal("%s: no column for \"%s\"", m_builder.page()->metaObject()->className(), qPrintable(cell.name + cell.text));
+    // A cell that takes the rest of the row takes the spare width too.
+    const int span = cell.columns == Cell::restOfRow ? m_layout->columnCount() - 1 - column : cell.columns;
+
+    if (cell.create) {
+        m_layout->addWidget(make(cell, accessibleName), m_row, column + 1, cell.rows, span, cell.alignment);
+    } else if (!cell.sideBySide.empty()) {
+        auto* box = new QHBoxLayout;
+        box->setObjectName(m_builder.nextName(QStringLiteral("hboxLayout")));
+        for (const Cell& part : cell.sideBySide)
+            box->addWidget(make(part, accessibleName));
+        m_layout->addLayout(box, m_row, column + 1, cell.rows, span, cell.alignment);
+    }
+    std::fill(m_freeFromRow.begin() + column, m_freeFromRow.begin() + next, m_row + cell.rows);
+    return next;
+}
+
+QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
+{
+    QWidget* widget = cell.create(m_builder, cell);
+    if (!cell.name.isEmpty())
+        widget->setObjectName(cell.name);
+    else
+        widget->setObjectName(
+            m_builder.nextName(qobject_cast<UnderlineLabel*>(widget) ? QStringLiteral("underlineLabel") : QStringLiteral("label")));
+    if (cell.role == Role::Entry && cell.text.isEmpty())
+        widget->setAccessibleName(accessibleName);
+    for (const auto& setting : cell.settings)
+        setting(widget);
+    return widget;
+}
+
+Lines::Lines(PageBuilder& builder, int innermostColumn) : Grid(builder, lineColumns(innermostColumn, builder.amountSize().width())) {}
+
+void Lines::line(int column, const Description& description, const std::vector<Cell>& cells)
+{
+    const int firstPlace = m_columnCount - (column + 1) * PlacesPerColumn;
+    QString accessibleName;
+    for (const Cell& text : description.rows) {
+        accessibleName = joined(accessibleName, wordsOf(text, m_builder));
+        const bool isLast = &text == &description.rows.back();
+        Cell shown = text;
+        if (text.role == Role::Bare) {
+            shown = text.text.isEmpty() ? cells::skip() : isLast ? cells::underlined(text.text) : cells::wrapped(text.text);
+            shown.settings.insert(shown.settings.end(), text.settings.begin(), text.settings.end());
+        }
+        if (isLast) {
+            place(shown.span(firstPlace), 0, {});
+        } else {
+            place(shown.rest(), 0, {});
+            endRow();
+        }
+    }
+
+    int next = firstPlace;
+    for (const Cell& cell : cells) {
+        while ((next - firstPlace) % PlacesPerColumn != placeOf(cell))
+            ++next;
+        next = place(cell, next, accessibleName);
+    }
+    endRow();
+}
+
+PageBuilder::PageBuilder(BaseTaxPage* page) : m_page(page), m_layout(new QVBoxLayout(page))
+{
+    const QString className = QString::fromLatin1(page->metaObject()->className());
+    if (page->objectName().isEmpty())
+        page->setObjectName(className);
+    page->setWindowTitle(translate(className));
+    page->resize(pageSize);
+    page->setAutoFillBackground(false);
+    m_layout->setObjectName("verticalLayout");
+}
+
+void PageBuilder::finish()
+{
+    // The page's spare height goes below its content.
+    const int row = m_lastGrid->rowCount();
+    m_lastGrid->addItem(new QSpacerItem(1, gapHeight, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding), row, 0);
+    m_lastGrid->setRowStretch(row, 1);
+    m_layout->setStretchFactor(m_lastGrid, 1);
+    addRule(row + 1);
+    QMetaObject::connectSlotsByName(m_page);
+}
+
+// Row 0 of a grid is the space above it, and column 0 the left margin. When none of the given columns takes the spare width, one more
+// column does.
+QGridLayout* PageBuilder::addGrid(std::vector<cells::Column> columns)
+{
+    if (std::ranges::none_of(columns, &cells::Column::stretch))
+        columns.push_back(cells::stretching(0));
+    columns.insert(columns.begin(), leftMargin);
+
+    const bool isFirst = !m_lastGrid;
+    m_lastGrid = new QGridLayout;
+    m_lastGrid->setObjectName(nextName(QStringLiteral("gridLayout")));
+    m_lastGrid->setVerticalSpacing(rowSpacing);
+    m_lastGrid->setContentsMargins(0, 0, rightMargin, 0);
+    for (int column = 0; column < std::ssize(columns); ++column) {
+        m_lastGrid->setColumnMinimumWidth(column, columns[column].width);
+        m_lastGrid->setColumnStretch(column, columns[column].stretch);
+    }
+    m_lastGrid->addItem(fixedHeight(isFirst ? topRowHeight : gapHeight), 0, 0);
+    m_layout->addLayout(m_lastGrid);
+    if (isFirst)
+        addRule(0);
+    return m_lastGrid;
+}
+
+void PageBuilder::addRule(int row)
+{
+    auto* rule = new QFrame(m_page);
+    rule->setObjectName(nextName(QStringLiteral("line")));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    m_lastGrid->addWidget(rule, row, 1, 1, m_lastGrid->columnCount() - 1);
+}
+
+QString PageBuilder::nextName(const QString& series)
+{
+    const int number = m_seriesLengths[series]++;
+    return number == 0 ? series : series + QString::number(number);
+}
+
+QString PageBuilder::translate(const QString& text) const
+{
+    return text.isEmpty() ? text : QCoreApplication::translate(m_page->metaObject()->className(), text.toUtf8().constData());
+}
+
+int PageBuilder::maxLengthOf(const QString& field) const
+{
+    const auto* text = m_page->m_formData ? dynamic_cast<CStringField*>(m_page->m_formData->findField(field.toStdString())) : nullptr;
+    return text ? text->maxLength : std::numeric_limits<int>::max();
+}
+
+QButtonGroup& PageBuilder::group(const QString& field)
+{
+    QButtonGroup*& group = m_groups[field];
+    if (!group) {
+        group = new QButtonGroup(m_page);
+        group->setObjectName(field);
+    }
+    return *group;
+}

@@ -1,0 +1,220 @@
+#include <framework/BaseTaxPage.h>
+
+#include <framework/Widgets.h>
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Kind = CField::Kind;
+
+template <class Widget, class Value> void showFields(const BaseTaxPage::FieldsByWidget& fields)
+{
+    for (const auto& [widget, field] : fields)
+        static_cast<Widget*>(widget)->showValue(valueOf<Value>(*field));
+}
+
+void showChoice(QButtonGroup& group, int id)
+{
+    if (QAbstractButton* chosen = group.button(id)) {
+        chosen->setChecked(true);
+    } else if (QAbstractButton* stale = group.checkedButton()) {
+        group.setExclusive(false); // an exclusive group ignores setChecked(false)
+        stale->setChecked(false);
+        group.setExclusive(true);
+    }
+}
+
+} // namespace
+
+BaseTaxPage::BaseTaxPage(int id, CTaxData_Form* form, QWidget* parent) : QWidget(parent), m_formData(form), m_pageId(id) {}
+
+BaseTaxPage::BaseTaxPage(const char* name, CTaxData_Form* form, QWidget* parent)
+    : QWidget(parent), m_formData(form), m_pageName(QString::fromUtf8(name))
+{}
+
+BaseTaxPage::~BaseTaxPage()
+{
+    // ~QWidget takes the focus from the edit that has it, which would then report to a page that is gone.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
+
+bool BaseTaxPage::bindWidgets()
+{
+    if (m_bound || !m_formData)
+        return false;
+    m_bound = true;
+    for (QObject* child : QObjectList(children()))
+        bind(child);
+    return true;
+}
+
+void BaseTaxPage::bind(QObject* child)
+{
+    const QString name = child->objectName();
+    const auto enter = [&](auto* widget, auto& byName, auto& fields, const QString& fieldName, std::initializer_list<Kind> kinds) {
+        CField* field = m_formData->findField(fieldName.toStdString());
+        if (!field || std::ranges::find(kinds, field->kind()) == kinds.end()) {
+            qWarning("%s: no field for the widget %s", metaObject()->className(), qPrintable(name));
+            return static_cast<CField*>(nullptr);
+        }
+        byName[name] = widget;
+        return fields[widget] = field;
+    };
+
+    if (auto* amount = qobject_cast<DoubleLineEdit*>(child)) {
+        if (amount->isSwitchedOff()) {
+            enter(amount, m_floatMirrorByName, m_floatMirrorFields, amount->m_secondViewOf.isEmpty() ? name : amount->m_secondViewOf,
+                  {Kind::Amount});
+        } else if (const CField* field = enter(amount, m_floatEditByName, m_floatEditFields, name, {Kind::Amount, Kind::Percent})) {
+            if (field->kind() == Kind::Percent)
+                amount->m_valueKind = DoubleLineEdit::percentage;
+            connect(amount, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished);
+        }
+    } else if (auto* text = qobject_cast<StringLineEdit*>(child)) {
+        if (text->isSwitchedOff())
+            enter(text, m_stringEdit2ByName, m_stringEdit2Fields, name, {Kind::Text});
+        else if (enter(text, m_stringEditByName, m_stringEditFields, name, {Kind::Text}))
+            connect(text, &QLineEdit::editingFinished, this, &BaseTaxPage::onStringEditFinished);
+    } else if (auto* box = qobject_cast<StyledCheckBox*>(child)) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        if (enter(box, m_checkBoxByName, m_checkBoxFields, name, {Kind::Tick}))
+            connect(box, SIGNAL(stateChanged(int)), this, SLOT(onBoolChanged(int))); // by name: later Qt deprecates the member
+    } else if (auto* group = qobject_cast<QButtonGroup*>(child)) {
+        for (QAbstractButton* button : group->buttons())
+            group->setId(button, button->objectName().section(u'_', -1).toInt());
+        if (enter(group, m_radioGroupByName, m_radioGroupFields, name, {Kind::Choice}))
+            connect(group, &QButtonGroup::idClicked, this, &BaseTaxPage::onRadioIdClicked);
+    } else if (auto* list = qobject_cast<CT1ComboBox*>(child)) {
+        if (list->m_list == CT1ComboBox::List::Currencies)
+            list->LoadCurrency();
+        else
+            list->LoadProvs();
+        list->setFocusPolicy(Qt::StrongFocus);
+        if (enter(list, m_comboBoxByName, m_comboBoxFields, name, {Kind::Choice}))
+            connect(list, &QComboBox::currentIndexChanged, this, &BaseTaxPage::onCmbCurIndexChanged);
+    } else if (auto* date = qobject_cast<StyledDateEdit*>(child)) {
+        date->setCalendarPopup(true);
+        if (enter(date, m_dateEditByName, m_dateEditFields, name, {Kind::Date}))
+            connect(date, &QDateTimeEdit::dateChanged, this, &BaseTaxPage::onDateChanged);
+    } else if (auto* time = qobject_cast<StyledDateTimeEdit*>(child)) {
+        time->setCalendarPopup(true);
+        if (enter(time, m_dateTimeEditByName, m_dateTimeEditFields, name, {Kind::DateTime}))
+            connect(time, &QDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged);
+    }
+}
+
+void BaseTaxPage::GetDataFromDoc()
+{
+    if (!m_formData)
+        return;
+    showFields<DoubleLineEdit, double>(m_floatEditFields);
+    showFields<DoubleLineEdit, double>(m_floatMirrorFields);
+    showFields<StringLineEdit, CString>(m_stringEditFields);
+    showFields<StringLineEdit, CString>(m_stringEdit2Fields);
+    showFields<StyledCheckBox, int>(m_checkBoxFields);
+    showFields<CT1ComboBox, int>(m_comboBoxFields);
+    showFields<StyledDateEdit, QDate>(m_dateEditFields);
+    showFields<StyledDateTimeEdit, QDateTime>(m_dateTimeEditFields);
+    for (const auto& [group, field] : m_radioGroupFields)
+        showChoice(*static_cast<QButtonGroup*>(group), valueOf<int>(*field));
+}
+
+// Boxes, buttons and lists store each change as it happens, so only typing can be unfinished.
+void BaseTaxPage::PutDataToDoc()
+{
+    if (!m_formData)
+        return;
+    for (const auto& [edit, field] : m_floatEditFields)
+        storeAmount(edit, *field);
+    for (const auto& [edit, field] : m_stringEditFields)
+        storeText(edit, *field);
+    for (const auto& [edit, field] : m_dateEditFields)
+        static_cast<StyledDateEdit*>(edit)->finishTyping();
+    for (const auto& [edit, field] : m_dateTimeEditFields)
+        static_cast<StyledDateTimeEdit*>(edit)->finishTyping();
+}
+
+template <class Object> CField* BaseTaxPage::senderField(const std::map<Object*, CField*>& fields) const
+{
+    const auto found = fields.find(qobject_cast<Object*>(sender()));
+    return m_formData && found != fields.end() ? found->second : nullptr;
+}
+
+template <class Value> void BaseTaxPage::store(CField* field, const Value& value)
+{
+    if (field && std::exchange(valueOf<Value>(*field), value) != value)
+        emit dataChanged();
+}
+
+void BaseTaxPage::storeAmount(QWidget* edit, CField& field)
+{
+    if (static_cast<DoubleLineEdit*>(edit)->storeEntry(valueOf<double>(field)))
+        emit dataChanged();
+}
+
+void BaseTaxPage::storeText(QWidget* edit, CField& field)
+{
+    auto& text = static_cast<CStringField&>(field);
+    if (static_cast<StringLineEdit*>(edit)->storeEntry(text.value, text.maxLength))
+        emit dataChanged();
+}
+
+void BaseTaxPage::onFloatEditFinished()
+{
+    if (CField* field = senderField(m_floatEditFields))
+        storeAmount(static_cast<QWidget*>(sender()), *field);
+}
+
+void BaseTaxPage::onStringEditFinished()
+{
+    if (CField* field = senderField(m_stringEditFields))
+        storeText(static_cast<QWidget*>(sender()), *field);
+}
+
+void BaseTaxPage::onBoolChanged(int state)
+{
+    store(senderField(m_checkBoxFields), state == Qt::Unchecked ? 0 : 1);
+}
+
+void BaseTaxPage::onRadioIdClicked(int id)
+{
+    store(senderField(m_radioGroupFields), id);
+}
+
+void BaseTaxPage::onCmbCurIndexChanged(int index)
+{
+    store(senderField(m_comboBoxFields), index);
+}
+
+// The signal's argument cannot say "no date"; the edit can.
+void BaseTaxPage::onDateChanged(const QDate&)
+{
+    if (CField* field = senderField(m_dateEditFields))
+        store(field, static_cast<StyledDateEdit*>(sender())->value());
+}
+
+void BaseTaxPage::onDateTimeChanged(const QDateTime&)
+{
+    if (CField* field = senderField(m_dateTimeEditFields))
+        store(field, static_cast<StyledDateTimeEdit*>(sender())->value());
+}
+
+void BaseTaxPage::sendToHost(QObject* receiver, std::unique_ptr<QEvent> event)
+{
+    if (receiver)
+        QCoreApplication::sendEvent(receiver, event.get());
+}
+
+// Qt's own minimum size ignores the lines that wrapped texts need at the present width.
+void BaseTaxPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (layout() && layout()->hasHeightForWidth())
+        setMinimumHeight(layout()->totalHeightForWidth(width()));
+}

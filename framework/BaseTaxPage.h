@@ -1,0 +1,93 @@
+#pragma once
+
+#include <framework/CTaxData_Form.h>
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class QButtonGroup;
+
+/// The base of every page. A page holds no value of its own: once bound, each finished entry goes straight into its field.
+class KELVRA_EXPORT BaseTaxPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BaseTaxPage(int id, CTaxData_Form* form, QWidget* parent);
+    BaseTaxPage(const char* name, CTaxData_Form* form, QWidget* parent);
+    ~BaseTaxPage() override;
+
+    /// The number of a numbered page; 0 for a named one.
+    int pageId() const { return m_pageId; }
+    /// The name of a named page; empty for a numbered one.
+    const QString& pageName() const { return m_pageName; }
+
+    /// Binds the widgets to the form's fields. Does nothing a second time, nor with a null or foreign form.
+    virtual void AssociateFormData() = 0;
+    /// Shows the fields' values. Writes no field, and touches only the widgets whose value changed.
+    virtual void GetDataFromDoc();
+    /// Stores the entry that the user is in the middle of, if there is one.
+    virtual void PutDataToDoc();
+
+    QPointer<CTaxData_Form> m_formData; ///< null once the form is gone
+    QPointer<QObject> m_eventReceiver;  ///< set by the host
+
+    // The registries: for each kind of binding, name to widget and widget to field. Mirrors and the second string registry hold the
+    // disabled edits, which only show their field.
+    using WidgetsByName = std::map<QString, QWidget*>;
+    using FieldsByWidget = std::map<QWidget*, CField*>;
+    WidgetsByName m_floatEditByName;
+    FieldsByWidget m_floatEditFields;
+    WidgetsByName m_floatMirrorByName;
+    FieldsByWidget m_floatMirrorFields;
+    WidgetsByName m_checkBoxByName;
+    FieldsByWidget m_checkBoxFields;
+    std::map<QString, QObject*> m_radioGroupByName;
+    std::map<QObject*, CField*> m_radioGroupFields;
+    WidgetsByName m_comboBoxByName;
+    FieldsByWidget m_comboBoxFields;
+    WidgetsByName m_dateEditByName;
+    FieldsByWidget m_dateEditFields;
+    WidgetsByName m_dateTimeEditByName;
+    FieldsByWidget m_dateTimeEditFields;
+    WidgetsByName m_stringEditByName;
+    FieldsByWidget m_stringEditFields;
+    WidgetsByName m_stringEdit2ByName;
+    FieldsByWidget m_stringEdit2Fields;
+
+signals:
+    /// The page has changed a field. The host then calculates, and refreshes the form's pages.
+    void dataChanged();
+
+public slots:
+    void onFloatEditFinished();
+    void onStringEditFinished();
+    void onBoolChanged(int state);
+    void onRadioIdClicked(int id);
+    void onCmbCurIndexChanged(int index);
+    void onDateChanged(const QDate&);
+    void onDateTimeChanged(const QDateTime&);
+
+protected:
+    /// Binds each data widget to the field that bears its name. Returns false when there is no form, or the page is bound already.
+    bool bindWidgets();
+    /// Delivers the event and then releases it. With no receiver nothing is sent.
+    static void sendToHost(QObject* receiver, std::unique_ptr<QEvent> event);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bind(QObject* child);
+    void storeAmount(QWidget* edit, CField& field);
+    void storeText(QWidget* edit, CField& field);
+    template <class Object> CField* senderField(const std::map<Object*, CField*>& fields) const;
+    template <class Value> void store(CField* field, const Value& value);
+
+    int m_pageId = 0;
+    QString m_pageName;
+    bool m_bound = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <framework/CString.h>
+
+#include <QDate>
+
+// There is one style of date and of time: the unnamed arguments select nothing.
+
+/// "yyyy-MM-dd", or empty for no date.
+KELVRA_EXPORT CString GetDateStr(QDate date, int = 0);
+/// Sets `text` to the same.
+KELVRA_EXPORT void FormatQDate(CString& text, QDate date, int = 0);
+/// Sets `text` to the clock's time as "yyyy/MM/dd HH:mm:ss".
+KELVRA_EXPORT void GetCurTime(CString& text, int = 0);
+
+/// The digits only.
+KELVRA_EXPORT CString GetRawDate(const CString& text);
+/// The digits only.
+KELVRA_EXPORT CString GetRawPhoneStr(const CString& text, bool = true);
+/// The text without blanks.
+KELVRA_EXPORT CString GetRawPostcode(const CString& text);

@@ -1,0 +1,32 @@
+#pragma once
+
+/// The number under which the host and stored files know a form.
+enum ENUMTYPE_FORM : int {
+    FORM_T1172 = 17,
+    FORM_T1212 = 18,
+    FORM_T2038 = 20,
+    FORM_T936 = 32,
+    FORM_T657 = 40,
+    FORM_RC71 = 53,
+    FORM_T5004 = 55,
+    FORM_T183 = 96,
+    FORM_T1135 = 101,
+    FORM_T746 = 105,
+    FORM_T1ADJ = 116,
+    FORM_T1013 = 117,
+    FORM_T2205 = 124,
+    FORM_SCH12 = 133,
+    FORM_T777S = 179,
+    FORM_T185 = 181,
+    FORM_RC59 = 184,
+    FORM_RC59X = 185,
+    FORM_T1044 = 186,
+    FORM_T3010 = 187,
+    FORM_T2043 = 193,
+    FORM_T2039 = 199,
+    FORM_SCH15 = 205,
+    FORM_T1248SCHD = 207,
+    FORM_INSTALMENT = 209,
+    FORM_T2048 = 212,
+    FORM_T1198 = 213,
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <framework/Export.h>
+
+#include <QByteArray>
+#include <QDataStream>
+
+/// The stream of stored form data: little-endian, and the same under every version of Qt.
+class KELVRA_EXPORT MyDataStream : public QDataStream
+{
+public:
+    enum Direction { Storing, Loading };
+
+    MyDataStream(QIODevice* device, Direction direction);
+
+    bool IsLoading() const { return m_direction == Loading; }
+    /// Returns the number of bytes read. A short read sets the status.
+    int Read(void* buffer, int count);
+
+private:
+    Direction m_direction;
+};
+
+/// Raw bytes that a form stores after its fields.
+class KELVRA_EXPORT CMemoryBlock
+{
+public:
+    void Init() { bytes.clear(); }
+    /// Writes the length, as a signed 32-bit number, and then the bytes.
+    void WriteToT1013Archive(MyDataStream& stream) const;
+
+    QByteArray bytes;
+};

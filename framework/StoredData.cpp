@@ -1,0 +1,133 @@
+// A form's stored data: a 32-bit count, then for each field its name (an 8-bit length and the bytes), its kind and its value.
+
+#include <framework/CTaxData_Form.h>
+#include <framework/MyDataStream.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+namespace {
+
+using Kind = CField::Kind;
+using StoredValue = std::variant<double, int, CString, QDate, QDateTime>;
+
+template <class Value> void write(MyDataStream& stream, const Value& value)
+{
+    stream << value;
+}
+
+/// The time on the wall clock, so that it reads the same in every time zone.
+void write(MyDataStream& stream, const QDateTime& value)
+{
+    const QDateTime local = value.toLocalTime();
+    stream << local.date() << static_cast<qint32>(local.time().msecsSinceStartOfDay());
+}
+
+void expect(MyDataStream& stream, bool sound)
+{
+    if (!sound)
+        stream.setStatus(QDataStream::ReadCorruptData);
+}
+
+template <class Value> Value read(MyDataStream& stream)
+{
+    Value value{};
+    stream >> value;
+    return value;
+}
+
+QDate readDate(MyDataStream& stream)
+{
+    const auto day = read<qint64>(stream);
+    const QDate date = QDate::fromJulianDay(day);
+    expect(stream, date.isValid() || day == QDate().toJulianDay());
+    return date;
+}
+
+StoredValue readValue(MyDataStream& stream, Kind kind)
+{
+    switch (kind) {
+    case Kind::Amount:
+    case Kind::Percent: {
+        const auto amount = read<double>(stream);
+        expect(stream, std::isfinite(amount));
+        return amount;
+    }
+    case Kind::Choice:
+    case Kind::Tick: return read<qint32>(stream);
+    case Kind::Text: return CString(read<QString>(stream)); // Qt grows the text as it arrives, whatever its stored length
+    case Kind::Date: return readDate(stream);
+    case Kind::DateTime: {
+        const QDate date = readDate(stream);
+        const QTime time = QTime::fromMSecsSinceStartOfDay(read<qint32>(stream));
+        expect(stream, time.isValid());
+        return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    }
+    }
+    expect(stream, false);
+    return {};
+}
+
+} // namespace
+
+void CTaxData_Form::Serialize(unsigned int version, const CString&, MyDataStream& stream)
+{
+    if (stream.IsLoading())
+        load(stream);
+    else
+        store(version, stream);
+}
+
+void CTaxData_Form::store(unsigned int version, MyDataStream& stream) const
+{
+    const auto isStored = [version](const CField* field) { return field->sinceVersion <= version; };
+    stream << static_cast<quint32>(std::ranges::count_if(m_fields, isStored));
+    for (CField* field : m_fields) {
+        if (!isStored(field))
+            continue;
+        const auto nameLength = static_cast<quint8>(field->name.size());
+        stream << nameLength;
+        stream.writeRawData(field->name.data(), nameLength);
+        stream << static_cast<quint8>(field->kind());
+        visitValue(*field, [&stream](const auto& value) { write(stream, value); });
+    }
+}
+
+void CTaxData_Form::load(MyDataStream& stream)
+{
+    // Nothing reaches a field until all is read. Former names are applied first, so that a current name wins.
+    std::vector<std::pair<CField*, StoredValue>> byFormerName;
+    std::vector<std::pair<CField*, StoredValue>> byName;
+    std::array<char, std::numeric_limits<quint8>::max()> nameBytes{};
+
+    for (auto left = read<quint32>(stream); left > 0 && stream.status() == QDataStream::Ok; --left) {
+        const std::string_view name(nameBytes.data(), stream.Read(nameBytes.data(), read<quint8>(stream)));
+        auto kind = static_cast<Kind>(read<quint8>(stream));
+        StoredValue value = readValue(stream, kind);
+
+        CField* field = findField(name);
+        auto& matches = field ? byName : byFormerName;
+        if (!field) {
+            const auto former = m_fieldsByFormerName.find(name);
+            if (former == m_fieldsByFormerName.end())
+                continue;
+            field = former->second;
+        }
+        if (kind == Kind::Date && field->kind() == Kind::DateTime) {
+            kind = Kind::DateTime;
+            value = std::get<QDate>(value).startOfDay();
+        }
+        expect(stream, kind == field->kind());
+        matches.emplace_back(field, std::move(value));
+    }
+    if (stream.status() != QDataStream::Ok)
+        return;
+
+    for (auto* matches : {&byFormerName, &byName}) {
+        for (auto& match : *matches)
+            visitValue(*match.first, [&match]<class Value>(Value& value) { value = std::get<Value>(std::move(match.second)); });
+    }
+}

@@ -1,0 +1,99 @@
+#include <host/Batch.h>
+
+#include <host/Catalogue.h>
+#include <host/FormFile.h>
+#include <host/HostError.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+const CatalogueEntry& requestedForm(const QJsonObject& request)
+{
+    for (const QString& key : request.keys()) {
+        if (key != "form" && key != "fields" && key != "host")
+            throw HostError(QString("unknown key \"%1\" in the request").arg(key));
+    }
+    if (!request["form"].isString())
+        throw HostError("\"form\" must be the name of a form");
+    const CatalogueEntry* entry = findForm(request["form"].toString());
+    if (!entry)
+        throw HostError(QString("unknown form \"%1\"").arg(request["form"].toString()));
+    return *entry;
+}
+
+QJsonObject optionalObject(const QJsonObject& request, const QString& key)
+{
+    if (request.contains(key) && !request[key].isObject())
+        throw HostError(QString("\"%1\" must be an object").arg(key));
+    return request[key].toObject();
+}
+
+QJsonValue toJson(const EntityEntry* filer)
+{
+    if (!filer)
+        return QJsonValue::Null;
+    return QJsonObject{{"first", filer->first}, {"second", filer->second}, {"type", filer->type}, {"identifier", filer->identifier}};
+}
+
+} // namespace
+
+QJsonObject readRequest(const QString& path)
+{
+    const bool isStandardInput = path == "-";
+    const QString source = isStandardInput ? "standard input" : path;
+    QFile file(path);
+    if (!(isStandardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
+        throw HostError(QString("cannot read %1: %2").arg(source, file.errorString()));
+
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw HostError(QString("malformed JSON in %1 at byte %2: %3").arg(source, QString::number(error.offset), error.errorString()));
+    if (!json.isObject())
+        throw HostError(QString("the request in %1 must be a JSON object").arg(source));
+    return json.object();
+}
+
+std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optional<QString>& loadPath)
+{
+    const CatalogueEntry& entry = requestedForm(request);
+    auto driver = loadPath ? loadForm(*loadPath) : entry.create();
+    CTaxData_Form& form = driver->form();
+    if (loadPath && form.formNumber() != entry.number)
+        throw HostError(QString("%1 holds the form %2, not %3").arg(*loadPath, findForm(form.formNumber())->name, entry.name));
+
+    const QJsonObject fields = optionalObject(request, "fields");
+    for (const QString& name : fields.keys()) {
+        CField* field = form.findField(name.toStdString());
+        if (!field)
+            throw HostError(QString("unknown field %1 in the form %2").arg(name, entry.name));
+        Value(*field).assign(name, fields[name]);
+    }
+    driver->setHostValues(optionalObject(request, "host"));
+    driver->calculate();
+    return driver;
+}
+
+QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options)
+{
+    const auto driver = openRequest(request, options.loadPath);
+    if (options.newYear)
+        driver->startNewYear();
+    const Filing filing = driver->file();
+
+    QJsonObject fields;
+    for (CField* field : driver->form().fields())
+        fields[QString::fromStdString(field->name)] = Value(*field).toJson();
+    QJsonObject result{
+        {"form", request["form"]},   {"fields", fields},  {"messages", QJsonArray::fromStringList(filing.messages)},
+        {"netfile", filing.netfile}, {"xml", filing.xml}, {"filer", toJson(filing.filer.get())},
+    };
+    driver->report(result);
+
+    if (options.savePath)
+        saveForm(*driver, *options.savePath);
+    return result;
+}

@@ -1,0 +1,58 @@
+#include <host/Catalogue.h>
+
+#include <forms/t1212/TaxData_T1212New.h>
+#include <forms/t5004/TaxData_T5004.h>
+
+#include <algorithm>
+
+namespace {
+
+template <class DriverType> std::unique_ptr<Driver> create()
+{
+    return std::make_unique<DriverType>();
+}
+
+constexpr CatalogueEntry entries[] = {
+    // Worksheets and schedules
+
+    // Authorizations and consents
+
+    // Electronic filing
+
+    // Foreign income
+
+    // Capital gains
+
+    // Business and farm credits
+
+    // Charities and non-profit organizations
+
+    // Statements
+    {"t1212", FORM_T1212, "T1212 Statement of Deferred Security Options Benefits", create<FormDriver<TaxData_T1212New>>},
+
+    // Claims
+    {"t5004", FORM_T5004, "T5004 Claim for Tax Shelter Loss or Deduction", create<FormDriver<TaxData_T5004>>},
+};
+
+template <class Key, class Member> const CatalogueEntry* findBy(const Key& key, Member member)
+{
+    const auto* found = std::ranges::find_if(entries, [&](const CatalogueEntry& entry) { return key == entry.*member; });
+    return found == std::end(entries) ? nullptr : found;
+}
+
+} // namespace
+
+std::span<const CatalogueEntry> catalogue()
+{
+    return entries;
+}
+
+const CatalogueEntry* findForm(const QString& name)
+{
+    return findBy(name, &CatalogueEntry::name);
+}
+
+const CatalogueEntry* findForm(ENUMTYPE_FORM number)
+{
+    return findBy(number, &CatalogueEntry::number);
+}

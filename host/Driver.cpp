@@ -1,0 +1,58 @@
+#include <host/Driver.h>
+
+#include <framework/Netfile.h>
+#include <host/HostError.h>
+
+#include <algorithm>
+
+Filing Driver::file()
+{
+    std::list<CString> messages;
+    check(messages);
+
+    CString netfile;
+    NetfileGenObjParamStru block{.output = &netfile};
+    form().WriteNetfile(filingMode, block);
+
+    CString xml;
+    if (const int result = writeXml(xml); result != 0)
+        throw HostError(QString("the form's XML could not be written (error %1)").arg(result));
+
+    return {{messages.begin(), messages.end()}, netfile, xml, std::unique_ptr<EntityEntry>(form().deduceEntity())};
+}
+
+void Driver::startNewYear()
+{
+    form().ChangeToNewYearData(false);
+    calculate();
+}
+
+QJsonObject Driver::hostValues() const
+{
+    QJsonObject values;
+    for (const SuppliedValue& supplied : m_supplied) {
+        if (!supplied.isField)
+            values[supplied.key] = supplied.value.toJson();
+    }
+    return values;
+}
+
+void Driver::setHostValues(const QJsonObject& values)
+{
+    for (const QString& key : values.keys()) {
+        const auto supplied = std::ranges::find(m_supplied, key, &SuppliedValue::key);
+        if (supplied == m_supplied.end() || supplied->isField)
+            throw HostError("unknown host value " + key);
+        supplied->value.assign(key, values[key]);
+    }
+}
+
+void Driver::supply(const QString& key, const QString& label, Value::Target target, const QStringList& choices)
+{
+    m_supplied.push_back({key, label, Value(target), false, choices});
+}
+
+void Driver::supply(CField& field, const QString& label, const QStringList& choices)
+{
+    m_supplied.push_back({QString::fromStdString(field.name), label, Value(field), true, choices});
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <framework/CTaxData_Form.h>
+#include <framework/EntityEntry.h>
+#include <host/Value.h>
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QEvent;
+
+/// A value that the host supplies to a form.
+struct SuppliedValue
+{
+    QString key;
+    QString label;
+    Value value;
+    bool isField;          ///< it lives, and is saved, as a field of the form
+    QStringList choices{}; ///< for an int that is an index in a list
+};
+
+/// What a form gives for filing, as its fields stand.
+struct Filing
+{
+    QStringList messages;
+    QString netfile;
+    QString xml;
+    std::unique_ptr<EntityEntry> filer;
+};
+
+/// One open form, and how to drive it. The window and the batch mode both work through this.
+class Driver
+{
+public:
+    Driver() = default;
+    virtual ~Driver() = default;
+    Q_DISABLE_COPY_MOVE(Driver)
+
+    virtual CTaxData_Form& form() = 0;
+    virtual void calculate() = 0;
+    /// Answers a page's request, asking the user over `window` if need be. Returns whether any field may have changed.
+    virtual bool answer(const QEvent& /*request*/, QWidget* /*window*/) { return false; }
+    /// Adds what is particular to the form to a batch result.
+    virtual void report(QJsonObject& /*result*/) {}
+
+    /// Checks the form and writes its output. Throws a HostError when the XML cannot be written.
+    Filing file();
+    /// Rolls the form over, carrying its balances, and calculates again.
+    void startNewYear();
+
+    const std::vector<SuppliedValue>& suppliedValues() const { return m_supplied; }
+    /// The supplied values that are not fields, by key.
+    QJsonObject hostValues() const;
+    /// Throws a HostError for an unknown key or an unfit value. What `values` omits stays as it is.
+    void setHostValues(const QJsonObject& values);
+
+protected:
+    /// Asks for all checks, and for output that is meant to be filed.
+    static constexpr unsigned char filingMode = 1;
+
+    virtual void check(std::list<CString>& messages) { form().Validate(filingMode, messages); }
+    /// Appends the form's XML as a whole document, if it has any. Returns 0 on success.
+    virtual int writeXml(CString& /*document*/) { return 0; }
+
+    /// Supplies a host-set member, or a value that the driver itself keeps.
+    void supply(const QString& key, const QString& label, Value::Target target, const QStringList& choices = {});
+    /// Supplies a field that no page lets the user type.
+    void supply(CField& field, const QString& label, const QStringList& choices = {});
+
+private:
+    std::vector<SuppliedValue> m_supplied;
+};
+
+/// Drives a form that needs no more than its calculation called. Drivers of the other forms derive from it.
+template <class Form> class FormDriver : public Driver
+{
+public:
+    CTaxData_Form& form() override { return m_form; }
+
+    void calculate() override
+    {
+        if constexpr (requires { m_form.Calculate01(); })
+            m_form.Calculate01();
+        else
+            form().Calculate();
+    }
+
+protected:
+    Form m_form;
+};

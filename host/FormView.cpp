@@ -1,0 +1,154 @@
+#include <host/FormView.h>
+
+#include <framework/BaseTaxPage.h>
+#include <host/HostError.h>
+#include <host/SuppliedPanel.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int pagesHeight = 590;
+constexpr int panelsHeight = 170;
+
+QWidget* scrolling(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(content);
+    return area;
+}
+
+QWidget* titled(const QString& title, QWidget* content)
+{
+    auto* box = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(content);
+    return box;
+}
+
+} // namespace
+
+FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
+    : QWidget(parent), m_driver(std::move(driver)), m_supplied(new SuppliedPanel(m_driver->suppliedValues())), m_messages(new QListWidget),
+      m_output(new QPlainTextEdit)
+{
+    connect(m_supplied, &SuppliedPanel::dataChanged, this, &FormView::onDataChanged);
+    m_messages->setObjectName("messages");
+    m_messages->setWordWrap(true);
+    m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_output->setObjectName("output");
+    m_output->setReadOnly(true);
+    m_output->setWordWrapMode(QTextOption::WrapAnywhere);
+
+    auto* panels = new QSplitter;
+    panels->addWidget(titled(tr("Supplied values"), scrolling(m_supplied)));
+    panels->addWidget(titled(tr("Messages"), m_messages));
+    panels->addWidget(titled(tr("Filing output"), m_output));
+    panels->setSizes({460, 330, 250});
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(makeTabs());
+    splitter->addWidget(panels);
+    splitter->setStretchFactor(0, 1);
+    splitter->setSizes({pagesHeight, panelsHeight});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(splitter);
+
+    m_driver->calculate();
+    refresh();
+}
+
+FormView::~FormView()
+{
+    // The editors refer to the driver's values, so they go first.
+    qDeleteAll(m_pages);
+    delete m_supplied;
+}
+
+QWidget* FormView::makeTabs()
+{
+    auto* tabs = new QTabWidget;
+    tabs->setUsesScrollButtons(true);
+    m_driver->form().getUIPages(m_pages, this);
+    for (BaseTaxPage* page : m_pages) {
+        page->m_eventReceiver = this;
+        page->AssociateFormData();
+        connect(page, &BaseTaxPage::dataChanged, this, &FormView::onDataChanged);
+        tabs->addTab(scrolling(page), page->pageName().isEmpty() ? tr("Page %1").arg(page->pageId()) : page->pageName());
+    }
+    return tabs;
+}
+
+void FormView::storeEntryInProgress()
+{
+    for (BaseTaxPage* page : m_pages)
+        page->PutDataToDoc();
+    m_supplied->storeEntryInProgress();
+}
+
+void FormView::startNewYear()
+{
+    m_driver->startNewYear();
+    refresh();
+}
+
+void FormView::focusFirstEntry()
+{
+    for (QWidget* widget : findChild<QTabWidget*>()->currentWidget()->findChildren<QWidget*>()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void FormView::customEvent(QEvent* event)
+{
+    storeEntryInProgress();
+    if (m_driver->answer(*event, this))
+        onDataChanged();
+}
+
+void FormView::onDataChanged()
+{
+    m_driver->calculate();
+    refresh();
+    emit dataChanged();
+}
+
+void FormView::refresh()
+{
+    for (BaseTaxPage* page : m_pages)
+        page->GetDataFromDoc();
+    m_supplied->refresh();
+
+    Filing filing;
+    try {
+        filing = m_driver->file();
+    } catch (const HostError& error) {
+        filing.messages << error.message();
+    }
+    m_messages->clear();
+    m_messages->addItems(filing.messages);
+
+    // One element a line is easier to read, and far quicker to lay out, than one long line.
+    const QString output = filing.netfile + filing.xml.replace("><", ">\n<");
+    if (output != m_output->toPlainText()) {
+        const int position = m_output->verticalScrollBar()->value();
+        m_output->setPlainText(output);
+        m_output->verticalScrollBar()->setValue(position);
+    }
+}

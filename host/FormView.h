@@ -1,0 +1,46 @@
+#pragma once
+
+#include <host/Driver.h>
+
+#include <QWidget>
+
+#include <list>
+#include <memory>
+
+class QListWidget;
+class QPlainTextEdit;
+class SuppliedPanel;
+
+/// One open form: its pages as tabs and, below them, its supplied values, its messages and its filing output, all kept current.
+class FormView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FormView(std::unique_ptr<Driver> driver, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    Driver& driver() { return *m_driver; }
+    void storeEntryInProgress();
+    void startNewYear();
+    /// Puts the cursor into the first entry of the page that is showing.
+    void focusFirstEntry();
+
+signals:
+    void dataChanged();
+
+protected:
+    /// Receives the pages' requests.
+    void customEvent(QEvent* event) override;
+
+private:
+    QWidget* makeTabs();
+    void onDataChanged();
+    void refresh();
+
+    std::unique_ptr<Driver> m_driver;
+    std::list<BaseTaxPage*> m_pages;
+    SuppliedPanel* m_supplied;
+    QListWidget* m_messages;
+    QPlainTextEdit* m_output;
+};

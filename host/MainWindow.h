@@ -1,0 +1,46 @@
+#pragma once
+
+#include <host/Driver.h>
+
+#include <QMainWindow>
+
+#include <memory>
+
+class FormView;
+class QListWidget;
+class QSplitter;
+
+/// The list of forms, and the one form that is open.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// Opens with `driver`'s form, which was read from `path` if that is not empty.
+    explicit MainWindow(std::unique_ptr<Driver> driver, const QString& path = {});
+    ~MainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addMenus();
+    void showForm(std::unique_ptr<Driver> driver, const QString& path);
+    void setFile(const QString& path, bool modified);
+    const struct CatalogueEntry& openEntry() const;
+    /// Offers to save unsaved work. False when the user would rather stay, or the save fails.
+    bool mayLeave();
+
+    void chooseForm();
+    void newForm();
+    void open();
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    void newYear();
+
+    QSplitter* m_splitter;
+    QListWidget* m_forms;
+    FormView* m_view = nullptr;
+    QString m_path;
+};

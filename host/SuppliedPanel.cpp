@@ -1,0 +1,140 @@
+#include <host/SuppliedPanel.h>
+
+#include <framework/Widgets.h>
+
+#include <QGridLayout>
+
+#include <algorithm>
+
+SuppliedPanel::SuppliedPanel(const std::vector<SuppliedValue>& values, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QGridLayout(this);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+    int row = 0;
+    for (const SuppliedValue& supplied : values) {
+        auto* label = new QLabel(supplied.label, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        QWidget* editor = makeEditor(supplied);
+        editor->setParent(this);
+        editor->setObjectName("supplied_" + supplied.key);
+        editor->setAccessibleName(supplied.label);
+        layout->addWidget(label, row, 0);
+        layout->addWidget(editor, row++, 1);
+    }
+    if (values.empty())
+        layout->addWidget(new QLabel(tr("This form needs none."), this), row++, 0);
+    layout->setRowStretch(row, 1);
+}
+
+SuppliedPanel::~SuppliedPanel()
+{
+    // An editor that loses the focus as it is destroyed must not report to a panel that is gone.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
+
+void SuppliedPanel::refresh()
+{
+    for (const auto& refresher : m_refreshers)
+        refresher();
+}
+
+void SuppliedPanel::storeEntryInProgress()
+{
+    for (const auto& finisher : m_finishers)
+        finisher();
+}
+
+QWidget* SuppliedPanel::makeEditor(const SuppliedValue& supplied)
+{
+    return std::visit(
+        Overloaded{
+            [&](double* amount) { return amountEditor(amount); },
+            [&](int* number) { return supplied.choices.isEmpty() ? numberEditor(number) : listEditor(number, supplied.choices); },
+            [&](bool* flag) { return flagEditor(flag); },
+            [&](Value::Tick tick) { return flagEditor(tick.flag); },
+            [&](CString* text) { return textEditor(text, supplied.value.maxLength()); },
+            [&](QDate* date) { return dateEditor<StyledDateEdit>(date); },
+            [&](QDateTime* time) { return dateEditor<StyledDateTimeEdit>(time); },
+        },
+        supplied.value.target());
+}
+
+void SuppliedPanel::onEntry(QLineEdit* edit, const std::function<bool()>& store)
+{
+    m_finishers.emplace_back([this, store] {
+        if (store())
+            emit dataChanged();
+    });
+    connect(edit, &QLineEdit::editingFinished, this, m_finishers.back());
+}
+
+QWidget* SuppliedPanel::amountEditor(double* amount)
+{
+    auto* edit = new DoubleLineEdit;
+    m_refreshers.emplace_back([=] { edit->showValue(*amount); });
+    onEntry(edit, [=] { return edit->storeEntry(*amount); });
+    return edit;
+}
+
+QWidget* SuppliedPanel::numberEditor(int* number)
+{
+    auto* edit = new DoubleLineEdit;
+    edit->m_decimals = 0;
+    m_refreshers.emplace_back([=] { edit->showValue(*number); });
+    onEntry(edit, [=] {
+        double entry = *number;
+        const bool stored = edit->storeEntry(entry) && std::abs(entry) <= std::numeric_limits<int>::max();
+        if (stored)
+            *number = static_cast<int>(entry);
+        edit->showValue(*number);
+        return stored;
+    });
+    return edit;
+}
+
+QWidget* SuppliedPanel::listEditor(int* index, const QStringList& choices)
+{
+    auto* list = new CT1ComboBox;
+    list->addItems(choices);
+    m_refreshers.emplace_back([=] { list->showValue(*index); });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, index](int chosen) {
+        *index = chosen;
+        emit dataChanged();
+    });
+    return list;
+}
+
+QWidget* SuppliedPanel::textEditor(CString* text, int maxLength)
+{
+    auto* edit = new StringLineEdit;
+    m_refreshers.emplace_back([=] { edit->showValue(*text); });
+    onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
+    return edit;
+}
+
+template <class Flag> QWidget* SuppliedPanel::flagEditor(Flag* flag)
+{
+    auto* box = new StyledCheckBox;
+    m_refreshers.emplace_back([=] { box->showValue(*flag); });
+    connect(box, &QCheckBox::toggled, this, [this, flag](bool ticked) {
+        *flag = ticked;
+        emit dataChanged();
+    });
+    return box;
+}
+
+template <class Editor, class Date> QWidget* SuppliedPanel::dateEditor(Date* date)
+{
+    auto* edit = new Editor;
+    edit->setCalendarPopup(true);
+    m_refreshers.emplace_back([=] { edit->showValue(*date); });
+    m_finishers.emplace_back([=] { edit->finishTyping(); });
+    connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this, edit, date] {
+        *date = edit->value();
+        emit dataChanged();
+    });
+    return edit;
+}

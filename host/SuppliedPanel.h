@@ -1,0 +1,37 @@
+#pragma once
+
+#include <host/Driver.h>
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+/// Lets the user give the values that the host supplies to a form. Each editor is named "supplied_" and the value's key.
+class SuppliedPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SuppliedPanel(const std::vector<SuppliedValue>& values, QWidget* parent = nullptr);
+    ~SuppliedPanel() override;
+
+    void refresh();
+    void storeEntryInProgress();
+
+signals:
+    void dataChanged();
+
+private:
+    QWidget* makeEditor(const SuppliedValue& supplied);
+    QWidget* amountEditor(double* amount);
+    QWidget* numberEditor(int* number);
+    QWidget* listEditor(int* index, const QStringList& choices);
+    QWidget* textEditor(CString* text, int maxLength);
+    template <class Flag> QWidget* flagEditor(Flag* flag);
+    template <class Editor, class Date> QWidget* dateEditor(Date* date);
+    void onEntry(class QLineEdit* edit, const std::function<bool()>& store);
+
+    std::vector<std::function<void()>> m_refreshers;
+    std::vector<std::function<void()>> m_finishers;
+};

@@ -1,0 +1,76 @@
+#include <host/Value.h>
+
+#include <framework/Numbers.h>
+#include <host/HostError.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr QStringView dateFormat = u"yyyy-MM-dd";
+constexpr QStringView dateTimeFormat = u"yyyy-MM-ddTHH:mm:ss";
+
+template <class Date> QJsonValue dateToJson(const Date& date, QStringView format)
+{
+    return date.isValid() ? QJsonValue(date.toString(format)) : QJsonValue();
+}
+
+} // namespace
+
+Value::Value(CField& field) : m_target(visitValue(field, [](auto& value) { return Target(&value); }))
+{
+    if (field.kind() == CField::Kind::Tick)
+        m_target = Tick{&valueOf<int>(field)};
+    if (field.kind() == CField::Kind::Text)
+        m_maxLength = static_cast<CStringField&>(field).maxLength;
+}
+
+QJsonValue Value::toJson() const
+{
+    return std::visit(Overloaded{
+                          [](Tick tick) { return QJsonValue(*tick.flag != 0); },
+                          [](QDate* date) { return dateToJson(*date, dateFormat); },
+                          [](QDateTime* time) { return dateToJson(*time, dateTimeFormat); },
+                          [](auto* value) { return QJsonValue(*value); },
+                      },
+                      m_target);
+}
+
+void Value::assign(const QString& key, const QJsonValue& json) const
+{
+    const auto expect = [&key](bool met, const QString& what) {
+        if (!met)
+            throw HostError(key + " must be " + what);
+    };
+    const auto flag = [&] {
+        expect(json.isBool(), "true or false");
+        return json.toBool();
+    };
+    const auto date = [&]<class Date>(Date* value, QStringView format, const QString& what) {
+        const Date parsed = Date::fromString(json.toString(), format);
+        expect(json.isNull() || (parsed.isValid() && parsed.toString(format) == json.toString()), what);
+        *value = json.isNull() ? Date() : parsed;
+    };
+
+    std::visit(Overloaded{
+                   [&](double* amount) {
+                       expect(json.isDouble(), "a number");
+                       expect(std::abs(json.toDouble()) < amountLimit, "less than 1e13 in size");
+                       *amount = json.toDouble();
+                   },
+                   [&](int* number) {
+                       expect(json.isDouble() && json.toInt() == json.toDouble(), "an integer");
+                       *number = json.toInt();
+                   },
+                   [&](bool* value) { *value = flag(); },
+                   [&](Tick tick) { *tick.flag = flag(); },
+                   [&](CString* text) {
+                       expect(json.isString(), "a string");
+                       expect(json.toString().size() <= m_maxLength, QString("at most %1 characters long").arg(m_maxLength));
+                       *text = json.toString();
+                   },
+                   [&](QDate* value) { date(value, dateFormat, "a real date such as \"2025-12-31\", or null"); },
+                   [&](QDateTime* value) { date(value, dateTimeFormat, "a real date and time such as \"2026-03-04T09:05:07\", or null"); },
+               },
+               m_target);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <framework/Fields.h>
+
+#include <QJsonValue>
+
+#include <limits>
+#include <variant>
+
+/// A reference to a value that the host reads and writes: a field's, or a plain member's.
+class Value
+{
+public:
+    /// A check box's field, whose flag is an int.
+    struct Tick
+    {
+        int* flag;
+    };
+    using Target = std::variant<double*, int*, bool*, Tick, CString*, QDate*, QDateTime*>;
+
+    explicit Value(Target target) : m_target(target) {}
+    explicit Value(CField& field);
+
+    const Target& target() const { return m_target; }
+    int maxLength() const { return m_maxLength; }
+
+    QJsonValue toJson() const;
+    /// Throws a HostError that names `key` when `json` is not a value of this kind.
+    void assign(const QString& key, const QJsonValue& json) const;
+
+private:
+    Target m_target;
+    int m_maxLength = std::numeric_limits<int>::max();
+};
+
+/// Makes one visitor of several lambdas.
+template <class... Cases> struct Overloaded : Cases...
+{
+    using Cases::operator()...;
+};
+template <class... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;

@@ -1,0 +1,133 @@
+#include <host/Batch.h>
+#include <host/Catalogue.h>
+#include <host/FormFile.h>
+#include <host/HostError.h>
+#include <host/MainWindow.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+enum ExitStatus { Success = 0, HasMessages = 1, BadInput = 2 };
+
+constexpr char batchUsage[] = "orvane-host --list\n"
+                              "orvane-host --batch REQUEST [--load FILE] [--new-year] [--save FILE]\n";
+
+struct Command
+{
+    enum Action { Print, Batch, Window } action = Print;
+    QString argument; ///< the text to print, the request's path, or the form or file to open
+    BatchOptions options{};
+};
+
+QString formList()
+{
+    QString list;
+    for (const CatalogueEntry& entry : catalogue())
+        list += QString("%1\t%2\n").arg(entry.name, entry.title);
+    return list;
+}
+
+/// Needs no display, since which kind of application to start depends on the answer.
+Command parseCommand(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Fills, calculates, checks and writes Canadian federal tax forms, in a window or in batch.");
+    parser.addPositionalArgument("form", "The name of a form, or a saved file, to open in the window.", "[FORM or FILE]");
+    parser.addOptions({
+        {{"h", "help"}, "Show this help."},
+        {{"v", "version"}, "Show the version."},
+        {"list", "List the forms: a name, a tab and a title on each line."},
+        {"batch",
+         "Run the JSON request in this file, or - for standard input, and print the result. Exit status: 0, 1 with messages, 2 for bad input.",
+         "REQUEST"},
+        {"load", "With --batch: start from this saved form.", "FILE"},
+        {"new-year", "With --batch: roll the form over into a new year."},
+        {"save", "With --batch: save the form to this file.", "FILE"},
+    });
+    if (!parser.parse(QCoreApplication::arguments()))
+        throw HostError(parser.errorText());
+    if (parser.isSet("help"))
+        return {Command::Print, parser.helpText()};
+    if (parser.isSet("version"))
+        return {Command::Print, "orvane-host " ORVANE_VERSION "\n"};
+
+    const bool isBatch = parser.isSet("batch");
+    for (const char* option : {"load", "new-year", "save"}) {
+        if (parser.isSet(option) && !isBatch)
+            throw HostError(QString("--%1 needs --batch").arg(option));
+    }
+    if (isBatch && parser.isSet("list"))
+        throw HostError("--list cannot go with --batch");
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() > (isBatch || parser.isSet("list") ? 0 : 1))
+        throw HostError("unexpected argument " + arguments.last());
+
+    if (parser.isSet("list"))
+        return {Command::Print, formList()};
+    if (!isBatch)
+        return {Command::Window, arguments.value(0, catalogue().front().name)};
+    const auto path = [&parser](const char* option) { return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt; };
+    return {Command::Batch, parser.value("batch"), {path("load"), parser.isSet("new-year"), path("save")}};
+}
+
+void print(const QByteArray& text)
+{
+    if (std::fwrite(text.constData(), 1, text.size(), stdout) != static_cast<std::size_t>(text.size()) || std::fflush(stdout) != 0)
+        throw HostError("cannot write to standard output");
+}
+
+int batch(const Command& command)
+{
+    const QJsonObject result = runBatch(readRequest(command.argument), command.options);
+    print(QJsonDocument(result).toJson());
+    return result["messages"].toArray().isEmpty() ? Success : HasMessages;
+}
+
+/// Qt has no way to ask for a display: it tries, and aborts if it finds none. This handler takes the place of the abort.
+void exitWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "orvane-host: there is no display for the window. These need none:\n%s", batchUsage);
+    std::_Exit(BadInput);
+}
+
+int window(const Command& command, int argc, char** argv)
+{
+    const QtMessageHandler usualHandler = qInstallMessageHandler(exitWithoutDisplay);
+    const QApplication application(argc, argv);
+    qInstallMessageHandler(usualHandler);
+
+    const CatalogueEntry* entry = findForm(command.argument);
+    MainWindow mainWindow(entry ? entry->create() : loadForm(command.argument), entry ? QString() : command.argument);
+    mainWindow.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Qt's remark on the locale would spoil the one line that an error gets on standard error.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    try {
+        const Command command = parseCommand(argc, argv);
+        qInstallMessageHandler(nullptr);
+        switch (command.action) {
+        case Command::Print: print(command.argument.toUtf8()); return Success;
+        case Command::Batch: return batch(command);
+        case Command::Window: return window(command, argc, argv);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvane-host: %s\n", error.what());
+    }
+    return BadInput;
+}

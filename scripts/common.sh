@@ -1,0 +1,34 @@
+# Sourced by the scripts of the project, with $root set to its top directory.
+
+build_packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+
+# `need PACKAGE...` installs those Debian packages that are missing, or says which they are.
+need() {
+    if ! command -v dpkg-query >/dev/null; then
+        command -v cmake >/dev/null && command -v ninja >/dev/null && return 0
+        echo "Please install this system's equivalents of these Debian packages: $*" >&2
+        return 1
+    fi
+
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [ "$(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -q </dev/null >&2 || true
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}" </dev/null >&2; then
+        echo "Could not install the missing packages. As root, run: apt-get install ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+# `build PRESET [TARGET]` configures and builds into build/PRESET, and talks on standard error only.
+build() {
+    {
+        cmake -S "$root" --preset "$1" --log-level=WARNING
+        cmake --build "$root/build/$1" --target "${2:-all}"
+    } </dev/null >&2
+}

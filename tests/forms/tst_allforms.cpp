@@ -1,0 +1,281 @@
+// What holds for every form. A form joins these checks by being in the host's catalogue.
+// To run them for one form: ORVANE_FORM=t5004 ./run-tests -R allforms
+
+#include <framework/Widgets.h>
+#include <host/Batch.h>
+#include <host/Catalogue.h>
+#include <tests/support/Support.h>
+
+#include <QButtonGroup>
+#include <QJsonArray>
+#include <QLayout>
+#include <QSignalSpy>
+
+#include <set>
+
+namespace {
+
+struct Size
+{
+    int number;
+    int fields;
+    int pages;
+};
+
+const std::map<std::string_view, Size> sizes{
+    {"instalment", {209, 35, 2}}, {"sch12", {133, 83, 1}},  {"sch15", {205, 59, 3}}, {"rc59", {184, 34, 1}},  {"rc59x", {185, 22, 1}},
+    {"t1013", {117, 31, 1}},      {"t183", {96, 34, 1}},    {"rc71", {53, 37, 1}},   {"t185", {181, 23, 1}},  {"t1adj", {116, 40, 1}},
+    {"t1135", {101, 1437, 3}},    {"t657", {40, 360, 23}},  {"t2048", {212, 92, 3}}, {"t2038", {20, 96, 3}},  {"t2039", {199, 74, 1}},
+    {"t2043", {193, 136, 2}},     {"t3010", {187, 261, 8}}, {"t1044", {186, 66, 2}}, {"t1172", {17, 22, 1}},  {"t1198", {213, 49, 1}},
+    {"t1212", {18, 3, 1}},        {"t2205", {124, 25, 1}},  {"t746", {105, 13, 1}},  {"t777s", {179, 29, 1}}, {"t936", {32, 43, 2}},
+    {"t1248schd", {207, 1, 1}},   {"t5004", {55, 50, 1}},
+};
+
+/// What a page has of the host's window at 1280 by 800.
+constexpr int widthInWindow = 1040;
+
+using Bindings = std::multimap<QObject*, CField*>;
+
+Bindings bindingsOf(const BaseTaxPage& page)
+{
+    Bindings all(page.m_radioGroupFields.begin(), page.m_radioGroupFields.end());
+    for (const auto* registry : {&page.m_floatEditFields, &page.m_floatMirrorFields, &page.m_checkBoxFields, &page.m_comboBoxFields,
+                                 &page.m_dateEditFields, &page.m_dateTimeEditFields, &page.m_stringEditFields, &page.m_stringEdit2Fields})
+        all.insert(registry->begin(), registry->end());
+    return all;
+}
+
+bool isDataWidget(QObject* object)
+{
+    return qobject_cast<QLineEdit*>(object) || qobject_cast<QCheckBox*>(object) || qobject_cast<QButtonGroup*>(object) ||
+           qobject_cast<QComboBox*>(object) || qobject_cast<QDateTimeEdit*>(object);
+}
+
+/// A copy of all values that is quick to take and to compare.
+using Snapshot = std::vector<std::variant<double, int, CString, QDate, QDateTime>>;
+
+Snapshot snapshotOf(CTaxData_Form& form)
+{
+    Snapshot values;
+    values.reserve(form.fields().size());
+    for (CField* field : form.fields())
+        visitValue(*field, [&values](const auto& value) { values.emplace_back(value); });
+    return values;
+}
+
+/// Gives every field a value that differs from its initial one, and from how a widget would show it.
+void fillAll(CTaxData_Form& form)
+{
+    int serial = 0;
+    for (CField* field : form.fields()) {
+        ++serial;
+        visitValue(*field,
+                   Overloaded{
+                       [&](double& amount) { amount = serial + 0.123456; },
+                       [&](int& choice) { choice = 1; },
+                       [&](CString& text) { text = QString("é<%1").arg(serial).left(static_cast<CStringField*>(field)->maxLength); },
+                       [&](QDate& date) { date = QDate(2020, 1, 1).addDays(serial); },
+                       [&](QDateTime& time) {
+                           time = QDateTime({2026, 3, 4}, {9, 5, 7});
+                       },
+                   });
+    }
+}
+
+/// Uses the widget as a person would. Returns the value that its field must then have, or nothing if the widget is locked.
+std::optional<Snapshot::value_type> operate(QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    const auto enter = [widget](const QString& text) {
+        typeInto(widget, text);
+        QTest::keyClick(widget, Qt::Key_Return);
+    };
+    const auto unlessLocked = [](bool locked, const Snapshot::value_type& value) { return locked ? std::nullopt : std::optional(value); };
+
+    if (auto* edit = qobject_cast<DoubleLineEdit*>(object)) {
+        enter("73");
+        return unlessLocked(edit->isLocked(), 73.0);
+    }
+    if (auto* edit = qobject_cast<StringLineEdit*>(object)) {
+        enter("7");
+        return unlessLocked(edit->isLocked(), CString(edit->inputMask().startsWith('(') ? "(7)-" : "7"));
+    }
+    if (qobject_cast<StyledDateEdit*>(object)) {
+        enter("2025/03/04");
+        return unlessLocked(!widget->isEnabled(), QDate(2025, 3, 4));
+    }
+    if (qobject_cast<StyledDateTimeEdit*>(object)) {
+        enter("2025/03/04 09:05:07");
+        return unlessLocked(!widget->isEnabled(), QDateTime({2025, 3, 4}, {9, 5, 7}));
+    }
+    if (qobject_cast<QComboBox*>(object)) {
+        QTest::keyClick(widget, Qt::Key_Down);
+        return unlessLocked(!widget->isEnabled(), 1);
+    }
+    if (auto* group = qobject_cast<QButtonGroup*>(object)) {
+        const auto last = static_cast<int>(group->buttons().size() - 1);
+        click(group->button(last));
+        return unlessLocked(!group->button(last)->isEnabled(), last);
+    }
+    click(widget);
+    return unlessLocked(!widget->isEnabled(), 1);
+}
+
+QString describe(const QWidget* widget)
+{
+    return widget->parentWidget()->objectName() + ": " + widget->objectName() + " " + widget->property("text").toString().left(60);
+}
+
+} // namespace
+
+class TestAllForms : public QObject
+{
+    Q_OBJECT
+
+    const CatalogueEntry* m_entry = nullptr;
+    std::unique_ptr<Driver> m_driver;
+
+    CTaxData_Form& form() { return m_driver->form(); }
+
+private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const CatalogueEntry& entry : catalogue()) {
+            if (qEnvironmentVariable("ORVANE_FORM", entry.name) == entry.name)
+                QTest::newRow(entry.name) << entry.name;
+        }
+    }
+
+    void init()
+    {
+        QFETCH_GLOBAL(QString, name);
+        m_entry = findForm(name);
+        m_driver = m_entry->create();
+    }
+
+    void hasItsNumberFieldsAndPages()
+    {
+        const Size& size = sizes.at(m_entry->name);
+        QCOMPARE(form().formNumber(), size.number);
+        QCOMPARE(m_entry->number, size.number);
+        QCOMPARE(std::ssize(form().fields()), size.fields);
+        for (CField* field : form().fields()) {
+            QVERIFY2(field->name.starts_with("fld_"), field->name.c_str());
+            QVERIFY2(form().findField(field->name) == field, field->name.c_str()); // and so no name is used twice
+        }
+
+        const OpenPages open(form());
+        QCOMPARE(std::ssize(open.pages), size.pages);
+        for (BaseTaxPage* page : open.pages)
+            QCOMPARE(page->windowTitle(), page->metaObject()->className());
+    }
+
+    void everyDataWidgetIsBoundOnce()
+    {
+        const OpenPages open(form());
+        std::set<CField*> shown;
+        for (BaseTaxPage* page : open.pages) {
+            const Bindings bindings = bindingsOf(*page);
+            std::set<QString> names;
+            for (QObject* child : page->children()) {
+                const QByteArray name = child->objectName().toUtf8();
+                QVERIFY2(names.insert(child->objectName()).second, name);
+                QVERIFY2(bindings.count(child) == (isDataWidget(child) ? 1 : 0), name);
+            }
+            for (const auto& [widget, field] : bindings) {
+                if (widget->objectName().toStdString() == field->name)
+                    QVERIFY2(shown.insert(field).second, field->name.c_str());
+                if (auto* edit = qobject_cast<FieldLineEdit*>(widget); field->displayOnly)
+                    QVERIFY2(edit && edit->isLocked(), field->name.c_str());
+                if (auto* group = qobject_cast<QButtonGroup*>(widget)) {
+                    for (int id = 0; id < group->buttons().size(); ++id)
+                        QVERIFY2(group->button(id), field->name.c_str());
+                }
+            }
+        }
+        for (CField* field : form().fields())
+            QVERIFY2(!field->displayOnly || shown.contains(field), field->name.c_str());
+    }
+
+    void typingReachesItsFieldAlone()
+    {
+        const OpenPages open(form());
+        const auto& fields = form().fields();
+        for (BaseTaxPage* page : open.pages) {
+            for (const auto& [widget, field] : bindingsOf(*page)) {
+                Snapshot expected = snapshotOf(form());
+                if (const auto value = operate(widget))
+                    expected[std::ranges::find(fields, field) - fields.begin()] = *value;
+                QVERIFY2(snapshotOf(form()) == expected, qPrintable(widget->objectName()));
+            }
+        }
+    }
+
+    void lookingChangesNoField()
+    {
+        fillAll(form());
+        const Snapshot before = snapshotOf(form());
+        const OpenPages open(form());
+        for (BaseTaxPage* page : open.pages) {
+            const QSignalSpy changes(page, &BaseTaxPage::dataChanged);
+            for (auto* edit : page->findChildren<FieldLineEdit*>()) {
+                QVERIFY2(!edit->text().isEmpty(), qPrintable(edit->objectName()));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            page->PutDataToDoc();
+            page->GetDataFromDoc();
+            QCOMPARE(changes.count(), 0);
+        }
+        QVERIFY(snapshotOf(form()) == before);
+    }
+
+    void nothingOverlapsOrIsClipped()
+    {
+        const OpenPages open(form());
+        for (BaseTaxPage* page : open.pages) {
+            QVERIFY2(page->minimumSizeHint().width() <= widthInWindow,
+                     qPrintable(page->objectName() + " needs a width of " + QString::number(page->minimumSizeHint().width())));
+            for (const int width : {page->minimumSizeHint().width(), widthInWindow}) {
+                page->resize(width, 630);
+                page->layout()->activate();
+                const auto widgets = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+                for (auto widget = widgets.begin(); widget != widgets.end(); ++widget) {
+                    const QRect place = (*widget)->geometry();
+                    const bool wraps = (*widget)->hasHeightForWidth();
+                    QVERIFY2(page->rect().contains(place), qPrintable(describe(*widget)));
+                    QVERIFY2(place.width() >= (*widget)->minimumSizeHint().width(), qPrintable(describe(*widget)));
+                    QVERIFY2(!wraps || place.height() >= (*widget)->heightForWidth(place.width()), qPrintable(describe(*widget)));
+                    const auto other =
+                        std::find_if(widgets.begin(), widget, [&](QWidget* each) { return each->geometry().intersects(place); });
+                    QVERIFY2(other == widget, qPrintable(describe(*widget) + " overlaps " + describe(*other)));
+                }
+            }
+        }
+    }
+
+    void survivesStoreAndLoad()
+    {
+        fillAll(form());
+        const auto copy = m_entry->create();
+        QVERIFY(load(copy->form(), stored(form())));
+        QVERIFY(snapshotOf(copy->form()) == snapshotOf(form()));
+    }
+
+    void exampleRunsCleanAndIsSettled()
+    {
+        const QJsonObject request = exampleRequest(m_entry->name);
+        const QJsonObject result = runBatch(request);
+        QCOMPARE(result["messages"].toArray().toVariantList(), QVariantList());
+        if (const QString xml = result["xml"].toString(); !xml.isEmpty())
+            xmlTexts(xml, {});
+
+        // The window calculates after every edit, so a second calculation must find nothing to change.
+        const auto driver = openRequest(request);
+        driver->calculate();
+        QCOMPARE(valuesOf(driver->form()), result["fields"].toObject());
+    }
+};
+
+QTEST_MAIN(TestAllForms)
+#include "tst_allforms.moc"

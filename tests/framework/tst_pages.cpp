@@ -1,0 +1,288 @@
+// The known ways in which Qt's widgets lose or invent data.
+
+#include <forms/t1212/TaxData_T1212New.h>
+#include <forms/t5004/TaxForm_T5004.h>
+#include <framework/Events.h>
+#include <framework/Widgets.h>
+#include <tests/support/SampleForm.h>
+#include <tests/support/Support.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace {
+
+class SamplePage : public BaseTaxPage
+{
+public:
+    explicit SamplePage(CTaxData_Form* form) : BaseTaxPage(1, form, nullptr)
+    {
+        total->setReadOnly(true);
+        view->setEnabled(false);
+        view->m_secondViewOf = "fld_amount";
+        auto* group = new QButtonGroup(this);
+        group->setObjectName("fld_choice");
+        group->addButton(no);
+        group->addButton(yes);
+    }
+
+    void AssociateFormData() override { bindWidgets(); }
+    using BaseTaxPage::sendToHost;
+
+    template <class Widget> Widget* add(const char* name)
+    {
+        auto* widget = new Widget(this);
+        widget->setObjectName(name);
+        column->addWidget(widget);
+        return widget;
+    }
+
+    QVBoxLayout* column = new QVBoxLayout(this);
+    DoubleLineEdit* amount = add<DoubleLineEdit>("fld_amount");
+    DoubleLineEdit* view = add<DoubleLineEdit>("fld_amount_1");
+    DoubleLineEdit* total = add<DoubleLineEdit>("fld_total");
+    StringLineEdit* text = add<StringLineEdit>("fld_text");
+    StyledDateEdit* date = add<StyledDateEdit>("fld_date");
+    StyledDateTimeEdit* time = add<StyledDateTimeEdit>("fld_time");
+    StyledCheckBox* tick = add<StyledCheckBox>("fld_tick");
+    CT1ComboBox* province = add<CT1ComboBox>("fld_province");
+    QRadioButton* yes = add<QRadioButton>("fld_choice_0");
+    QRadioButton* no = add<QRadioButton>("fld_choice_1");
+};
+
+void leave(QWidget* widget)
+{
+    QTest::keyClick(widget, Qt::Key_Tab);
+}
+
+} // namespace
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SampleForm> form;
+    std::unique_ptr<SamplePage> page;
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<SampleForm>();
+        page = std::make_unique<SamplePage>(form.get());
+        page->AssociateFormData();
+        page->GetDataFromDoc();
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    }
+
+    void cleanup() { page.reset(); }
+
+    void amountEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "1234.5" << 1234.5 << "1,234.50";
+        QTest::newRow("grouped") << "-1,234,567.80" << -1234567.8 << "-1,234,567.80";
+        QTest::newRow("dollar sign") << " $12" << 12.0 << "12.00";
+        QTest::newRow("brackets") << "(100)" << -100.0 << "-100.00";
+        QTest::newRow("cents alone") << ".5" << 0.5 << "0.50";
+        QTest::newRow("emptied") << "" << 0.0 << "";
+        for (const char* refused : {"12,5", "0,500", "1,23,456", "1.234", "nan", "1e3", "10000000000000", "-", "(-5)", "5%", "1 2"})
+            QTest::newRow(refused) << refused << 7.004 << "7.00";
+    }
+
+    void amountEntry()
+    {
+        QFETCH(QString, typed);
+        form->fld_amount = 7.004;
+        page->GetDataFromDoc();
+        typeInto(page->amount, typed);
+        leave(page->amount);
+        QTEST(form->fld_amount.value, "value");
+        QTEST(page->amount->text(), "shown");
+    }
+
+    void refreshFillsLockedEditsAndSparesAnEntryInProgress()
+    {
+        QCOMPARE(page->total->text(), "0.00");
+        typeInto(page->text, "ab");
+        form->fld_amount = 5;
+        page->GetDataFromDoc();
+        QCOMPARE(page->view->text(), "5.00");
+        QCOMPARE(page->text->text(), "ab");
+        QVERIFY(page->view->palette().base() != page->amount->palette().base());
+        QCOMPARE(page->view->palette().color(QPalette::Disabled, QPalette::Text),
+                 page->palette().color(QPalette::Active, QPalette::WindowText));
+    }
+
+    void anEntryThatTheCalculationTakesBackIsShownAsTakenBack()
+    {
+        connect(page.get(), &BaseTaxPage::dataChanged, this, [this] {
+            form->fld_amount = qMin(form->fld_amount.value, 100.0);
+            page->GetDataFromDoc();
+        });
+        for (const char* typed : {"100", "500"}) {
+            typeInto(page->amount, typed);
+            leave(page->amount);
+            QCOMPARE(page->amount->text(), "100.00");
+        }
+    }
+
+    void longTextIsCutAndShownAsKept()
+    {
+        typeInto(page->text, "abcdefg");
+        page->PutDataToDoc();
+        QCOMPARE(form->fld_text.value, "abcde");
+        QCOMPARE(page->text->text(), "abcde");
+    }
+
+    void choicesAndTicks()
+    {
+        page->AssociateFormData(); // a second binding adds nothing
+        const QSignalSpy changes(page.get(), &BaseTaxPage::dataChanged);
+        click(page->no);
+        click(page->tick);
+        QCOMPARE(form->fld_choice.value, 1);
+        QCOMPARE(form->fld_tick.value, 1);
+
+        form->fld_choice = -1;
+        form->fld_province = 99;
+        page->GetDataFromDoc();
+        page->PutDataToDoc();
+        QVERIFY(!page->yes->isChecked() && !page->no->isChecked());
+        QCOMPARE(page->province->count(), 14);
+        QCOMPARE(page->province->currentIndex(), 0);
+        QCOMPARE(form->fld_province.value, 99);
+        QCOMPARE(changes.count(), 2);
+    }
+
+    void dateEntry_data()
+    {
+        QTest::addColumn<QDate>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("after");
+        const QDate none;
+        const QDate old(2024, 1, 31);
+        QTest::newRow("with separators") << none << "2025/03/04" << QDate(2025, 3, 4);
+        QTest::newRow("digits alone") << none << "20000101" << QDate(2000, 1, 1);
+        QTest::newRow("short sections") << none << "2025-3-4" << QDate(2025, 3, 4);
+        QTest::newRow("half a date") << none << "2025/03" << none;
+        QTest::newRow("a short year") << none << "25/03/04" << none;
+        QTest::newRow("letters") << none << "soon" << none;
+        QTest::newRow("over another") << old << "2025/02/28" << QDate(2025, 2, 28);
+        QTest::newRow("only the year") << old << "2023" << QDate(2023, 1, 31);
+        QTest::newRow("no such day") << old << "2025/02/30" << old;
+        QTest::newRow("deleted") << old << "" << none;
+    }
+
+    void dateEntry()
+    {
+        QFETCH(QDate, before);
+        QFETCH(QString, typed);
+        QFETCH(QDate, after);
+        form->fld_date = before;
+        page->GetDataFromDoc();
+        typeInto(page->date, typed);
+        leave(page->date);
+        QCOMPARE(form->fld_date.value, after);
+        QCOMPARE(page->date->text().trimmed(), after.toString("yyyy/MM/dd"));
+        QVERIFY(page->time->hasFocus());
+    }
+
+    void dateTimeShowsItsSpecialTextAndTakesCorrections()
+    {
+        page->time->setSpecialValueText("never");
+        QCOMPARE(page->time->text(), "never");
+        typeInto(page->time, "2026/08");
+        QTest::keyClick(page->time, Qt::Key_Backspace);
+        QTest::keyClicks(page->time, "7/04 09:05");
+        page->PutDataToDoc();
+        QCOMPARE(form->fld_time.value, QDateTime({2026, 7, 4}, {9, 5}));
+        QTest::keyClick(page->time, Qt::Key_Backspace);
+        QVERIFY(form->fld_time.value.isNull());
+        QCOMPARE(page->time->text(), "never");
+    }
+
+    void calendarOpensAtTodayAndChoosesNothing()
+    {
+        const StoppedClock clock({{2026, 3, 4}, {9, 0}});
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            QTest::mouseClick(page->date, Qt::LeftButton, {}, {page->date->width() - 6, page->date->height() / 2});
+            QVERIFY(QApplication::activePopupWidget());
+            QCOMPARE(page->date->calendarWidget()->yearShown(), 2026);
+            QVERIFY(form->fld_date.IsZero());
+            QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), key);
+            QCOMPARE(form->fld_date.value, key == Qt::Key_Return ? QDate(2026, 3, 4) : QDate());
+        }
+    }
+
+    void scrollingPastAnEntryLeavesItAlone()
+    {
+        const QJsonObject before = valuesOf(*form);
+        for (QWidget* widget : std::initializer_list<QWidget*>{page->date, page->province}) {
+            for (const int turn : {120, -120}) {
+                QWheelEvent wheel({5, 5}, {}, {}, {0, turn}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(widget, &wheel);
+                QCOMPARE(valuesOf(*form), before);
+            }
+        }
+    }
+
+    void nullOrForeignFormBindsNothing()
+    {
+        TaxData_T1212New foreign;
+        for (CTaxData_Form* other : std::initializer_list<CTaxData_Form*>{nullptr, &foreign, form.get()}) {
+            TaxForm_T5004_tab1 stray(1, other, nullptr);
+            stray.AssociateFormData();
+            stray.GetDataFromDoc();
+            QVERIFY(stray.m_floatEditFields.empty() && stray.m_stringEditByName.empty());
+        }
+    }
+
+    // These two rely on the sanitizers to see what they must not touch.
+    void pageMayGoWhileAnEditHasTheFocus()
+    {
+        typeInto(page->amount, "5");
+        page.reset();
+        QCOMPARE(form->fld_amount.value, 0);
+    }
+
+    void formMayGoBeforeItsPage()
+    {
+        const QSignalSpy changes(page.get(), &BaseTaxPage::dataChanged);
+        typeInto(page->amount, "5");
+        form.reset();
+        leave(page->amount);
+        click(page->tick);
+        page->PutDataToDoc();
+        page->GetDataFromDoc();
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void eventGoesOnlyToALivingReceiver()
+    {
+        struct Receiver : QObject
+        {
+            explicit Receiver(QList<int>& ids) : ids(ids) {}
+            void customEvent(QEvent* event) override { ids << static_cast<EventByEventID*>(event)->id; }
+            QList<int>& ids;
+        };
+        QList<int> ids;
+        {
+            Receiver receiver(ids);
+            page->m_eventReceiver = &receiver;
+            SamplePage::sendToHost(page->m_eventReceiver, std::make_unique<EventByEventID>(1831));
+        }
+        SamplePage::sendToHost(page->m_eventReceiver, std::make_unique<EventByEventID>(1832));
+        QCOMPARE(ids, QList<int>{1831});
+    }
+};
+
+QTEST_MAIN(TestPages)
+#include "tst_pages.moc"

@@ -1,0 +1,60 @@
+#include <framework/Conversions.h>
+#include <framework/TextChecks.h>
+#include <tests/support/Support.h>
+
+class TestTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checks()
+    {
+        const struct
+        {
+            std::function<bool(const CString&)> check;
+            QStringList good;
+            QStringList bad;
+        } cases[] = {
+            {CheckCAPostCode, {"K1A 0B1", "k1w 0z1"}, {"K1A0B1", " K1A 0B1", "K1A 0B1\n", "W1A 0B1", "z1A 0B1", "K1D 0B1", "K1A 0u1"}},
+            {CheckPartnershipID, {"123456789RZ0001"}, {"12345678RZ0001", "123456789RC0001", "123456789RZ00011"}},
+            {CheckCityName, {"St. John’s", "Trois-Rivières (Ouest)", "東京"}, {"  ", "Area 51", "A<B"}},
+            {CheckAddress, {"#4, 12/B O'Neil & Sons"}, {"  ", "12 Main St; drop", "a@b"}},
+            {checkEmail, {"a.b@c.example"}, {"@c.ca", "a@b@c.ca", "a@ca", "a@.ca", "a@c.", "a b@c.ca", "a@c.ca\n"}},
+            {[](const CString& text) { return CheckPhoneFlatEditNumber(text, true); }, {"(613)-5550142"}, {"(613)-555014", "16135550142"}},
+            {ChkPhoneStrHasSomething, {"(000)-0000001"}, {"()-", "(000)-0000000"}},
+            {[](const CString& text) { return StringHasChars(text, " -"); }, {"K1A 0B1"}, {"K1A0B1"}},
+        };
+        for (const auto& [check, good, bad] : cases) {
+            for (const QString& text : good)
+                QVERIFY2(check(text), qPrintable(text));
+            for (const QString& text : bad + QStringList{""})
+                QVERIFY2(!check(text), qPrintable(text));
+        }
+    }
+
+    void conversions()
+    {
+        QCOMPARE(GetRawDate(GetDateStr({2025, 3, 4}, 2)), "20250304");
+        QCOMPARE(GetDateStr({}, 2), "");
+        QCOMPARE(GetRawPostcode(" K1A 0B1"), "K1A0B1");
+
+        const StoppedClock clock({{2026, 3, 4}, {21, 5, 7}});
+        CString now;
+        GetCurTime(now, 0);
+        QCOMPARE(now, "2026/03/04 21:05:07");
+    }
+
+    void nothingReadsPastItsEnd()
+    {
+        QCOMPARE(Global_Provs_Info[11].name, "Quebec");
+        QCOMPARE(Global_Provs_Info[14].code, "");
+        QCOMPARE(Global_Currency_Info[-1].code, "");
+
+        const CString text = "abc";
+        QCOMPARE(QStringList({text.Left(9), text.Left(-1), text.Mid(2, 9), text.Mid(9, 1), text.Right(9)}),
+                 QStringList({"abc", "", "c", "", "abc"}));
+    }
+};
+
+QTEST_MAIN(TestTexts)
+#include "tst_texts.moc"

@@ -1,0 +1,134 @@
+#include <tests/support/Support.h>
+
+#include <framework/MyDataStream.h>
+#include <framework/Netfile.h>
+#include <host/Batch.h>
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QXmlStreamReader>
+
+namespace {
+
+CField& fieldNamed(CTaxData_Form& form, const QString& name)
+{
+    CField* field = form.findField(name.toStdString());
+    if (!field)
+        qFatal("no field %s", qPrintable(name));
+    return *field;
+}
+
+} // namespace
+
+QStringList messagesOf(CTaxData_Form& form, unsigned char mode)
+{
+    std::list<CString> messages;
+    const int count = form.Validate(mode, messages);
+    [&] { QCOMPARE(count, std::ssize(messages)); }();
+    return {messages.begin(), messages.end()};
+}
+
+QString netfileOf(CTaxData_Form& form, unsigned char mode)
+{
+    CString records;
+    NetfileGenObjParamStru block{.output = &records};
+    form.WriteNetfile(mode, block);
+    return records;
+}
+
+QByteArray stored(CTaxData_Form& form, unsigned int version)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream stream(&buffer, MyDataStream::Storing);
+    form.Serialize(version, {}, stream);
+    return buffer.data();
+}
+
+bool load(CTaxData_Form& form, const QByteArray& data, unsigned int version)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream stream(&buffer, MyDataStream::Loading);
+    form.Serialize(version, {}, stream);
+    return stream.status() == QDataStream::Ok && stream.atEnd();
+}
+
+QJsonObject valuesOf(CTaxData_Form& form)
+{
+    QJsonObject values;
+    for (CField* field : form.fields())
+        values[QString::fromStdString(field->name)] = Value(*field).toJson();
+    return values;
+}
+
+void fill(CTaxData_Form& form, const QJsonObject& values)
+{
+    for (const QString& name : values.keys())
+        Value(fieldNamed(form, name)).assign(name, values[name]);
+}
+
+double amountOf(CTaxData_Form& form, const QString& name)
+{
+    return *std::get<double*>(Value(fieldNamed(form, name)).target());
+}
+
+QJsonObject exampleRequest(const QString& formName)
+{
+    return readRequest(EXAMPLES_DIRECTORY "/" + formName + ".json");
+}
+
+QStringList xmlTexts(const QString& document, const QString& name)
+{
+    QStringList texts;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.qualifiedName() == name)
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    [&] { QVERIFY2(!reader.hasError(), qPrintable(reader.errorString())); }();
+    return texts;
+}
+
+void typeInto(QWidget* widget, const QString& text)
+{
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClicks(widget, text);
+}
+
+void click(QWidget* button)
+{
+    constexpr int withinIndicator = 8;
+    QTest::mouseClick(button, Qt::LeftButton, {}, {withinIndicator, button->height() / 2});
+}
+
+OpenPages::OpenPages(CTaxData_Form& form)
+{
+    std::list<BaseTaxPage*> created;
+    form.getUIPages(created, &window);
+    pages.assign(created.begin(), created.end());
+    for (BaseTaxPage* page : pages)
+        page->AssociateFormData();
+    refresh();
+    window.show();
+    window.activateWindow();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
+}
+
+void OpenPages::refresh()
+{
+    for (BaseTaxPage* page : pages)
+        page->GetDataFromDoc();
+}
+
+void OpenPages::enter(const QString& name, const QString& text)
+{
+    QWidget* widget = find(name);
+    QVERIFY2(widget, qPrintable(name));
+    typeInto(widget, text);
+    QTest::keyClick(widget, Qt::Key_Return);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// What the tests share.
+
+#include <framework/BaseTaxPage.h>
+#include <framework/Clock.h>
+#include <host/Driver.h>
+
+#include <QJsonObject>
+#include <QTest>
+
+#include <list>
+#include <vector>
+
+/// Compares amounts to a hundredth of a cent.
+#define COMPARE_AMOUNT(actual, expected) \
+    QCOMPARE(QString::number(double(actual) + 1e-7, 'f', 4), QString::number(double(expected) + 1e-7, 'f', 4))
+
+/// The messages of `Validate`. Fails the test when it does not return their number.
+QStringList messagesOf(CTaxData_Form& form, unsigned char mode = 1);
+QString netfileOf(CTaxData_Form& form, unsigned char mode = 1);
+
+QByteArray stored(CTaxData_Form& form, unsigned int version = currentDataVersion);
+/// Whether the data was sound, and all of it was consumed.
+bool load(CTaxData_Form& form, const QByteArray& data, unsigned int version = currentDataVersion);
+
+/// Every field's value by name, as the batch mode gives it.
+QJsonObject valuesOf(CTaxData_Form& form);
+/// Sets fields by name, as a batch request does.
+void fill(CTaxData_Form& form, const QJsonObject& values);
+/// The value of an amount or percentage field.
+double amountOf(CTaxData_Form& form, const QString& name);
+
+/// The request in examples/ for the form of that name.
+QJsonObject exampleRequest(const QString& formName);
+
+/// The texts of the elements called `name` ("prefix:name"). Fails the test when the document is not well formed.
+QStringList xmlTexts(const QString& document, const QString& name);
+
+/// Selects the widget's text and types over it, without finishing the entry.
+void typeInto(QWidget* widget, const QString& text);
+/// Clicks a button, a check box or a radio button with the mouse.
+void click(QWidget* button);
+
+/// A form's pages as a host would have them: bound, refreshed, and showing in an active window.
+class OpenPages
+{
+public:
+    explicit OpenPages(CTaxData_Form& form);
+
+    void refresh();
+    /// The widget of that name, on whichever page.
+    template <class Widget = QWidget> Widget* find(const QString& name) const { return window.findChild<Widget*>(name); }
+    /// Types the text into the widget of that name, and presses Return.
+    void enter(const QString& name, const QString& text);
+
+    QWidget window; ///< the parent given to `getUIPages`
+    std::vector<BaseTaxPage*> pages;
+};
+
+/// Holds the clock at one time while it lives.
+struct StoppedClock
+{
+    explicit StoppedClock(const QDateTime& time) { Clock::set(time); }
+    ~StoppedClock() { Clock::set({}); }
+    Q_DISABLE_COPY_MOVE(StoppedClock)
+};
