@@ -14,6 +14,7 @@ using Role = Cell::Role;
 constexpr int longestLimitedText = 40;
 constexpr int longestFittedText = 9;
 constexpr int narrowestText = 60;
+constexpr int dateTimeWidth = 180;
 
 template <class Label = QLabel> Cell textCell(Role role, const QString& text, Qt::TextFormat format = Qt::PlainText)
 {
@@ -39,15 +40,17 @@ template <class Widget> Cell entryCell(const QString& field)
     return {Role::Entry, field, {}, [](PageBuilder& builder, const Cell&) { return new Widget(builder.page()); }};
 }
 
-void wrap(QLabel* label)
-{
-    label->setWordWrap(true);
-}
-
 void fitText(QLineEdit* edit, int characters)
 {
     constexpr int frameAndMargins = 14;
     edit->setMinimumWidth((edit->fontMetrics().horizontalAdvance(u'0') + 1) * qMax(characters, 3) + frameAndMargins);
+}
+
+template <class Editor> Cell dateCell(const QString& field, int width)
+{
+    return entryCell<Editor>(field).aligned(Qt::AlignLeft).with([width](QWidget* edit) {
+        edit->setMinimumSize(edit->minimumSizeHint().expandedTo({width, PageBuilder::entrySize.height()}));
+    });
 }
 
 Cell listCell(const QString& field, CT1ComboBox::List list)
@@ -186,12 +189,15 @@ Cell label(const QString& text)
 
 Cell wrapped(const QString& text)
 {
-    return label(text).with<QLabel>(wrap);
+    return label(text).with<QLabel>([](QLabel* label) { label->setWordWrap(true); });
 }
 
 Cell underlined(const QString& text)
 {
-    return textCell<UnderlineLabel>(Role::Text, text).with<QLabel>(wrap);
+    return textCell<UnderlineLabel>(Role::Text, text).with<QLabel>([](QLabel* label) {
+        label->setWordWrap(true);
+        label->setContentsMargins(0, 4, 0, 4); // clear of the rule
+    });
 }
 
 Cell richText(const QString& html)
@@ -211,7 +217,7 @@ Cell header(const QString& text)
 {
     return textCell(Role::Header, text).centred().with<QLabel>([](QLabel* label) {
         label->setFrameShape(QFrame::Box);
-        label->setMargin(1);
+        label->setMargin(2);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a header widens its column only for its longest word
         label->setWordWrap(true);
         label->setMinimumWidth(label->minimumSizeHint().width());
@@ -271,7 +277,7 @@ Cell text(const QString& field)
     return {Role::Entry, field, {}, [](PageBuilder& builder, const Cell& cell) {
                 auto* edit = new StringLineEdit(builder.page());
                 edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // the column sets the width
-                edit->setMinimumSize(narrowestText, PageBuilder::entryHeight);
+                edit->setMinimumSize(narrowestText, PageBuilder::entrySize.height());
                 if (const int length = builder.maxLengthOf(cell.name); length <= longestLimitedText) {
                     edit->setMaxLength(length);
                     if (length <= longestFittedText)
@@ -319,14 +325,12 @@ Cell yesNo(const QString& field)
 
 Cell date(const QString& field)
 {
-    return entryCell<StyledDateEdit>(field).aligned(Qt::AlignLeft).with([](QWidget* edit) {
-        edit->setMinimumHeight(PageBuilder::entryHeight);
-    });
+    return dateCell<StyledDateEdit>(field, PageBuilder::entrySize.width());
 }
 
 Cell dateTime(const QString& field)
 {
-    return entryCell<StyledDateTimeEdit>(field).aligned(Qt::AlignLeft);
+    return dateCell<StyledDateTimeEdit>(field, dateTimeWidth);
 }
 
 Cell provinces(const QString& field)

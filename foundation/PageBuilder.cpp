@@ -20,6 +20,7 @@ constexpr int rightMargin = 10;
 constexpr int topRowHeight = 28;
 constexpr int gapHeight = 16;
 constexpr int rowSpacing = 4;
+constexpr int sideBySideSpacing = 6;
 
 // The three places of an amount column.
 enum Place { MarkPlace, AmountPlace, NumberPlace, PlacesPerColumn };
@@ -143,6 +144,7 @@ int Grid::place(const Cell& cell, int column, const QString& accessibleName)
     } else if (!cell.sideBySide.empty()) {
         auto* box = new QHBoxLayout;
         box->setObjectName(m_builder.nextName(QStringLiteral("hboxLayout")));
+        box->setSpacing(sideBySideSpacing);
         for (const Cell& part : cell.sideBySide)
             box->addWidget(make(part, accessibleName));
         m_layout->addLayout(box, m_row, column + 1, cell.rows, span, cell.alignment);

@@ -104,7 +104,7 @@ private:
 class PageBuilder
 {
 public:
-    static constexpr int entryHeight = 25;
+    static constexpr QSize entrySize{116, 25};
 
     /// Builds a page's widgets from its `Ui_` structure, and returns the structure.
     template <class Ui> static std::unique_ptr<Ui> build(BaseTaxPage* page)
@@ -142,7 +142,7 @@ private:
     BaseTaxPage* m_page;
     QVBoxLayout* m_layout;
     QGridLayout* m_lastGrid = nullptr;
-    QSize m_amountSize{116, entryHeight};
+    QSize m_amountSize = entrySize;
     std::map<QString, int> m_seriesLengths;
     std::map<QString, QButtonGroup*> m_groups;
 };

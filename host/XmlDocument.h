@@ -1,0 +1,11 @@
+#pragma once
+
+#include <framework/CString.h>
+
+#include <QStringList>
+
+/// The text of the template host/templates/<name>.xmt, which a .qrc file beside it lists under the prefix "/templates".
+CString hostTemplate(const QString& name);
+
+/// A well-formed document: `content` in the element `root`, which declares a namespace for each of the prefixes.
+CString xmlDocument(const QString& root, const QStringList& prefixes, const CString& content);
