@@ -1,0 +1,205 @@
+// Drives the real window with key and mouse events.
+
+#include <host/Catalogue.h>
+#include <host/FormFile.h>
+#include <host/MainWindow.h>
+#include <tests/support/Support.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir directory;
+    std::unique_ptr<MainWindow> window;
+    QTimer dialogWatcher;
+    std::deque<std::function<void(QWidget*)>> answers; ///< for the dialogs to come, in order
+    QString lastMessage;
+
+    void willPress(QMessageBox::StandardButton button)
+    {
+        answers.emplace_back([this, button](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            lastMessage = box->text();
+            click(box->button(button));
+        });
+    }
+
+    void willChoose(const QString& path)
+    {
+        answers.emplace_back([path](QWidget* dialog) {
+            QVERIFY(qobject_cast<QFileDialog*>(dialog));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    }
+
+    void activate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void start()
+    {
+        window = std::make_unique<MainWindow>(findForm("t1212")->create());
+        window->show();
+        activate();
+    }
+
+    void pick(const char* form)
+    {
+        auto* list = window->findChild<QListWidget*>("forms");
+        const QListWidgetItem* item = list->findItems(findForm(form)->title, Qt::MatchExactly).constFirst();
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QApplication::processEvents();
+        activate();
+    }
+
+    void shortcut(Qt::Key key, Qt::KeyboardModifiers more = {})
+    {
+        QTest::keyClick(window.get(), key, Qt::ControlModifier | more);
+        activate();
+    }
+
+    static void tab(int times = 1)
+    {
+        while (times-- > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    QLineEdit* edit(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+    QString output() const { return window->findChild<QPlainTextEdit*>("output")->toPlainText(); }
+    QString chosenTitle() const { return window->findChild<QListWidget*>("forms")->currentItem()->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        connect(&dialogWatcher, &QTimer::timeout, this, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            if (answers.empty()) {
+                dialog->close();
+                QFAIL("a dialog that nobody expected");
+            }
+            const auto answer = answers.front();
+            answers.pop_front();
+            answer(dialog);
+        });
+        dialogWatcher.start(10);
+    }
+
+    void init() { start(); }
+
+    void cleanup()
+    {
+        window.reset();
+        QVERIFY(std::exchange(answers, {}).empty());
+    }
+
+    void aNewUserFillsSavesAndReopensAForm()
+    {
+        pick("t5004");
+        tab(2); // from the list, past the tabs
+        QCOMPARE(QApplication::focusWidget()->objectName(), "fld_name");
+        tab(6);
+        for (const char* amount : {"100", "2,000.50"}) {
+            QTest::keyClicks(QApplication::focusWidget(), amount);
+            tab(5);
+        }
+        QCOMPARE(edit("fld_amount_10")->text(), "2,100.50");
+        QCOMPARE(output(), "67650=2101\n");
+
+        QTest::keyClicks(QApplication::focusWidget(), "30"); // and saved in the middle of the entry
+        willChoose(directory.filePath("claim"));
+        shortcut(Qt::Key_S);
+        QVERIFY(window->close());
+
+        start();
+        willChoose(directory.filePath("claim.orvane"));
+        shortcut(Qt::Key_O);
+        QCOMPARE(edit("fld_amount_3")->text(), "30.00");
+        QCOMPARE(edit("fld_amount_10")->text(), "2,130.50");
+        QVERIFY(chosenTitle().startsWith("T5004"));
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void leavingUnsavedWorkAsksFirst()
+    {
+        typeInto(edit("fld_1"), "900");
+        willPress(QMessageBox::Cancel);
+        QVERIFY(!window->close());
+
+        willPress(QMessageBox::Cancel);
+        pick("t5004");
+        QVERIFY(chosenTitle().startsWith("T1212"));
+        QCOMPARE(edit("fld_65220")->text(), "900.00");
+
+        willPress(QMessageBox::Save);
+        willChoose(directory.filePath("kept.orvane"));
+        shortcut(Qt::Key_N);
+        QCOMPARE(edit("fld_1")->text(), "");
+        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("kept.orvane"))->form(), "fld_1"), 900);
+
+        typeInto(edit("fld_1"), "5");
+        willPress(QMessageBox::Discard);
+        pick("t5004");
+        QVERIFY(edit("fld_amount_10"));
+    }
+
+    void failedOpenOrSaveLosesNothing()
+    {
+        QFile foreign(directory.filePath("foreign.orvane"));
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        typeInto(edit("fld_1"), "900");
+        willPress(QMessageBox::Discard);
+        willChoose(foreign.fileName());
+        willPress(QMessageBox::Ok);
+        shortcut(Qt::Key_O);
+        QVERIFY(lastMessage.contains("foreign.orvane: it is not an Orvane form file"));
+        QCOMPARE(edit("fld_1")->text(), "900.00");
+
+        QVERIFY(QDir(directory.path()).mkdir("brief"));
+        willChoose(directory.filePath("brief/a.orvane"));
+        shortcut(Qt::Key_S, Qt::ShiftModifier);
+        QVERIFY(QDir(directory.filePath("brief")).removeRecursively());
+        typeInto(edit("fld_1"), "901");
+        willPress(QMessageBox::Save);
+        willPress(QMessageBox::Ok);
+        QVERIFY(!window->close());
+        QVERIFY(lastMessage.startsWith("Cannot save"));
+    }
+
+    void newYearLeavesLastYearsFileAlone()
+    {
+        typeInto(edit("fld_1"), "900");
+        typeInto(edit("fld_65210"), "400");
+        willChoose(directory.filePath("last.orvane"));
+        shortcut(Qt::Key_S);
+        shortcut(Qt::Key_N, Qt::ShiftModifier);
+        QCOMPARE(edit("fld_1")->text(), "500.00");
+
+        willChoose(directory.filePath("next.orvane"));
+        shortcut(Qt::Key_S);
+        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("last.orvane"))->form(), "fld_1"), 900);
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
