@@ -109,6 +109,7 @@ int window(const Command& command, int argc, char** argv)
     const CatalogueEntry* entry = findForm(command.argument);
     MainWindow mainWindow(entry ? entry->create() : loadForm(command.argument), entry ? QString() : command.argument);
     mainWindow.show();
+    mainWindow.activateWindow(); // an X server without a window manager gives no window the focus by itself
     return QApplication::exec();
 }
 
