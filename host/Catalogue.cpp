@@ -2,6 +2,7 @@
 
 #include <forms/t1212/TaxData_T1212New.h>
 #include <forms/t5004/TaxData_T5004.h>
+#include <host/drivers/T2038Driver.h>
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ constexpr CatalogueEntry entries[] = {
     // Capital gains
 
     // Business and farm credits
+    {"t2038", FORM_T2038, "T2038 Investment Tax Credit (Individuals)", create<T2038Driver>},
 
     // Charities and non-profit organizations
 
