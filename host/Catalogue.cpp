@@ -4,6 +4,7 @@
 #include <forms/t2039/TaxData_T2039.h>
 #include <forms/t5004/TaxData_T5004.h>
 #include <host/drivers/T2038Driver.h>
+#include <host/drivers/T2048Driver.h>
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ constexpr CatalogueEntry entries[] = {
     // Foreign income
 
     // Capital gains
+    {"t2048", FORM_T2048, "T2048 Capital Gains Deduction for Qualifying Business Transfers or Qualifying Cooperative Conversions",
+     create<T2048Driver>},
 
     // Business and farm credits
     {"t2038", FORM_T2038, "T2038 Investment Tax Credit (Individuals)", create<T2038Driver>},
