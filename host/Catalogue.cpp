@@ -2,6 +2,7 @@
 
 #include <forms/t1212/TaxData_T1212New.h>
 #include <forms/t2039/TaxData_T2039.h>
+#include <forms/t2043/TaxData_T2043.h>
 #include <forms/t5004/TaxData_T5004.h>
 #include <host/drivers/T2038Driver.h>
 #include <host/drivers/T2048Driver.h>
@@ -31,6 +32,7 @@ constexpr CatalogueEntry entries[] = {
     // Business and farm credits
     {"t2038", FORM_T2038, "T2038 Investment Tax Credit (Individuals)", create<T2038Driver>},
     {"t2039", FORM_T2039, "T2039 Air Quality Improvement Tax Credit", create<FormDriver<TaxData_T2039>>},
+    {"t2043", FORM_T2043, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", create<FormDriver<TaxData_T2043>>},
 
     // Charities and non-profit organizations
 
