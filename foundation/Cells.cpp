@@ -165,6 +165,11 @@ Cell Cell::tip(const QString& toolTip) const
     return with([toolTip](QWidget* widget) { widget->setToolTip(toolTip); });
 }
 
+Cell Cell::describedAs(const QString& accessibleName) const
+{
+    return with([accessibleName](QWidget* widget) { widget->setAccessibleName(accessibleName); });
+}
+
 Cell Cell::onClick(const char* slot) const
 {
     return with([slot](QWidget* button) { QObject::connect(button, SIGNAL(clicked()), button->parentWidget(), slot); });

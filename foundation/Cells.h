@@ -51,6 +51,8 @@ public:
     Cell maxLength(int length) const;
     Cell mask(const QString& inputMask) const;
     Cell tip(const QString& toolTip) const;
+    /// What a screen reader calls an entry that the texts beside and above it do not describe.
+    Cell describedAs(const QString& accessibleName) const;
     /// Connects a button to `SLOT(...)` of the page. Slots called on_<name>_clicked need no connection.
     Cell onClick(const char* slot) const;
 

@@ -121,6 +121,8 @@ void Grid::captioned(const std::vector<Captioned>& entries)
         below.push_back(entry);
     }
     row(above);
+    if (above.size() == 1) // across the whole row it would pass for a note, which names nothing
+        m_captions.front() = wordsOf(above.front(), m_builder);
     row(below);
 }
 
