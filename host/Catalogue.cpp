@@ -1,5 +1,6 @@
 #include <host/Catalogue.h>
 
+#include <forms/t1044/TaxData_T1044.h>
 #include <forms/t1212/TaxData_T1212New.h>
 #include <forms/t2039/TaxData_T2039.h>
 #include <forms/t2043/TaxData_T2043.h>
@@ -35,6 +36,7 @@ constexpr CatalogueEntry entries[] = {
     {"t2043", FORM_T2043, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", create<FormDriver<TaxData_T2043>>},
 
     // Charities and non-profit organizations
+    {"t1044", FORM_T1044, "T1044 Non-Profit Organization Information Return", create<FormDriver<TaxData_T1044>>},
 
     // Statements
     {"t1212", FORM_T1212, "T1212 Statement of Deferred Security Options Benefits", create<FormDriver<TaxData_T1212New>>},
