@@ -4,6 +4,7 @@
 #include <forms/t1212/TaxData_T1212New.h>
 #include <forms/t2039/TaxData_T2039.h>
 #include <forms/t2043/TaxData_T2043.h>
+#include <forms/t3010/TaxData_T3010.h>
 #include <forms/t5004/TaxData_T5004.h>
 #include <host/drivers/T2038Driver.h>
 #include <host/drivers/T2048Driver.h>
@@ -36,6 +37,7 @@ constexpr CatalogueEntry entries[] = {
     {"t2043", FORM_T2043, "T2043 Return of Fuel Charge Proceeds to Farmers Tax Credit", create<FormDriver<TaxData_T2043>>},
 
     // Charities and non-profit organizations
+    {"t3010", FORM_T3010, "T3010 Registered Charity Information Return", create<FormDriver<TaxData_T3010>>},
     {"t1044", FORM_T1044, "T1044 Non-Profit Organization Information Return", create<FormDriver<TaxData_T1044>>},
 
     // Statements
