@@ -1,0 +1,22 @@
+#pragma once
+
+#include <forms/t183/TaxData_T183New.h>
+#include <host/drivers/FilingDriver.h>
+
+class T183Driver : public SigningDriver<TaxData_T183New, EventByEventID::T183RequestSignature, EventByEventID::T183FetchSignature>
+{
+public:
+    T183Driver()
+    {
+        supply(m_form.fld_150, "Total income (line 15000)");
+        supply(m_form.fld_260, "Taxable income (line 26000)");
+        supply(m_form.fld_350, "Federal non-refundable tax credits (line 35000)");
+        supply(m_form.fld_485, "Balance owing (line 48500)");
+        supply("m_bTaxYearPrintR", "Print \"R\" after the tax year", &m_form.m_bTaxYearPrintR);
+        supply("m_nDCNSequence", "Sequence number for Auto DCN(3)", &m_form.m_nDCNSequence);
+        supply("m_strExemptEfilerNumber", "E-filer number exempt from all checks (empty for none)", &m_form.m_strExemptEfilerNumber);
+        supply("m_bHostFlag", "Spare flag (only kept)", &m_form.m_bHostFlag);
+        supply("m_strHostText1", "Spare text 1 (only kept)", &m_form.m_strHostText1);
+        supply("m_strHostText2", "Spare text 2 (only kept)", &m_form.m_strHostText2);
+    }
+};
