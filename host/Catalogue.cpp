@@ -6,6 +6,7 @@
 #include <forms/t2043/TaxData_T2043.h>
 #include <forms/t3010/TaxData_T3010.h>
 #include <forms/t5004/TaxData_T5004.h>
+#include <host/drivers/RC71Driver.h>
 #include <host/drivers/T183Driver.h>
 #include <host/drivers/T2038Driver.h>
 #include <host/drivers/T2048Driver.h>
@@ -26,6 +27,7 @@ constexpr CatalogueEntry entries[] = {
 
     // Electronic filing
     {"t183", FORM_T183, "T183 Information Return for Electronic Filing", create<T183Driver>},
+    {"rc71", FORM_RC71, "RC71 Statement of Discounting Transaction", create<RC71Driver>},
 
     // Foreign income
 
