@@ -8,6 +8,7 @@
 #include <forms/t5004/TaxData_T5004.h>
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/T183Driver.h>
+#include <host/drivers/T185Driver.h>
 #include <host/drivers/T2038Driver.h>
 #include <host/drivers/T2048Driver.h>
 
@@ -28,6 +29,7 @@ constexpr CatalogueEntry entries[] = {
     // Electronic filing
     {"t183", FORM_T183, "T183 Information Return for Electronic Filing", create<T183Driver>},
     {"rc71", FORM_RC71, "RC71 Statement of Discounting Transaction", create<RC71Driver>},
+    {"t185", FORM_T185, "T185 Pre-authorized Debit Agreement", create<T185Driver>},
 
     // Foreign income
 
