@@ -2,6 +2,7 @@
 
 #include <forms/t1044/TaxData_T1044.h>
 #include <forms/t1212/TaxData_T1212New.h>
+#include <forms/t1adj/CTaxData_T1ADJ.h>
 #include <forms/t2039/TaxData_T2039.h>
 #include <forms/t2043/TaxData_T2043.h>
 #include <forms/t3010/TaxData_T3010.h>
@@ -30,6 +31,7 @@ constexpr CatalogueEntry entries[] = {
     {"t183", FORM_T183, "T183 Information Return for Electronic Filing", create<T183Driver>},
     {"rc71", FORM_RC71, "RC71 Statement of Discounting Transaction", create<RC71Driver>},
     {"t185", FORM_T185, "T185 Pre-authorized Debit Agreement", create<T185Driver>},
+    {"t1adj", FORM_T1ADJ, "T1ADJ T1 Adjustment Request", create<FormDriver<CTaxData_T1ADJ>>},
 
     // Foreign income
 
