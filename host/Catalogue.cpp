@@ -8,6 +8,7 @@
 #include <forms/t3010/TaxData_T3010.h>
 #include <forms/t5004/TaxData_T5004.h>
 #include <host/drivers/RC71Driver.h>
+#include <host/drivers/T1135Driver.h>
 #include <host/drivers/T183Driver.h>
 #include <host/drivers/T185Driver.h>
 #include <host/drivers/T2038Driver.h>
@@ -34,6 +35,7 @@ constexpr CatalogueEntry entries[] = {
     {"t1adj", FORM_T1ADJ, "T1ADJ T1 Adjustment Request", create<FormDriver<CTaxData_T1ADJ>>},
 
     // Foreign income
+    {"t1135", FORM_T1135, "T1135 Foreign Income Verification Statement", create<T1135Driver>},
 
     // Capital gains
     {"t2048", FORM_T2048, "T2048 Capital Gains Deduction for Qualifying Business Transfers or Qualifying Cooperative Conversions",
