@@ -7,6 +7,7 @@
 #include <forms/t2043/TaxData_T2043.h>
 #include <forms/t3010/TaxData_T3010.h>
 #include <forms/t5004/TaxData_T5004.h>
+#include <host/drivers/InstalmentDriver.h>
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/T1135Driver.h>
 #include <host/drivers/T183Driver.h>
@@ -25,6 +26,7 @@ template <class DriverType> std::unique_ptr<Driver> create()
 
 constexpr CatalogueEntry entries[] = {
     // Worksheets and schedules
+    {"instalment", FORM_INSTALMENT, "Instalment Calculation Worksheet", create<InstalmentDriver>},
 
     // Authorizations and consents
 
