@@ -1,5 +1,6 @@
 #include <host/Catalogue.h>
 
+#include <forms/sch12/TaxData_Sch12_MultigHomeReno.h>
 #include <forms/t1044/TaxData_T1044.h>
 #include <forms/t1212/TaxData_T1212New.h>
 #include <forms/t1adj/CTaxData_T1ADJ.h>
@@ -27,6 +28,7 @@ template <class DriverType> std::unique_ptr<Driver> create()
 constexpr CatalogueEntry entries[] = {
     // Worksheets and schedules
     {"instalment", FORM_INSTALMENT, "Instalment Calculation Worksheet", create<InstalmentDriver>},
+    {"sch12", FORM_SCH12, "Schedule 12 Multigenerational Home Renovation Tax Credit", create<FormDriver<TaxData_Sch12_MultigHomeReno>>},
 
     // Authorizations and consents
 
