@@ -11,6 +11,7 @@
 #include <host/drivers/InstalmentDriver.h>
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/T1135Driver.h>
+#include <host/drivers/Sch15Driver.h>
 #include <host/drivers/T183Driver.h>
 #include <host/drivers/T185Driver.h>
 #include <host/drivers/T2038Driver.h>
@@ -29,6 +30,7 @@ constexpr CatalogueEntry entries[] = {
     // Worksheets and schedules
     {"instalment", FORM_INSTALMENT, "Instalment Calculation Worksheet", create<InstalmentDriver>},
     {"sch12", FORM_SCH12, "Schedule 12 Multigenerational Home Renovation Tax Credit", create<FormDriver<TaxData_Sch12_MultigHomeReno>>},
+    {"sch15", FORM_SCH15, "Schedule 15 First Home Savings Account (FHSA)", create<Sch15Driver>},
 
     // Authorizations and consents
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <forms/sch15/TaxData_Sch15.h>
+#include <host/Driver.h>
+
+class Sch15Driver : public FormDriver<TaxData_Sch15>
+{
+public:
+    Sch15Driver() { supply("m_taxpayerAge", "Taxpayer's age", &m_form.m_taxpayerAge); }
+};
