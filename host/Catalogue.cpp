@@ -12,6 +12,7 @@
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/T1135Driver.h>
 #include <host/drivers/Sch15Driver.h>
+#include <host/drivers/T1172Driver.h>
 #include <host/drivers/T183Driver.h>
 #include <host/drivers/T185Driver.h>
 #include <host/drivers/T2038Driver.h>
@@ -57,6 +58,7 @@ constexpr CatalogueEntry entries[] = {
     {"t1044", FORM_T1044, "T1044 Non-Profit Organization Information Return", create<FormDriver<TaxData_T1044>>},
 
     // Statements
+    {"t1172", FORM_T1172, "T1172 Additional Tax on Accumulated Income Payments from RESPs", create<T1172Driver>},
     {"t1212", FORM_T1212, "T1212 Statement of Deferred Security Options Benefits", create<FormDriver<TaxData_T1212New>>},
 
     // Claims
