@@ -2,6 +2,7 @@
 
 #include <forms/sch12/TaxData_Sch12_MultigHomeReno.h>
 #include <forms/t1044/TaxData_T1044.h>
+#include <forms/t1198/TaxData_T1198.h>
 #include <forms/t1212/TaxData_T1212New.h>
 #include <forms/t1adj/CTaxData_T1ADJ.h>
 #include <forms/t2039/TaxData_T2039.h>
@@ -59,6 +60,7 @@ constexpr CatalogueEntry entries[] = {
 
     // Statements
     {"t1172", FORM_T1172, "T1172 Additional Tax on Accumulated Income Payments from RESPs", create<T1172Driver>},
+    {"t1198", FORM_T1198, "T1198 Statement of Qualifying Retroactive Lump-Sum Payment", create<FormDriver<TaxData_T1198>>},
     {"t1212", FORM_T1212, "T1212 Statement of Deferred Security Options Benefits", create<FormDriver<TaxData_T1212New>>},
 
     // Claims
