@@ -18,6 +18,7 @@
 #include <host/drivers/T185Driver.h>
 #include <host/drivers/T2038Driver.h>
 #include <host/drivers/T2048Driver.h>
+#include <host/drivers/T2205Driver.h>
 
 #include <algorithm>
 
@@ -62,6 +63,7 @@ constexpr CatalogueEntry entries[] = {
     {"t1172", FORM_T1172, "T1172 Additional Tax on Accumulated Income Payments from RESPs", create<T1172Driver>},
     {"t1198", FORM_T1198, "T1198 Statement of Qualifying Retroactive Lump-Sum Payment", create<FormDriver<TaxData_T1198>>},
     {"t1212", FORM_T1212, "T1212 Statement of Deferred Security Options Benefits", create<FormDriver<TaxData_T1212New>>},
+    {"t2205", FORM_T2205, "T2205 Amounts from a Spousal or Common-law Partner RRSP, RRIF or SPP", create<T2205Driver>},
 
     // Claims
     {"t5004", FORM_T5004, "T5004 Claim for Tax Shelter Loss or Deduction", create<FormDriver<TaxData_T5004>>},
