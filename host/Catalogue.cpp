@@ -9,6 +9,7 @@
 #include <forms/t2043/TaxData_T2043.h>
 #include <forms/t3010/TaxData_T3010.h>
 #include <forms/t5004/TaxData_T5004.h>
+#include <forms/t746/TaxData_T746New.h>
 #include <host/drivers/InstalmentDriver.h>
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/T1135Driver.h>
@@ -64,6 +65,7 @@ constexpr CatalogueEntry entries[] = {
     {"t1198", FORM_T1198, "T1198 Statement of Qualifying Retroactive Lump-Sum Payment", create<FormDriver<TaxData_T1198>>},
     {"t1212", FORM_T1212, "T1212 Statement of Deferred Security Options Benefits", create<FormDriver<TaxData_T1212New>>},
     {"t2205", FORM_T2205, "T2205 Amounts from a Spousal or Common-law Partner RRSP, RRIF or SPP", create<T2205Driver>},
+    {"t746", FORM_T746, "T746 Deduction for Refund of Unused RRSP, PRPP and SPP Contributions", create<FormDriver<TaxData_T746New>>},
 
     // Claims
     {"t5004", FORM_T5004, "T5004 Claim for Tax Shelter Loss or Deduction", create<FormDriver<TaxData_T5004>>},
