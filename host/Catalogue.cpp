@@ -20,6 +20,7 @@
 #include <host/drivers/T2038Driver.h>
 #include <host/drivers/T2048Driver.h>
 #include <host/drivers/T2205Driver.h>
+#include <host/drivers/T657Driver.h>
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ constexpr CatalogueEntry entries[] = {
     // Capital gains
     {"t2048", FORM_T2048, "T2048 Capital Gains Deduction for Qualifying Business Transfers or Qualifying Cooperative Conversions",
      create<T2048Driver>},
+    {"t657", FORM_T657, "T657 Calculation of Capital Gains Deduction", create<T657Driver>},
 
     // Business and farm credits
     {"t2038", FORM_T2038, "T2038 Investment Tax Credit (Individuals)", create<T2038Driver>},
