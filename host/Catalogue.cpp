@@ -12,8 +12,8 @@
 #include <forms/t746/TaxData_T746New.h>
 #include <host/drivers/InstalmentDriver.h>
 #include <host/drivers/RC71Driver.h>
-#include <host/drivers/T1135Driver.h>
 #include <host/drivers/Sch15Driver.h>
+#include <host/drivers/T1135Driver.h>
 #include <host/drivers/T1172Driver.h>
 #include <host/drivers/T183Driver.h>
 #include <host/drivers/T185Driver.h>
