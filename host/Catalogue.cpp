@@ -11,6 +11,7 @@
 #include <forms/t5004/TaxData_T5004.h>
 #include <forms/t746/TaxData_T746New.h>
 #include <host/drivers/InstalmentDriver.h>
+#include <host/drivers/RC59Driver.h>
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/Sch15Driver.h>
 #include <host/drivers/T1135Driver.h>
@@ -38,6 +39,7 @@ constexpr CatalogueEntry entries[] = {
     {"sch15", FORM_SCH15, "Schedule 15 First Home Savings Account (FHSA)", create<Sch15Driver>},
 
     // Authorizations and consents
+    {"rc59", FORM_RC59, "RC59 Business Consent for Online Access", create<RC59Driver>},
 
     // Electronic filing
     {"t183", FORM_T183, "T183 Information Return for Electronic Filing", create<T183Driver>},

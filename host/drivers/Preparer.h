@@ -1,0 +1,61 @@
+#pragma once
+
+#include <host/Driver.h>
+
+#include <QEvent>
+
+/// The preparer's own details, which a form's copy button makes its representative.
+struct Preparer
+{
+    bool hasIdentifier() const;
+    QString fullName() const;
+    QString groupIdWithoutG() const;
+    /// In the shape of the pages' mask, if it has the ten digits for that.
+    QString maskedPhone() const;
+
+    CString repId;
+    CString firstName;
+    CString lastName;
+    CString groupId;
+    CString groupName;
+    CString businessNumber;
+    CString firmName;
+    CString address;
+    CString phone;
+};
+
+/// Stores the text as an entry would be: no longer than the field allows.
+void copyInto(CStringField& field, const QString& text);
+/// The same, but a blank text leaves the user's entry alone.
+void copyIfGiven(CStringField& field, const QString& text);
+
+/// Drives a form whose page asks for the preparer's details with a `Request`.
+template <class Form, class Request> class PreparerDriver : public FormDriver<Form>
+{
+public:
+    /// Until the preparer has an identifier there is nobody to copy, and the form keeps its representative.
+    bool answer(const QEvent& request, QWidget*) override
+    {
+        if (request.type() != Request::eventType || !m_preparer.hasIdentifier())
+            return false;
+        copyPreparer();
+        return true;
+    }
+
+protected:
+    void supplyPreparer()
+    {
+        this->supply("preparerRepID", "Preparer's RepID", &m_preparer.repId);
+        this->supply("preparerFirstName", "Preparer's first name", &m_preparer.firstName);
+        this->supply("preparerLastName", "Preparer's last name", &m_preparer.lastName);
+        this->supply("preparerGroupID", "Preparer's GroupID", &m_preparer.groupId);
+        this->supply("preparerGroupName", "Preparer's group name", &m_preparer.groupName);
+        this->supply("preparerBN", "Preparer's business number", &m_preparer.businessNumber);
+        this->supply("preparerFirmName", "Preparer's firm name", &m_preparer.firmName);
+    }
+
+    /// Replaces all three rows of the representative, so that no earlier identifier is filed in the preparer's place.
+    virtual void copyPreparer() = 0;
+
+    Preparer m_preparer;
+};
