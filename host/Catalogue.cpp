@@ -12,6 +12,7 @@
 #include <forms/t746/TaxData_T746New.h>
 #include <host/drivers/InstalmentDriver.h>
 #include <host/drivers/RC59Driver.h>
+#include <host/drivers/RC59XDriver.h>
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/Sch15Driver.h>
 #include <host/drivers/T1135Driver.h>
@@ -40,6 +41,7 @@ constexpr CatalogueEntry entries[] = {
 
     // Authorizations and consents
     {"rc59", FORM_RC59, "RC59 Business Consent for Online Access", create<RC59Driver>},
+    {"rc59x", FORM_RC59X, "RC59X Cancel Business Consent", create<RC59XDriver>},
 
     // Electronic filing
     {"t183", FORM_T183, "T183 Information Return for Electronic Filing", create<T183Driver>},

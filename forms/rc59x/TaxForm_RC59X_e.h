@@ -1,0 +1,13 @@
+#pragma once
+
+#include <foundation/Pages.h>
+
+class ORVANE_EXPORT TaxForm_RC59X_e_tab1 : public BaseTaxPage
+{
+    Q_OBJECT
+    PAGE_MEMBERS(TaxForm_RC59X_e_tab1)
+
+public slots:
+    /// Asks the host to fill in the representative.
+    void onCopyPref();
+};
