@@ -15,6 +15,7 @@
 #include <host/drivers/RC59XDriver.h>
 #include <host/drivers/RC71Driver.h>
 #include <host/drivers/Sch15Driver.h>
+#include <host/drivers/T1013Driver.h>
 #include <host/drivers/T1135Driver.h>
 #include <host/drivers/T1172Driver.h>
 #include <host/drivers/T183Driver.h>
@@ -42,6 +43,7 @@ constexpr CatalogueEntry entries[] = {
     // Authorizations and consents
     {"rc59", FORM_RC59, "RC59 Business Consent for Online Access", create<RC59Driver>},
     {"rc59x", FORM_RC59X, "RC59X Cancel Business Consent", create<RC59XDriver>},
+    {"t1013", FORM_T1013, "T1013 Authorizing or Cancelling a Representative", create<T1013Driver>},
 
     // Electronic filing
     {"t183", FORM_T183, "T183 Information Return for Electronic Filing", create<T183Driver>},

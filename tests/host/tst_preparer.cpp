@@ -1,0 +1,54 @@
+#include <host/Batch.h>
+#include <host/FormView.h>
+#include <tests/support/Support.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestPreparer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyButton_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QJsonObject>("preparer");
+        QTest::addColumn<QJsonObject>("before");
+        QTest::addColumn<QJsonObject>("after");
+        const auto row = [](const char* name, const QString& form, const QJsonObject& preparer, const QJsonObject& before,
+                            const QJsonObject& after) { QTest::newRow(name) << form << preparer << before << after; };
+        row("a long name is cut, the phone masked", "rc59",
+            {{"preparerRepID", "AB1"},
+             {"preparerFirstName", "Marie-Christine"},
+             {"preparerLastName", "Beaulieu"},
+             {"preparerPhone", "613 555 0142"}},
+            {}, {{"fld_Auth2RepID", "AB1"}, {"fld_Auth2PersonName", "Marie-Christine Beau"}, {"fld_RepPhone", "(613)-5550142"}});
+        row("a group replaces an individual", "rc59x", {{"preparerGroupID", "G4567"}, {"preparerGroupName", "Team"}},
+            {{"fld_Part4RepID", "OLD"}}, {{"fld_Part4RepID", ""}, {"fld_Part4GroupID", "4567"}, {"fld_Part4GroupName", "Team"}});
+        row("a firm without an address", "t1013", {{"preparerBN", "987654324"}, {"preparerFirmName", "Firm"}},
+            {{"fld_AddrOfRep", "1 Main St"}},
+            {{"fld_Online_BusiNumber", "987654324"}, {"fld_Online_Rep_BusiName", "Firm"}, {"fld_AddrOfRep", "1 Main St"}});
+        row("nobody to copy", "t1013", {}, {{"fld_Online_RepID", "OLD"}}, {{"fld_Online_RepID", "OLD"}});
+    }
+
+    // The view's tabs re-parent the pages, which must not keep T1013's request from its first parent.
+    void copyButton()
+    {
+        QFETCH(QString, form);
+        QFETCH(QJsonObject, preparer);
+        QFETCH(QJsonObject, before);
+        QFETCH(QJsonObject, after);
+        FormView view(openRequest({{"form", form}, {"fields", before}, {"host", preparer}}));
+        view.findChild<BaseTaxPage*>()->findChild<QPushButton*>()->click();
+
+        const QJsonObject values = valuesOf(view.driver().form());
+        for (const QString& name : after.keys()) {
+            QCOMPARE(values[name].toString(), after[name].toString());
+            QCOMPARE(view.findChild<QLineEdit*>(name)->text(), after[name].toString());
+        }
+    }
+};
+
+QTEST_MAIN(TestPreparer)
+#include "tst_preparer.moc"
