@@ -24,6 +24,7 @@
 #include <host/drivers/T2048Driver.h>
 #include <host/drivers/T2205Driver.h>
 #include <host/drivers/T657Driver.h>
+#include <host/drivers/T777SDriver.h>
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ constexpr CatalogueEntry entries[] = {
     {"t746", FORM_T746, "T746 Deduction for Refund of Unused RRSP, PRPP and SPP Contributions", create<FormDriver<TaxData_T746New>>},
 
     // Claims
+    {"t777s", FORM_T777S, "T777S Employment Expenses for Working at Home", create<T777SDriver>},
     {"t5004", FORM_T5004, "T5004 Claim for Tax Shelter Loss or Deduction", create<FormDriver<TaxData_T5004>>},
 };
 

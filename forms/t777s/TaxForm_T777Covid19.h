@@ -1,0 +1,5 @@
+#pragma once
+
+#include <foundation/Pages.h>
+
+DECLARE_PAGE(TaxForm_T777Covid19_tab1);
