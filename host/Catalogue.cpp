@@ -25,6 +25,7 @@
 #include <host/drivers/T2205Driver.h>
 #include <host/drivers/T657Driver.h>
 #include <host/drivers/T777SDriver.h>
+#include <host/drivers/T936Driver.h>
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ constexpr CatalogueEntry entries[] = {
 
     // Claims
     {"t777s", FORM_T777S, "T777S Employment Expenses for Working at Home", create<T777SDriver>},
+    {"t936", FORM_T936, "T936 Calculation of Cumulative Net Investment Loss", create<T936Driver>},
     {"t5004", FORM_T5004, "T5004 Claim for Tax Shelter Loss or Deduction", create<FormDriver<TaxData_T5004>>},
 };
 
