@@ -4,6 +4,7 @@
 #include <forms/t1044/TaxData_T1044.h>
 #include <forms/t1198/TaxData_T1198.h>
 #include <forms/t1212/TaxData_T1212New.h>
+#include <forms/t1248schd/TaxData_T1248SchD.h>
 #include <forms/t1adj/CTaxData_T1ADJ.h>
 #include <forms/t2039/TaxData_T2039.h>
 #include <forms/t2043/TaxData_T2043.h>
@@ -80,6 +81,7 @@ constexpr CatalogueEntry entries[] = {
     // Claims
     {"t777s", FORM_T777S, "T777S Employment Expenses for Working at Home", create<T777SDriver>},
     {"t936", FORM_T936, "T936 Calculation of Cumulative Net Investment Loss", create<T936Driver>},
+    {"t1248schd", FORM_T1248SCHD, "T1248 Schedule D Your Residency Status", create<FormDriver<TaxData_T1248SchD>>},
     {"t5004", FORM_T5004, "T5004 Claim for Tax Shelter Loss or Deduction", create<FormDriver<TaxData_T5004>>},
 };
 
