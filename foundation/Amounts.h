@@ -48,6 +48,12 @@ inline double greaterOf(double first, double second)
     return std::max(first, second);
 }
 
+/// A claim that is the most that is allowed, unless the user overwrites it with less. Never negative.
+inline double claimUpTo(double most, bool overwritten, double entry)
+{
+    return atLeastZero(overwritten ? lesserOf(entry, most) : most);
+}
+
 /// Adds amounts in order, or one column of rows: `sum(shelters, &Shelter::amount)`.
 template <class Rows, class Column = std::identity> double sum(const Rows& rows, Column column = {})
 {

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -15,6 +16,31 @@ constexpr int longestLimitedText = 40;
 constexpr int longestFittedText = 9;
 constexpr int narrowestText = 60;
 constexpr int dateTimeWidth = 180;
+
+/// A label that wraps. QLabel lays its text out half a dozen times in search of a pleasing size, which no grid here uses: a grid needs
+/// only the longest word, and then asks for the height at the column's width.
+template <class Label> class Wrapping : public Label
+{
+public:
+    explicit Wrapping(QWidget* parent) : Label(parent) { this->setWordWrap(true); }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetricsF metrics(this->font());
+        qreal longest = 0;
+        qreal word = 0;
+        for (const QChar character : this->text()) {
+            word = character.isSpace() ? 0 : word + metrics.horizontalAdvance(character);
+            longest = qMax(longest, word);
+            if (character == u'/' || character == u'-')
+                word = 0;
+        }
+        const int inset = this->margin() + this->frameWidth();
+        return QSizeF(longest + metrics.averageCharWidth(), metrics.height()).toSize().grownBy(this->contentsMargins() + inset);
+    }
+};
 
 template <class Label = QLabel> Cell textCell(Role role, const QString& text, Qt::TextFormat format = Qt::PlainText)
 {
@@ -132,6 +158,15 @@ Cell Cell::centred() const
     return with<QLabel>([](QLabel* label) { label->setAlignment(Qt::AlignCenter); });
 }
 
+Cell Cell::underTick() const
+{
+    return with([](QWidget* label) {
+        const QStyle* style = label->style();
+        label->setContentsMargins(style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing), 0, 0,
+                                  0);
+    });
+}
+
 Cell Cell::readOnly() const
 {
     return with<QLineEdit>([](QLineEdit* edit) { edit->setReadOnly(true); });
@@ -194,13 +229,12 @@ Cell label(const QString& text)
 
 Cell wrapped(const QString& text)
 {
-    return label(text).with<QLabel>([](QLabel* label) { label->setWordWrap(true); });
+    return textCell<Wrapping<QLabel>>(Role::Text, text);
 }
 
 Cell underlined(const QString& text)
 {
-    return textCell<UnderlineLabel>(Role::Text, text).with<QLabel>([](QLabel* label) {
-        label->setWordWrap(true);
+    return textCell<Wrapping<UnderlineLabel>>(Role::Text, text).with([](QWidget* label) {
         label->setContentsMargins(0, 4, 0, 4); // clear of the rule
     });
 }
@@ -220,12 +254,9 @@ QString codeInText(const QString& lineCode)
 
 Cell header(const QString& text)
 {
-    return textCell(Role::Header, text).centred().with<QLabel>([](QLabel* label) {
+    return textCell<Wrapping<QLabel>>(Role::Header, text).centred().with<QLabel>([](QLabel* label) {
         label->setFrameShape(QFrame::Box);
         label->setMargin(2);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a header widens its column only for its longest word
-        label->setWordWrap(true);
-        label->setMinimumWidth(label->minimumSizeHint().width());
     });
 }
 
@@ -238,6 +269,11 @@ Cell fixedText(const QString& text)
 Cell sign(const QString& text)
 {
     return textCell(Role::Mark, text).right();
+}
+
+Cell rate(const QString& text)
+{
+    return textCell<UnderlineLabel>(Role::Mark, text).right();
 }
 
 Cell code(const QString& text)

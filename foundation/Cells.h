@@ -44,6 +44,8 @@ public:
     /// Aligns a label's text.
     Cell right() const;
     Cell centred() const;
+    /// Lines a label up with the caption of the tick above it, which it continues.
+    Cell underTick() const;
     Cell readOnly() const;
     /// A disabled edit only shows its field: it is bound, but connected to nothing.
     Cell disabled() const;
@@ -109,6 +111,8 @@ Cell fixedText(const QString& text);
 // Marks, which stand in front of an amount
 
 Cell sign(const QString& text);
+/// Leads from an amount to its product: "X 0.15 =".
+Cell rate(const QString& text);
 /// A line code in white on black.
 Cell code(const QString& text);
 /// A line code or a question's number in a frame.

@@ -56,7 +56,7 @@ QString wordsOf(const Cell& cell, const PageBuilder& builder)
 {
     const bool isText = cell.role == Role::Bare || cell.role == Role::Text;
     if (cell.role != Role::Header &&
-        !(isText && std::ranges::count_if(cell.text, [](QChar character) { return character.isLetter(); }) > 2))
+        !(isText && std::ranges::count_if(cell.text, [](QChar character) { return character.isLetter(); }) > 1))
         return {};
     const QString text = builder.translate(cell.text);
     return text.startsWith(u"<html>") ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
@@ -76,7 +76,8 @@ Grid::Grid(PageBuilder& builder, const std::vector<cells::Column>& columns)
 
 void Grid::row(const std::vector<Cell>& cells)
 {
-    // An entry is named by the words to its left and the captions above it. Captions hold until the next row without entries.
+    // An entry is named by the words to its left and the captions above it, or failing those by the words to its right.
+    // Captions hold until the next row without entries.
     const bool hasEntries = std::ranges::any_of(cells, hasEntry);
     const bool isOneText = cells.size() == 1 && cells.front().columns == Cell::restOfRow;
     if (!hasEntries && (m_captionsUsed || isOneText))
@@ -88,8 +89,10 @@ void Grid::row(const std::vector<Cell>& cells)
     for (const Cell& cell : cells) {
         while (column < m_columnCount && m_freeFromRow[column] > m_row)
             ++column;
-        const int next =
-            place(cell, column, hasEntry(cell) && column < m_columnCount ? joined(wordsToTheLeft, m_captions[column]) : QString());
+        QString accessibleName = hasEntry(cell) && column < m_columnCount ? joined(wordsToTheLeft, m_captions[column]) : QString();
+        if (hasEntry(cell) && accessibleName.isEmpty() && &cell != &cells.back())
+            accessibleName = wordsOf(*(&cell + 1), m_builder);
+        const int next = place(cell, column, accessibleName);
         if (const QString words = wordsOf(cell, m_builder); hasEntries && !words.isEmpty()) {
             wordsToTheLeft = words;
         } else if (!hasEntries && !isOneText) {
@@ -240,7 +243,8 @@ QGridLayout* PageBuilder::addGrid(std::vector<cells::Column> columns)
         m_lastGrid->setColumnMinimumWidth(column, columns[column].width);
         m_lastGrid->setColumnStretch(column, columns[column].stretch);
     }
-    m_lastGrid->addItem(fixedHeight(isFirst ? topRowHeight : gapHeight), 0, 0);
+    // Across all columns, because Qt gives no spacing to a column that nothing covers, and the grids would then not line up.
+    m_lastGrid->addItem(fixedHeight(isFirst ? topRowHeight : gapHeight), 0, 0, 1, static_cast<int>(columns.size()));
     m_layout->addLayout(m_lastGrid);
     if (isFirst)
         addRule(0);

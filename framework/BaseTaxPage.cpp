@@ -215,6 +215,8 @@ void BaseTaxPage::sendToHost(QObject* receiver, std::unique_ptr<QEvent> event)
 void BaseTaxPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (layout() && layout()->hasHeightForWidth())
-        setMinimumHeight(layout()->totalHeightForWidth(width()));
+    if (!layout() || !layout()->hasHeightForWidth())
+        return;
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
+    layout()->setGeometry(contentsRect()); // a page that grows while it is first being shown gets no second resize event
 }

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QRegularExpression>
+#include <QtMath>
 
 #include <utility>
 
@@ -106,8 +107,11 @@ QSize DoubleLineEdit::sizeHint() const
 
 QSize DoubleLineEdit::minimumSizeHint() const
 {
+    // Adding up the widths of "-99,999,999.99" is far quicker than laying the text out, in a thousand edits.
     constexpr int frameAndMargins = 12;
-    return {fontMetrics().horizontalAdvance(QStringLiteral("-99,999,999.99")) + frameAndMargins, QLineEdit::minimumSizeHint().height()};
+    const QFontMetricsF metrics(font());
+    const qreal widest = metrics.horizontalAdvance(u'-') + 10 * metrics.horizontalAdvance(u'9') + 3 * metrics.horizontalAdvance(u',');
+    return {qCeil(widest) + frameAndMargins, QLineEdit::minimumSizeHint().height()};
 }
 
 void StringLineEdit::showValue(const QString& value)

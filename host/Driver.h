@@ -16,7 +16,7 @@ class QEvent;
 struct SuppliedValue
 {
     QString key;
-    QString label;
+    QString label; ///< empty for a value that the window does not show
     Value value;
     bool isField;          ///< it lives, and is saved, as a field of the form
     QStringList choices{}; ///< for an int that is an index in a list
@@ -67,6 +67,8 @@ protected:
 
     /// Supplies a host-set member, or a value that the driver itself keeps.
     void supply(const QString& key, const QString& label, Value::Target target, const QStringList& choices = {});
+    /// Takes and saves a host-set member that the form never reads, and that the window therefore does not show.
+    void keep(const QString& key, Value::Target target) { supply(key, {}, target); }
     /// Supplies a field that no page lets the user type.
     void supply(CField& field, const QString& label, const QStringList& choices = {});
 

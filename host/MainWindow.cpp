@@ -38,6 +38,8 @@ MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path) : m_
     m_forms->setObjectName("forms");
     m_forms->setAccessibleName(tr("Forms"));
     m_forms->setWordWrap(true);
+    m_forms->setTextElideMode(Qt::ElideNone);
+    m_forms->setResizeMode(QListView::Adjust);
     m_forms->setSpacing(2);
     m_forms->setAlternatingRowColors(true);
     m_forms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -13,6 +13,8 @@ SuppliedPanel::SuppliedPanel(const std::vector<SuppliedValue>& values, QWidget* 
     layout->setColumnStretch(1, 2);
     int row = 0;
     for (const SuppliedValue& supplied : values) {
+        if (supplied.label.isEmpty())
+            continue;
         auto* label = new QLabel(supplied.label, this);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -23,7 +25,7 @@ SuppliedPanel::SuppliedPanel(const std::vector<SuppliedValue>& values, QWidget* 
         layout->addWidget(label, row, 0);
         layout->addWidget(editor, row++, 1);
     }
-    if (values.empty())
+    if (row == 0)
         layout->addWidget(new QLabel(tr("This form needs none."), this), row++, 0);
     layout->setRowStretch(row, 1);
 }

@@ -70,9 +70,8 @@ void TaxData_Sch15::calculateDeduction()
     fld_68945_1 = fld_ln12;                   // line 55
     fld_Line42 = fld_Line40 - fld_68945_1;    // line 56
 
-    const double claimed = fld_20805_overwrite ? fld_20805 : fld_FHSAMaxDed;
-    fld_20805 = atLeastZero(lesserOf(claimed, fld_FHSAMaxDed)); // line 57
-    fld_FHSAUnused = fld_Line42 - fld_20805;                    // line 58
+    fld_20805 = claimUpTo(fld_FHSAMaxDed, fld_20805_overwrite, fld_20805); // line 57
+    fld_FHSAUnused = fld_Line42 - fld_20805;                               // line 58
 }
 
 int TaxData_Sch15::Validate(unsigned char, std::list<CString>& messages)

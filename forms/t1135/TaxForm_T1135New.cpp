@@ -9,13 +9,6 @@ DEFINE_PAGE(TaxForm_T1135New_tab1, TaxData_T1135New);
 DEFINE_PAGE(TaxForm_T1135New_tab2, TaxData_T1135New);
 DEFINE_PAGE(TaxForm_T1135New_tab3, TaxData_T1135New);
 
-void TaxForm_T1135New_tab3::GetDataFromDoc()
-{
-    BaseTaxPage::GetDataFromDoc();
-    if (const auto* form = dynamic_cast<TaxData_T1135New*>(m_formData.data()))
-        ui->afterBinding(*form);
-}
-
 bool TaxData_T1135New::getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent)
 {
     return appendPages<TaxForm_T1135New_tab1, TaxForm_T1135New_tab2, TaxForm_T1135New_tab3>(pages, this, parent);

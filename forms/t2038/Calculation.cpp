@@ -15,12 +15,6 @@ constexpr double apprenticeRate = 0.10;
 constexpr double maxApprenticeSalary = 20'000;
 constexpr double refundRate = 0.40;
 
-/// A line that is its ceiling, unless the user overwrites it with less.
-double upTo(double ceiling, bool overwritten, double entry)
-{
-    return atLeastZero(overwritten ? lesserOf(entry, ceiling) : ceiling);
-}
-
 } // namespace
 
 int TaxData_T2038New::CalculateToLineC()
@@ -74,7 +68,7 @@ int TaxData_T2038New::CalculateToEnd(bool amtApplies)
     fld_allowable_claim_AMT = atLeastZero(fld_after_F405S1 - fld_Line59FromT691); // J
     fld_LessFandI = lesserOf(fld_PartDLineF, fld_allowable_claim_AMT);            // K
     const double maxClaim = amtApplies ? fld_LessFandI : fld_LessFandG;           // K or I
-    fld_ITC_claim = upTo(maxClaim, fld_ITC_claim_overwrite, fld_ITC_claim);       // amount 15
+    fld_ITC_claim = claimUpTo(maxClaim, fld_ITC_claim_overwrite, fld_ITC_claim);  // amount 15
 
     // Part E, available for carryback
     fld_PartELine1 = fld_PartDLineF;                                                 // amount 1
@@ -95,19 +89,19 @@ int TaxData_T2038New::CalculateToEnd(bool amtApplies)
     fld_totalcarryback = lesserOf(fld_6720 + fld_6721 + fld_6722, fld_ITC_Avail_Carryback); // M
 
     // Part E, refund
-    fld_PartELine7 = fld_col_2;                                                                            // amount 7
-    fld_PartELine8 = fld_col_4;                                                                            // amount 8
-    fld_CurRefAvail = atLeastZero(fld_PartELine7 - fld_PartELine8);                                        // amount 9
-    fld_ITC_claim_1 = fld_ITC_claim;                                                                       // amount 10
-    fld_PartELine11 = fld_col_1;                                                                           // amount 11
-    fld_CurYClaim = atLeastZero(fld_ITC_claim_1 - fld_PartELine11);                                        // amount 12
-    fld_TotalCarryBack = fld_totalcarryback;                                                               // amount 13
-    fld_PartELine14 = fld_CurYClaim + fld_TotalCarryBack;                                                  // amount 14
-    fld_NonRefTC = fld_col_3;                                                                              // amount 15
-    fld_PartELine16 = atLeastZero(fld_PartELine14 - fld_NonRefTC);                                         // amount 16
-    fld_ITC_Avail_Refund = atLeastZero(fld_CurRefAvail - fld_PartELine16);                                 // N
-    fld_ITCRefundUsingAmount = upTo(fld_ITC_Avail_Refund, fld_overwrite_refund, fld_ITCRefundUsingAmount); // amount 17
-    fld_ITC_refund = fld_ITCRefundUsingAmount * refundRate;                                                // O
+    fld_PartELine7 = fld_col_2;                                                                                 // amount 7
+    fld_PartELine8 = fld_col_4;                                                                                 // amount 8
+    fld_CurRefAvail = atLeastZero(fld_PartELine7 - fld_PartELine8);                                             // amount 9
+    fld_ITC_claim_1 = fld_ITC_claim;                                                                            // amount 10
+    fld_PartELine11 = fld_col_1;                                                                                // amount 11
+    fld_CurYClaim = atLeastZero(fld_ITC_claim_1 - fld_PartELine11);                                             // amount 12
+    fld_TotalCarryBack = fld_totalcarryback;                                                                    // amount 13
+    fld_PartELine14 = fld_CurYClaim + fld_TotalCarryBack;                                                       // amount 14
+    fld_NonRefTC = fld_col_3;                                                                                   // amount 15
+    fld_PartELine16 = atLeastZero(fld_PartELine14 - fld_NonRefTC);                                              // amount 16
+    fld_ITC_Avail_Refund = atLeastZero(fld_CurRefAvail - fld_PartELine16);                                      // N
+    fld_ITCRefundUsingAmount = claimUpTo(fld_ITC_Avail_Refund, fld_overwrite_refund, fld_ITCRefundUsingAmount); // amount 17
+    fld_ITC_refund = fld_ITCRefundUsingAmount * refundRate;                                                     // O
 
     // Part F
     fld_PartFLine1 = fld_PartDLineF;                                                 // amount 1

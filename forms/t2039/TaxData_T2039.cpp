@@ -18,9 +18,9 @@ int TaxData_T2039::Calculate01()
 {
     // Part 1
     for (Location& location : locations) {
-        location.netExpense = std::clamp(location.expenditures - location.assistance, 0.0, maxPerLocation); // column 4
-        location.room = atLeastZero(maxPerLocation - location.claimedByOthers);                             // column 6
-        location.remainingExpense = lesserOf(location.netExpense, location.room);                           // column 7
+        location.netExpense = lesserOf(atLeastZero(location.expenditures - location.assistance), maxPerLocation); // column 4
+        location.room = atLeastZero(maxPerLocation - location.claimedByOthers);                                   // column 6
+        location.remainingExpense = lesserOf(location.netExpense, location.room);                                 // column 7
     }
     fld_67085 = sum(locations, &Location::netExpense);
     fld_67087 = sum(locations, &Location::claimedByOthers);

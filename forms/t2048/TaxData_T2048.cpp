@@ -74,7 +74,7 @@ void TaxData_T2048::calculateDeduction()
     fld_Line26 = fld_Line17 - fld_AfterNetInvestLoss;                                 // line 26
 
     const double limit = lesserOf(fld_CapitalGainsAvailableElection, fld_Line26);
-    fld_25395 = atLeastZero(fld_overwrite_25395 ? lesserOf(fld_25395, limit) : limit); // line 27
+    fld_25395 = claimUpTo(limit, fld_overwrite_25395, fld_25395); // line 27
 }
 
 void TaxData_T2048::calculateAllocation()

@@ -231,8 +231,7 @@ void TaxData_T657New::calculatePeriod2(double carried)
 
 void TaxData_T657New::calculateClaim()
 {
-    const double most = withinGainsLimits(fld_QFFPLatest_result);
-    fld_CapGainDeduction_Final = fld_Overwrite_Final ? atLeastZero(lesserOf(fld_CapGainDeduction_Final, most)) : most;
+    fld_CapGainDeduction_Final = claimUpTo(withinGainsLimits(fld_QFFPLatest_result), fld_Overwrite_Final, fld_CapGainDeduction_Final);
 }
 
 double TaxData_T657New::withinGainsLimits(double amount) const

@@ -22,6 +22,7 @@ public:
         supply(m_form.fld_LatestFileDate, "Time of the last filing");
         supply(m_form.fld_ConfirmCode, "Confirmation code");
         supply(m_form.fld_ErrorCode, "Error code");
+        keep("m_hostText", &m_form.m_hostText);
     }
 
 protected:

@@ -15,7 +15,8 @@ public:
         supply(m_form.fld_PN1, "Account number, before \"RZ\" (for a partnership)");
         supply(m_form.fld_FilingStatus, "Filing status", {"Not filed yet", "Filed successfully", "Amended", "Amended and re-filed"});
         supply(m_form.fld_ConfirmCode, "Confirmation code");
-        supply("m_bFilingStatusEditable", "The filing status can be chosen on page 3", &m_form.m_bFilingStatusEditable);
+        supply("m_bFilingStatusEditable", "Unlock the filing status on page 3 when the form is next opened",
+               &m_form.m_bFilingStatusEditable);
     }
 
 protected:

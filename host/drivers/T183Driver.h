@@ -15,8 +15,8 @@ public:
         supply("m_bTaxYearPrintR", "Print \"R\" after the tax year", &m_form.m_bTaxYearPrintR);
         supply("m_nDCNSequence", "Sequence number for Auto DCN(3)", &m_form.m_nDCNSequence);
         supply("m_strExemptEfilerNumber", "E-filer number exempt from all checks (empty for none)", &m_form.m_strExemptEfilerNumber);
-        supply("m_bHostFlag", "Spare flag (only kept)", &m_form.m_bHostFlag);
-        supply("m_strHostText1", "Spare text 1 (only kept)", &m_form.m_strHostText1);
-        supply("m_strHostText2", "Spare text 2 (only kept)", &m_form.m_strHostText2);
+        keep("m_bHostFlag", &m_form.m_bHostFlag);
+        keep("m_strHostText1", &m_form.m_strHostText1);
+        keep("m_strHostText2", &m_form.m_strHostText2);
     }
 };

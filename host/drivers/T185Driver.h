@@ -13,8 +13,8 @@ public:
         supply(m_form.fld_pad_code, "Submission result code");
         supply(m_form.fld_pad_msg, "Submission result message");
         supply(m_form.fld_pad_datetime, "Submission date");
-        supply("m_strHostText1", "Spare text 1 (only kept)", &m_form.m_strHostText1);
-        supply("m_strHostText2", "Spare text 2 (only kept)", &m_form.m_strHostText2);
+        keep("m_strHostText1", &m_form.m_strHostText1);
+        keep("m_strHostText2", &m_form.m_strHostText2);
     }
 
 protected:

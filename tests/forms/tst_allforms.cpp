@@ -254,6 +254,27 @@ private slots:
         }
     }
 
+    void tabFollowsThePrintedOrderAndEntriesHaveNames()
+    {
+        const OpenPages open(form());
+        QStringList nameless;
+        for (BaseTaxPage* page : open.pages) {
+            const QWidget* previous = nullptr;
+            for (QWidget* widget = open.window.nextInFocusChain(); widget != &open.window; widget = widget->nextInFocusChain()) {
+                if (widget->parentWidget() != page || qobject_cast<QLabel*>(widget) || !(widget->focusPolicy() & Qt::TabFocus))
+                    continue;
+                const bool isFurther = !previous || widget->y() > previous->geometry().bottom() ||
+                                       (widget->geometry().bottom() > previous->y() && widget->x() > previous->x());
+                const bool followsItsAmount = widget->objectName() == "fld_Overwrite_Final"; // in T657, although it stands to the left
+                QVERIFY2(isFurther || followsItsAmount, qPrintable(describe(widget)));
+                if (widget->accessibleName().isEmpty() && !(qobject_cast<QAbstractButton*>(widget) && widget->property("text") != ""))
+                    nameless << widget->objectName();
+                previous = widget;
+            }
+        }
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(' ')));
+    }
+
     void survivesStoreAndLoad()
     {
         fillAll(form());

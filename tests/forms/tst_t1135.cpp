@@ -469,15 +469,19 @@ private slots:
         QCOMPARE(valuesOf(form), expected);
     }
 
+    void filingStatusIsLockedUnlessTheHostOpensIt()
+    {
+        for (const bool editable : {false, true}) {
+            Form form;
+            form.m_bFilingStatusEditable = editable;
+            QCOMPARE(OpenPages(form).find("fld_FilingStatus_2")->isEnabled(), editable);
+        }
+    }
+
     void theHostsPanelGivesWhatThePagesLock()
     {
         MainWindow window(openRequest(exampleRequest("t1135")));
         window.show();
-        auto* amended = window.findChild<QAbstractButton*>("fld_FilingStatus_2");
-        QVERIFY(!amended->isEnabled());
-        window.findChild<QAbstractButton*>("supplied_m_bFilingStatusEditable")->click();
-        QVERIFY(amended->isEnabled());
-
         window.findChild<QAbstractButton*>("fld_ClaimType_1")->click();
         auto* supplied = window.findChild<QLineEdit*>("supplied_fld_BN1");
         typeInto(supplied, "123456789");

@@ -103,6 +103,19 @@ private slots:
         QCOMPARE(rolled.errors, "");
     }
 
+    void messagesGiveStatus1AndHostValuesOutliveTheYear()
+    {
+        const Run young = run({"--batch", "-", "--save", "sch15.orvane"},
+                              R"({"form": "sch15", "fields": {"fld_68930": true}, "host": {"m_taxpayerAge": 17}})");
+        QCOMPARE(young.status, 1);
+        QCOMPARE(young.result()["messages"].toArray().size(), 1);
+        QVERIFY(young.result()["netfile"].toString().startsWith("68930=1\n"));
+
+        const QStringList again{"--batch", "-", "--load", "sch15.orvane", "--save", "sch15.orvane", "--new-year"};
+        QCOMPARE(run(again, R"({"form": "sch15", "host": {"m_taxpayerAge": 18}})").status, 0);
+        QCOMPARE(run(again, R"({"form": "sch15"})").status, 0);
+    }
+
     void everyExampleSurvivesItsFile_data()
     {
         QTest::addColumn<QString>("form");
@@ -146,6 +159,9 @@ private slots:
         row("text for an amount", fields(R"("fld_amount_1": "12")"), "fld_amount_1");
         row("amount for a text", fields(R"("fld_id": 12)"), "fld_id");
         row("null for an amount", fields(R"("fld_amount_1": null)"), "fld_amount_1");
+        row("number for a tick", R"({"form": "sch15", "fields": {"fld_68930": 1}})", "fld_68930");
+        row("fraction for an integer", R"({"form": "sch15", "host": {"m_taxpayerAge": 31.5}})", "m_taxpayerAge");
+        row("impossible time", R"({"form": "t183", "fields": {"fld_ws_ESignedDate": "2026-03-04T25:00:00"}})", "fld_ws_ESignedDate");
         row("impossible date", fields(R"("fld_date_1": "2025-02-29")"), "fld_date_1");
         row("empty date", fields(R"("fld_date_1": "")"), "fld_date_1");
         row("huge amount", fields(R"("fld_amount_1": -1e13)"), "fld_amount_1");

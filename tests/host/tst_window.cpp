@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -138,6 +139,26 @@ private slots:
         QCOMPARE(edit("fld_amount_10")->text(), "2,130.50");
         QVERIFY(chosenTitle().startsWith("T5004"));
         QVERIFY(!window->isWindowModified());
+    }
+
+    void editsReachOtherTabsAndSuppliedValuesAreSaved()
+    {
+        pick("sch15");
+        const auto* messages = window->findChild<QListWidget*>("messages");
+        QCOMPARE(messages->count(), 1); // the taxpayer's age is not given yet
+        typeInto(edit("fld_68935"), "5000");
+        tab();
+        auto* tabs = window->findChild<QTabWidget*>();
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), "Page 3");
+        QVERIFY(edit("fld_20805")->isVisible());
+        QCOMPARE(edit("fld_20805")->text(), "5,000.00");
+
+        typeInto(edit("supplied_m_taxpayerAge"), "31");
+        willChoose(directory.filePath("fhsa.orvane"));
+        shortcut(Qt::Key_S);
+        QCOMPARE(messages->count(), 0);
+        QCOMPARE(loadForm(directory.filePath("fhsa.orvane"))->hostValues()["m_taxpayerAge"], 31);
     }
 
     void leavingUnsavedWorkAsksFirst()

@@ -57,13 +57,17 @@ private:
                         {"Initial", text("fld_initial")},
                         {"Social Insurance Number", text("fld_SIN").readOnly().span(3)}});
         grid.row(radio("fld_ClaimType", Form::Corporation, "Corporation's Name").span(3), label("Business Number").span(3));
-        grid.row(text("fld_CorpName").span(3), text("fld_BN1").readOnly(), "RC", text("fld_BN2"));
+        grid.row(text("fld_CorpName").describedAs("Corporation's Name").span(3), text("fld_BN1").describedAs("Business Number").readOnly(),
+                 "RC", text("fld_BN2").describedAs("Business Number RC"));
         grid.row(radio("fld_ClaimType", Form::Trust, "Trust's Name").span(3), label("Trust Number").span(2),
                  label("(Apply Link)").named("label_ApplyTrustNumURL").into(label_ApplyTrustNumURL));
-        grid.row(text("fld_trust_name").span(3), text("fld_trust_number").readOnly().span(3));
+        grid.row(text("fld_trust_name").describedAs("Trust's Name").span(3),
+                 text("fld_trust_number").describedAs("Trust Number").readOnly().span(3));
         grid.row(radio("fld_ClaimType", Form::Partnership, "Partnership's Name").span(2), "Partnership code",
                  label("Partnership's account Number").span(3));
-        grid.row(text("fld_PtnrName").span(2), radios("fld_PtnrType", {"1", "2", "3"}), text("fld_PN1").readOnly(), "RZ", text("fld_PN2"));
+        grid.row(text("fld_PtnrName").describedAs("Partnership's Name").span(2), radios("fld_PtnrType", {"1", "2", "3"}),
+                 text("fld_PN1").describedAs("Partnership's account Number").readOnly(), "RZ",
+                 text("fld_PN2").describedAs("Partnership's account Number RZ"));
         grid.gap();
 
         grid.note("For Individual Only:");
@@ -120,7 +124,8 @@ private:
         grid.caption("Country code: (3 letters, CAN for Canada)");
         grid.note("Select the top three countries based on the maximum cost amount of specified foreign property held during the year.");
         grid.note("Enter the country codes in the boxes below:");
-        grid.row(text("fld_PartACountry_1"), text("fld_PartACountry_2"), text("fld_PartACountry_3"));
+        grid.row(text("fld_PartACountry_1").describedAs("Country code 1"), text("fld_PartACountry_2").describedAs("Country code 2"),
+                 text("fld_PartACountry_3").describedAs("Country code 3"));
         grid.row(wrapped("Gross income from all specified foreign property").bold().span(4), amount("fld_PartAIncome"));
         grid.row(wrapped("Gain(loss) from the disposition from all specified foreign property").bold().span(4), amount("fld_PartAGain"));
     }

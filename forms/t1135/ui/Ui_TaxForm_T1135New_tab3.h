@@ -69,7 +69,8 @@ private:
         Grid grid = page.grid({240, 170, 50, 170});
         grid.row(label("Netfile/Efile Filing Status").bold(10).span(2), label("Date:").right(), text("fld_FilingDate"));
         grid.row(radio("fld_FilingStatus", Form::NotFiled, "Not filed yet"));
-        grid.row(radio("fld_FilingStatus", Form::Filed, "Filed successfully and confirmation:"), text("fld_ConfirmCode").readOnly());
+        grid.row(radio("fld_FilingStatus", Form::Filed, "Filed successfully and confirmation:"),
+                 text("fld_ConfirmCode").describedAs("Confirmation code").readOnly());
         grid.row(radio("fld_FilingStatus", Form::Amended, "Amended"));
         grid.row(radio("fld_FilingStatus", Form::AmendedAndRefiled, "Amended and re-Filed"));
         fld_FilingStatus = &page.group("fld_FilingStatus");

@@ -52,8 +52,9 @@ struct Ui_TaxForm_T183New_tab1
         number.note("Enter the document control number (DCN) for the individual's electronic record:");
         number.note(
             "Type a DCN (8 letters or digits in all, the first 2 already set to the current tax year), or click one of the three buttons to generate it.");
-        number.row(label("25").right(), text("fld_controlnum"), button("btnT183_GEN_DOC_NUM", "Auto DCN(1)"),
-                   button("btnT183_GEN_DOC_NUM2", "Auto DCN(2)"), button("btnT183_GEN_DOC_NUM3", "Auto DCN(3)"));
+        number.row(label("25").right(), text("fld_controlnum").describedAs("Document control number"),
+                   button("btnT183_GEN_DOC_NUM", "Auto DCN(1)"), button("btnT183_GEN_DOC_NUM2", "Auto DCN(2)"),
+                   button("btnT183_GEN_DOC_NUM3", "Auto DCN(3)"));
 
         Cell setUpNotices = button("btnT183_NOA_SETUP", "Click this button to Setup NOA option for below");
         if (page.page()->pageName().isEmpty())

@@ -12,9 +12,6 @@ struct Ui_TaxForm_T185_tab1
         const QString branch = "Branch Number";
         const QString bank = "Financial Institution Number";
         const QString account = "Bank Account Number";
-        const auto digits = [&page](const QString& field, const QString& mask, const QString& caption) {
-            return text(field).mask(mask).with([name = page.translate(caption)](QWidget* edit) { edit->setAccessibleName(name); });
-        };
 
         taxpayerRows(page);
 
@@ -29,8 +26,8 @@ struct Ui_TaxForm_T185_tab1
         agreement.row(wrapped("One time payment for your Individual income tax (T1), to be withdrawn on the date of").span(3),
                       date("fld_pad_date2"));
         agreement.row("for the amount of", amount("fld_pad_amount"), tick("fld_pad_amount_overwrite", "overwrite"));
-        agreement.row("from bank account:", digits("fld_pad_branch", "000000", branch), digits("fld_pad_bank", "000", bank),
-                      digits("fld_pad_acct", "000000000000", account));
+        agreement.row("from bank account:", text("fld_pad_branch").mask("000000").describedAs(branch),
+                      text("fld_pad_bank").mask("000").describedAs(bank), text("fld_pad_acct").mask("000000000000").describedAs(account));
         agreement.row(skip(), branch, bank, account);
         agreement.row(wrapped("").named("PAD_SHOWMSG").rest()); // for the host to write in
 

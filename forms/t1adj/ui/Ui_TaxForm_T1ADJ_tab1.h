@@ -31,7 +31,7 @@ struct Ui_TaxForm_T1ADJ_tab1
 
         Grid closing = page.grid({116, 150, 150});
         closing.caption("Other details or explanations");
-        closing.rows(2, text("fld_explain_%1").rest());
+        closing.rows(2, text("fld_explain_%1").describedAs("Other details or explanations").rest());
         closing.gap();
         closing.heading("D - Certification");
         closing.captioned({{"Date", date("fld_date")}, {"Home Phone", text("fld_homephone")}, {"Business Phone", text("fld_busiphone")}});

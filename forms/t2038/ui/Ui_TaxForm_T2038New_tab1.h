@@ -1,7 +1,6 @@
 #pragma once
 
 #include <forms/t2038/TaxData_T2038New.h>
-#include <forms/t2038/ui/Rate.h>
 #include <foundation/PageBuilder.h>
 
 struct Ui_TaxForm_T2038New_tab1
@@ -9,7 +8,6 @@ struct Ui_TaxForm_T2038New_tab1
     void setupUi(PageBuilder& page)
     {
         using namespace cells;
-        using t2038::rate;
 
         Lines lines = page.lines(inner);
         lines.heading("Part A - Calculating the current year refundable ITC");
@@ -40,7 +38,8 @@ struct Ui_TaxForm_T2038New_tab1
                     "Form T1229, Statement of resource expenses and depletion allowance"},
                    amount("fld_ws_6717_from_T1229"));
         lines.line(inner, "Other amounts", sign("+"), amount("fld_ws_6717_other"));
-        lines.line(inner, "", code("67170"), amount("fld_6717"), rate("X 0.15 ="), result("fld_67170_a"), "B");
+        lines.line(inner, "", code("67170"), amount("fld_6717").describedAs("Line 67170"), rate("X 0.15 ="),
+                   result("fld_67170_a").describedAs("Amount B"), "B");
         lines.subheading("Criticla mineral exploration tax credit (CMETC)");
         lines.line(inner,
                    {"Total of your flow-through mining expenditures related to critical",
@@ -49,7 +48,8 @@ struct Ui_TaxForm_T2038New_tab1
                     "of Form 1229, Statement of resource expenses and depletion allowance"},
                    amount("fld_ws_67175_from_T1229"));
         lines.line(inner, "Other amounts", sign("+"), amount("fld_ws_67175_other"));
-        lines.line(inner, "", code("67175"), amount("fld_67175"), rate("X 0.30 ="), result("fld_67175_a"), "C");
+        lines.line(inner, "", code("67175"), amount("fld_67175").describedAs("Line 67175"), rate("X 0.30 ="),
+                   result("fld_67175_a").describedAs("Amount C"), "C");
 
         Grid table = page.grid({200, 240, 160});
         table.subheading("Apprenticeship job creation tax credit (AJCTC)");

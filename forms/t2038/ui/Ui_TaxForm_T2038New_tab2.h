@@ -1,6 +1,5 @@
 #pragma once
 
-#include <forms/t2038/ui/Rate.h>
 #include <foundation/PageBuilder.h>
 
 struct Ui_TaxForm_T2038New_tab2
@@ -8,7 +7,6 @@ struct Ui_TaxForm_T2038New_tab2
     void setupUi(PageBuilder& page)
     {
         using namespace cells;
-        using t2038::rate;
 
         Lines lines = page.lines(inner);
         lines.heading("Part C - Recapture");

@@ -12,9 +12,7 @@ struct Ui_TaxForm_T2043_tab2
         part5(page.lines(cells::inner));
         chartA(page.lines(cells::inner));
         page.narrowAmounts();
-        std::vector<cells::Column> columns(TaxData_T2043::designatedProvinces.size(), 0);
-        columns.insert(columns.begin(), cells::stretching(116));
-        chartB(page.grid(columns));
+        chartB(page.grid(std::vector(TaxData_T2043::designatedProvinces.size(), cells::stretching(0))));
     }
 
     static void part5(Lines lines)
@@ -30,8 +28,8 @@ struct Ui_TaxForm_T2043_tab2
             lines.line(inner, QString("Credit allocated from a partnership for %1 (amount from box 237 of T5013 slip)").arg(province.code),
                        code(province.letter == 'A' ? line : line + "+"), amount("fld_" + line));
         }
-        lines.line(inner, label(""), sign("="), result("fld_part5_5C"), "=>", sign("+"), secondView("fld_part5_5C_1", "fld_part5_5C"),
-                   "5C");
+        lines.line(inner, label(""), sign("="), result("fld_part5_5C").describedAs("Line 5C"), "=>", sign("+"),
+                   secondView("fld_part5_5C_1", "fld_part5_5C").describedAs("Line 5C"), "5C");
         lines.line(outer,
                    {"Total tax credit for all businesses: Amount 5A plus amount 5B plus line 5C. Enter this",
                     "amount on line 47556 of your income tax and benefit return."},
@@ -60,22 +58,19 @@ struct Ui_TaxForm_T2043_tab2
     {
         using namespace cells;
 
-        // The last line of a row's text stands beside its amounts.
+        // Eight amounts take the page's width, so a row's text stands above them.
         const auto row = [&grid](int number, const QStringList& text) {
-            for (const QString& line : text.first(text.size() - 1))
+            for (const QString& line : text)
                 grid.note(line);
-            std::vector<Cell> lastLine{wrapped(text.last())};
-            for (const Province& province : TaxData_T2043::designatedProvinces) {
-                const QString spokenName = text.join(u' ') + u' ' + province.code;
-                lastLine.push_back(amount(QString("fld_chartB_%1_%2").arg(number).arg(province.code)).with([spokenName](QWidget* edit) {
-                    edit->setAccessibleName(spokenName);
-                }));
-            }
-            grid.row(lastLine);
+            std::vector<Cell> amounts;
+            for (const Province& province : TaxData_T2043::designatedProvinces)
+                amounts.push_back(
+                    amount(QString("fld_chartB_%1_%2").arg(number).arg(province.code)).describedAs(text.join(u' ') + u' ' + province.code));
+            grid.row(amounts);
         };
 
         grid.heading("Chart B - Calculation of allocation of eligible farming expenses to a designated province");
-        std::vector<Cell> headers{skip()};
+        std::vector<Cell> headers;
         for (const Province& province : TaxData_T2043::designatedProvinces)
             headers.push_back(header(province.code));
         grid.row(headers);

@@ -60,11 +60,4 @@ public:
     }
 };
 
-/// The second line of a tick's caption.
-inline Cell continued(const QString& caption)
-{
-    constexpr int checkBoxWidth = 19;
-    return cells::label(caption).with([](QWidget* label) { label->setContentsMargins(checkBoxWidth, 0, 0, 0); });
-}
-
 } // namespace t3010

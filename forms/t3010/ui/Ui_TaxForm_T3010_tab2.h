@@ -33,7 +33,7 @@ struct Ui_TaxForm_T3010_tab2
         methods.offer({{"2500", "fld_2500", "Advertisements/print/radio/"},
                        {"2570", "fld_2570", "Sales"},
                        {"2620", "fld_2620", "Telephone/TV solicitations"}});
-        methods.row(skip(2), continued("TV commercials"));
+        methods.row(skip(2), label("TV commercials").underTick());
         methods.offer(
             {{"2510", "fld_2510", "Auctions"}, {"2575", "fld_2575", "Internet"}, {"2630", "fld_2630", "Tournament/sporting events"}});
         methods.offer(
@@ -43,7 +43,7 @@ struct Ui_TaxForm_T3010_tab2
                        {"2650", "fld_2650", "Other"}});
         methods.row(skip(), boxed("2550"), tick("fld_2550", "Draws/lotteries"), boxed("2600"), tick("fld_2600", "Targeted corporate"),
                     boxed("2660"), "Specify");
-        methods.row(skip(4), continued("donations/sponsorships"), skip(), text("fld_2660_specify").describedAs("Specify"));
+        methods.row(skip(4), label("donations/sponsorships").underTick(), skip(), text("fld_2660_specify").describedAs("Specify"));
         methods.offer({{"2560", "fld_2560", "Fundraising dinners/galas/concerts"}, {"2610", "fld_2610", "Targeted contacts"}});
 
         Questions fundraisers(page);

@@ -61,7 +61,7 @@ struct Ui_TaxForm_T3010_tab6
         gifts.offer({{"500", "fld_500", "Artwork/wine/jewellery"},
                      {"525", "fld_525", "Ecological properties"},
                      {"550", "fld_550", "Publicly traded securities/"}});
-        gifts.row(skip(6), continued("commmodities/mutual funds"));
+        gifts.row(skip(6), label("commmodities/mutual funds").underTick());
         gifts.offer({{"505", "fld_505", "Building materials"}, {"530", "fld_530", "Life insurance policies"}, {"555", "fld_555", "Books"}});
         gifts.offer(
             {{"510", "fld_510", "Clothing/furniture/food"}, {"535", "fld_535", "Medical equipment/supplies"}, {"560", "fld_560", "Other"}});

@@ -9,9 +9,6 @@ struct Ui_TaxForm_T777Covid19_tab1
         using namespace cells;
         const QString webAddress =
             "https://www.canada.ca/en/revenue-agency/services/tax/individuals/topics/about-your-tax-return/tax-return/completing-a-tax-return/deductions-credits-expenses/line-22900-other-employment-expenses/work-space-home-expenses.html";
-        const auto underTick = [](const QString& words) {
-            return wrapped(words).rest().with([](QWidget* label) { label->setContentsMargins(19, 0, 0, 0); });
-        };
 
         Lines claim = page.lines(inner);
         claim.heading("Statement of Employment Expenses for Working at Home Due to COVID-19");
@@ -28,10 +25,10 @@ struct Ui_TaxForm_T777Covid19_tab1
         claim.row(tick("fld_50Pcnt",
                        "Worked more than 50% of the time from home for a period of at least a month (four consecutive weeks) in tax year.")
                       .rest());
-        claim.row(underTick("The period can be longer than a month. For examples, go to " + webAddress));
+        claim.row(wrapped("The period can be longer than a month. For examples, go to " + webAddress).underTick().rest());
         claim.row(
             tick("fld_T2200S", "Have a completed and signed Form T2200 Short, Declaration of Conditions of Employment for Working").rest());
-        claim.row(underTick("at Home Due to COVID-19, from your employer"));
+        claim.row(wrapped("at Home Due to COVID-19, from your employer").underTick().rest());
         claim.row(tick("fld_KeepDoc", "Kept all your supporting documents").rest());
         claim.line(outer, "Office supplies (postage, stationery, ink cartridge, etc.)", code("8810+"), amount("fld_8810"), "1");
         claim.line(inner, "Other expenses (please specify)", text("fld_9270_spec").span(2), code("9270+"), amount("fld_9270"), "2");
