@@ -195,6 +195,9 @@ void Lines::line(int column, const Description& description, const std::vector<C
         }
     }
 
+    if (accessibleName.isEmpty() && !cells.empty() && cells.back().role == Role::Bare)
+        accessibleName = m_builder.translate(QStringLiteral("Line %1")).arg(cells.back().text);
+
     int next = firstPlace;
     for (const Cell& cell : cells) {
         while ((next - firstPlace) % PlacesPerColumn != placeOf(cell))

@@ -1,6 +1,7 @@
 #include <framework/LineEdits.h>
 
 #include <framework/Numbers.h>
+#include <framework/TextChecks.h>
 
 #include <QEvent>
 #include <QRegularExpression>
@@ -133,4 +134,15 @@ bool StringLineEdit::storeEntry(QString& value, int maxLength)
     m_shownValue.reset();
     showValue(value);
     return value != before;
+}
+
+// A mask fills the edit with unseen blanks. Typing that began among them would run out of room and lose its last digits.
+void StringLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    FieldLineEdit::mouseReleaseEvent(event);
+    if (inputMask().isEmpty() || hasSelectedText())
+        return;
+    static const QRegularExpression digit("[0-9]");
+    const auto endOfEntry = ChkPhoneStrHasSomething(text()) ? static_cast<int>(displayText().lastIndexOf(digit)) + 1 : 0;
+    setCursorPosition(qMin(cursorPosition(), endOfEntry));
 }

@@ -68,6 +68,9 @@ public:
     /// Ends an entry: stores it in `value`, cut to `maxLength`, and shows what was kept. Returns whether `value` changed.
     bool storeEntry(QString& value, int maxLength);
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     std::optional<QString> m_shownValue;
 };

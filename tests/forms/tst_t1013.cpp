@@ -2,6 +2,7 @@
 #include <host/Batch.h>
 #include <tests/support/Support.h>
 
+#include <QTemporaryFile>
 #include <QtEndian>
 
 namespace {
@@ -184,6 +185,23 @@ private slots:
         QCOMPARE(load(form, stored(old, 0x10190) + section, 0x10191), sound);
         QCOMPARE(form.fld_LastName.value, sound ? "Stored" : "Typed");
         QCOMPARE(form.fld_Online_Rep_GroupName.value, "Newer than the data");
+    }
+
+    void readerSourceFollowsTheStoredSection()
+    {
+        QTemporaryFile source;
+        QVERIFY(source.open());
+        FILE* file = std::fopen(qPrintable(source.fileName()), "w");
+        TaxData_T1013New form;
+        form.WriteJavaFileDeclaration(file);
+        form.WriteJavaFileContruction(file);
+        form.WriteJavaFileImplementation(file);
+        std::fclose(file);
+
+        const QByteArray java = source.readAll();
+        QVERIFY(java.startsWith("byte[] m_barcode;m_barcode = null;protected void readExtraDataFromStream("));
+        QVERIFY(java.contains("{if (version < 65937){return;}"));
+        QVERIFY(java.endsWith("{m_barcode = new byte[bsize1];instrm.readFully(m_barcode);}instrm.readFully(barcode_delimiters);}"));
     }
 
     void describesItsBarcode()

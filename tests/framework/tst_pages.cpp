@@ -142,6 +142,17 @@ private slots:
         QCOMPARE(page->text->text(), "abcde");
     }
 
+    void clickIntoAMaskedEditLosesNoDigit()
+    {
+        page->text->setInputMask("00000");
+        for (const char* digits : {"120", "45"}) {
+            QTest::mouseClick(page->text, Qt::LeftButton);
+            QTest::keyClicks(page->text, digits);
+            leave(page->text);
+        }
+        QCOMPARE(form->fld_text.value, "12045");
+    }
+
     void choicesAndTicks()
     {
         page->AssociateFormData(); // a second binding adds nothing

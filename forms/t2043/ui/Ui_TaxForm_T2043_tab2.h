@@ -28,8 +28,8 @@ struct Ui_TaxForm_T2043_tab2
             lines.line(inner, QString("Credit allocated from a partnership for %1 (amount from box 237 of T5013 slip)").arg(province.code),
                        code(province.letter == 'A' ? line : line + "+"), amount("fld_" + line));
         }
-        lines.line(inner, label(""), sign("="), result("fld_part5_5C").describedAs("Line 5C"), "=>", sign("+"),
-                   secondView("fld_part5_5C_1", "fld_part5_5C").describedAs("Line 5C"), "5C");
+        lines.line(inner, label(""), sign("="), result("fld_part5_5C"), "=>", sign("+"), secondView("fld_part5_5C_1", "fld_part5_5C"),
+                   "5C");
         lines.line(outer,
                    {"Total tax credit for all businesses: Amount 5A plus amount 5B plus line 5C. Enter this",
                     "amount on line 47556 of your income tax and benefit return."},
