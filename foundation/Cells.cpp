@@ -197,7 +197,7 @@ Cell Cell::mask(const QString& inputMask) const
 
 Cell Cell::tip(const QString& toolTip) const
 {
-    return with([toolTip](QWidget* widget) { widget->setToolTip(toolTip); });
+    return with<DoubleLineEdit>([toolTip](DoubleLineEdit* edit) { edit->m_toolTip = toolTip; });
 }
 
 Cell Cell::describedAs(const QString& accessibleName) const

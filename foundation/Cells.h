@@ -52,6 +52,7 @@ public:
     Cell decimals(int count) const;
     Cell maxLength(int length) const;
     Cell mask(const QString& inputMask) const;
+    /// An amount's tool tip, which it has once it is bound.
     Cell tip(const QString& toolTip) const;
     /// What a screen reader calls an entry that the texts beside and above it do not describe.
     Cell describedAs(const QString& accessibleName) const;

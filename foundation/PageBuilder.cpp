@@ -25,6 +25,7 @@ constexpr int sideBySideSpacing = 6;
 // The three places of an amount column.
 enum Place { MarkPlace, AmountPlace, NumberPlace, PlacesPerColumn };
 constexpr int narrowestDescription = 220;
+constexpr int descriptionLead = 6;
 constexpr int markWidth = 12;
 constexpr int numberWidth = 26;
 
@@ -190,6 +191,8 @@ void Lines::line(int column, const Description& description, const std::vector<C
         if (isLast) {
             place(shown.span(firstPlace), 0, {});
         } else {
+            if (&text == &description.rows.front()) // sets the description off from the line above
+                shown = shown.with([](QWidget* label) { label->setContentsMargins(0, descriptionLead, 0, 0); });
             place(shown.rest(), 0, {});
             endRow();
         }

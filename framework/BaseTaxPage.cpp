@@ -68,6 +68,8 @@ void BaseTaxPage::bind(QObject* child)
     };
 
     if (auto* amount = qobject_cast<DoubleLineEdit*>(child)) {
+        if (!amount->m_toolTip.isEmpty())
+            amount->setToolTip(amount->m_toolTip);
         if (amount->isSwitchedOff()) {
             enter(amount, m_floatMirrorByName, m_floatMirrorFields, amount->m_secondViewOf.isEmpty() ? name : amount->m_secondViewOf,
                   {Kind::Amount});

@@ -49,6 +49,7 @@ public:
     int m_decimals = 2;
     int m_valueKind = 0;    ///< `percentage`, or 0 for dollars
     QString m_secondViewOf; ///< the name of the field that this edit repeats, if any
+    QString m_toolTip;      ///< what the page makes the tool tip when it binds the edit
 
 private:
     std::optional<double> parsedEntry() const;

@@ -11,11 +11,24 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr QSize windowSize(1280, 800);
 constexpr int listWidth = 210;
+
+/// Sets the titles apart, most of which take several lines.
+class RoomyRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index).grownBy({0, 4, 0, 4});
+    }
+};
 
 QString fileFilter()
 {
@@ -37,10 +50,10 @@ MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path) : m_
 {
     m_forms->setObjectName("forms");
     m_forms->setAccessibleName(tr("Forms"));
+    m_forms->setItemDelegate(new RoomyRows(m_forms));
     m_forms->setWordWrap(true);
     m_forms->setTextElideMode(Qt::ElideNone);
     m_forms->setResizeMode(QListView::Adjust);
-    m_forms->setSpacing(2);
     m_forms->setAlternatingRowColors(true);
     m_forms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const CatalogueEntry& entry : catalogue())

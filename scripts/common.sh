@@ -28,7 +28,7 @@ need() {
 # `build PRESET [TARGET]` configures and builds into build/PRESET, and talks on standard error only.
 build() {
     {
-        cmake -S "$root" --preset "$1" --log-level=WARNING
+        [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1" --log-level=WARNING
         cmake --build "$root/build/$1" --target "${2:-all}"
     } </dev/null >&2
 }

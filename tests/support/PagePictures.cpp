@@ -1,7 +1,7 @@
 // page-pictures FORM DIRECTORY
 //
 // For looking at a form: with its example loaded, saves each whole page, as wide as the host's window shows it, as FORM-N.png, and the
-// window itself as FORM-window.png.
+// window itself as FORM-window.png. With DARK set in the environment, the palette is dark.
 
 #include <host/Batch.h>
 #include <host/MainWindow.h>
@@ -28,6 +28,8 @@ try {
         std::puts(qPrintable(path));
     };
 
+    if (qEnvironmentVariableIsSet("DARK"))
+        QApplication::setPalette(QPalette(QColor(53, 53, 53)));
     MainWindow window(openRequest(exampleRequest(form)));
     window.show();
     save(&window, "window");

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <forms/sch15/ui/SlipAmounts.h>
 #include <foundation/PageBuilder.h>
 
-struct Ui_TaxForm_Sch15_tab1 : SlipAmounts
+struct Ui_TaxForm_Sch15_tab1
 {
     void setupUi(PageBuilder& page)
     {
@@ -20,7 +19,7 @@ struct Ui_TaxForm_Sch15_tab1 : SlipAmounts
 
         lines.heading("Step 2 - Calculate your annual FHSA limit for the tax year");
         lines.line(outer, "Total contributions made to your FHSAs in 2025 (box 18 of your 2025 T4FHSA slips)", code("68935"),
-                   slipAmount("fld_68935"), "1");
+                   amount("fld_68935").tip("from T4FHSA tax slip"), "1");
         lines.line(outer, "Total contributions made to your FHSAs after your first qualifying withdrawal", code("68940-"),
                    amount("fld_68940"), "2");
         lines.line(outer, "Line 1 minus line 2 (if negative, enter '0')", sign("="), result("fld_AfterF68940"), "3");
@@ -30,7 +29,7 @@ struct Ui_TaxForm_Sch15_tab1 : SlipAmounts
         lines.gap();
 
         lines.line(inner, "Total amount of designated withdrawals from your FHSAs made in 2025 (box 38 of T4FHSA slips)", code("68945"),
-                   slipAmount("fld_68945"), "6");
+                   amount("fld_68945").tip("from T4FHSA tax slip"), "6");
         lines.line(innermost, "Total contributions made to your FHSAs in 2024 (from your 2025 FHSA participation room statement)",
                    amount("fld_ln7"), "7");
         lines.line(
@@ -57,7 +56,7 @@ struct Ui_TaxForm_Sch15_tab1 : SlipAmounts
             "Total transfers from your RRSPs to your FHSAs in 2024 and prior years (from your 2025 FHSA participation room statement)",
             amount("fld_ToFHSALastY"), "17");
         lines.line(inner, "Total transfers from RRSP to FHSAs in 2025 (boxes 32 and 34 of your T4FHSA slips)", code("68950+"),
-                   slipAmount("fld_68950"), "18");
+                   amount("fld_68950").tip("from T4FHSA tax slip"), "18");
         lines.line(inner, "Line 17 plus line 18", sign("="), result("fld_ToFHSATotal"), "=>",
                    secondView("fld_ToFHSATotal_1", "fld_ToFHSATotal"), "19");
         lines.line(
@@ -65,7 +64,7 @@ struct Ui_TaxForm_Sch15_tab1 : SlipAmounts
             "Total designated transfers from your FHSAs to your RRSPs or RRIFs in 2024 and prior years (from your 2025 participation room statement)",
             amount("fld_ToRRSPLastY"), "20");
         lines.line(inner, "Total designated transfers from your FHSA to your RRSPs or RRIFs in 2025 (box 36 of your 2025 T4FHSA slips)",
-                   code("68955+"), slipAmount("fld_68955"), "21");
+                   code("68955+"), amount("fld_68955").tip("from T4FHSA tax slip"), "21");
         lines.line(inner, "Line 20 plus line 21.", sign("="), result("fld_ToRRSPTotal"), "=>", sign("-"),
                    secondView("fld_ToRRSPTotal_1", "fld_ToRRSPTotal"), "22");
         lines.caption("Net RRSP-to-FHSA transfer amount");

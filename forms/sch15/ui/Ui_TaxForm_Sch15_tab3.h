@@ -1,9 +1,8 @@
 #pragma once
 
-#include <forms/sch15/ui/SlipAmounts.h>
 #include <foundation/PageBuilder.h>
 
-struct Ui_TaxForm_Sch15_tab3 : SlipAmounts
+struct Ui_TaxForm_Sch15_tab3
 {
     void setupUi(PageBuilder& page)
     {
@@ -27,7 +26,7 @@ struct Ui_TaxForm_Sch15_tab3 : SlipAmounts
 
         lines.heading("Step 4 - Did you make a Qualifying withdrawals from your FHSA?");
         lines.line(outer, "Total amount of qualifying withdrawals made in 2025 (box 20 of your 2025 T4FHSA slips)", code("68960"),
-                   slipAmount("fld_68960"), "59");
+                   amount("fld_68960").tip("from T4FHSA tax slip"), "59");
         lines.line(
             outer,
             "Tick this box if the address on page 1 of your return is the same as the address of the home that you bought or built under the FHSA.",

@@ -7,8 +7,6 @@ struct Ui_TaxForm_T2043_tab1
 {
     using Province = TaxData_T2043::Province;
 
-    QWidget* fld_67061 = nullptr;
-
     void setupUi(PageBuilder& page)
     {
         part1(page.lines());
@@ -16,8 +14,6 @@ struct Ui_TaxForm_T2043_tab1
         part3(page.lines());
         part4(page.lines());
     }
-
-    void afterBinding(TaxData_T2043&) const { fld_67061->setToolTip("Calculate from chart A"); }
 
     void part1(Lines lines)
     {
@@ -31,7 +27,7 @@ struct Ui_TaxForm_T2043_tab1
         lines.gap();
         lines.heading("Part 1 - Gross eligible farming expenses");
         lines.line(outer, "Total gross eligible farming expenses for all of your businesses. Add amount 6 of every Chart A.", code("67061"),
-                   amount("fld_67061").into(fld_67061));
+                   amount("fld_67061").tip("Calculate from chart A"));
         lines.note(
             "If your total gross eligible farming expenses for all businesses are $25,000 or more, you are eligible to claim the tax credit");
     }
