@@ -50,6 +50,26 @@ EntityEntry* TaxData_T1135New::deduceEntity()
     }
 }
 
+bool TaxData_T1135New::isIndividual() const
+{
+    return fld_ClaimType == Individual;
+}
+
+bool TaxData_T1135New::isCorp() const
+{
+    return fld_ClaimType == Corporation;
+}
+
+bool TaxData_T1135New::isTrust() const
+{
+    return fld_ClaimType == Trust;
+}
+
+bool TaxData_T1135New::isPartnership() const
+{
+    return fld_ClaimType == Partnership;
+}
+
 bool TaxData_T1135New::isClaimType(int code) const
 {
     switch (code) {

@@ -26,10 +26,10 @@ public:
     /// Checks everything, whatever the mode.
     int Validate(unsigned char mode, std::list<CString>& messages) override;
 
-    bool isIndividual() const { return fld_ClaimType == Individual; }
-    bool isCorp() const { return fld_ClaimType == Corporation; }
-    bool isTrust() const { return fld_ClaimType == Trust; }
-    bool isPartnership() const { return fld_ClaimType == Partnership; }
+    bool isIndividual() const;
+    bool isCorp() const;
+    bool isTrust() const;
+    bool isPartnership() const;
     /// `code` is one `EntityEntry::Type`, not a set of them, or `anyClaimType`.
     bool isClaimType(int code) const;
     bool isPartAFilled() const;

@@ -12,6 +12,11 @@ constexpr int ownLineCode = 0;
 
 TaxData_T1198::TaxData_T1198() : CTaxData_Form(FORM_T1198) {}
 
+int TaxData_T1198::Calculate01()
+{
+    return 0;
+}
+
 std::vector<std::reference_wrapper<const CFloatField>> TaxData_T1198::breakdown() const
 {
     std::vector<std::reference_wrapper<const CFloatField>> boxes(priorYears.begin(), priorYears.end());

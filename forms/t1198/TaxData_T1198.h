@@ -23,7 +23,7 @@ public:
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& block) override;
     /// Changes nothing: the user enters every amount, the totals too.
-    int Calculate01() { return 0; }
+    int Calculate01();
 
     FIELD(fld_name, text(80));
     FIELD(fld_sin, text(9));

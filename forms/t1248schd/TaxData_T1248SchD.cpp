@@ -32,6 +32,16 @@ int renumbered(int answer, unsigned int version)
 
 TaxData_T1248SchD::TaxData_T1248SchD() : CTaxData_Form(FORM_T1248SCHD) {}
 
+int TaxData_T1248SchD::Calculate01()
+{
+    return 0;
+}
+
+int TaxData_T1248SchD::ValidateWithT1(unsigned char, CString&, bool, bool, bool, bool) const
+{
+    return 0;
+}
+
 void TaxData_T1248SchD::Serialize(unsigned int version, const CString& name, MyDataStream& stream)
 {
     CTaxData_Form::Serialize(version, name, stream);

@@ -23,8 +23,8 @@ public:
     bool isFactualResident() const;
 
     // Hosts call these two, but there is nothing to calculate, nor to check against the return.
-    int Calculate01() { return 0; }
-    int ValidateWithT1(unsigned char, CString&, bool, bool, bool, bool) const { return 0; }
+    int Calculate01();
+    int ValidateWithT1(unsigned char, CString&, bool, bool, bool, bool) const;
 
     FIELD(fld_17700, choice(17700)); // a Residency
 };

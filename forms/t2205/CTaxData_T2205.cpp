@@ -10,6 +10,16 @@ constexpr int taxYear = 2025;
 
 CTaxData_T2205::CTaxData_T2205() : CTaxData_Form(FORM_T2205) {}
 
+int CTaxData_T2205::CalculateEarningByWorkSheet()
+{
+    return 0;
+}
+
+int CTaxData_T2205::CalculateContributionByWorkSheet()
+{
+    return 0;
+}
+
 int CTaxData_T2205::Calculate01()
 {
     fld_year = QString::number(taxYear);

@@ -11,8 +11,8 @@ public:
     bool getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
     int Calculate01();
     // For hosts that ask: the form has no worksheets, so these change nothing.
-    int CalculateEarningByWorkSheet() { return 0; }
-    int CalculateContributionByWorkSheet() { return 0; }
+    int CalculateEarningByWorkSheet();
+    int CalculateContributionByWorkSheet();
 
     FIELD(fld_year, text(8)); // on no page
     FIELD(fld_Name, text(160));
