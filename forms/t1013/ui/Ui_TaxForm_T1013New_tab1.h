@@ -52,14 +52,15 @@ struct Ui_TaxForm_T1013New_tab1
         cancel.row(skip(), text("fld_CancelBusiNumber"), text("fld_CancelBusiName").span(2));
         option(1, "No cancel of authorization.");
 
-        Grid signature = page.grid({13, 350, stretching(200)});
+        Grid signature = page.grid({370, stretching(200)});
         signature.heading("Part 4 - Signature and date");
         signature.row(
             tick("fld_IsRepresentative", "I am legal representative for this taxpayer or estate/trust.(executor/administrator,").rest());
-        signature.row(skip(), wrapped("power of attorney, the legal guardian or the trustee or custodian of this trust account)").rest());
-        signature.row(label("Name of taxpayer, legal representative, or corporate officer:").span(2), text("fld_PrintName"));
-        signature.row(label("Name of corporation and title of corporate officer:").span(2), text("fld_CorpNameAndTitle"));
-        signature.row(label("Signature Date:(yyy/mm/dd)").span(2), date("fld_SigDate"));
+        signature.row(
+            wrapped("power of attorney, the legal guardian or the trustee or custodian of this trust account)").underTick().rest());
+        signature.row("Name of taxpayer, legal representative, or corporate officer:", text("fld_PrintName"));
+        signature.row("Name of corporation and title of corporate officer:", text("fld_CorpNameAndTitle"));
+        signature.row("Signature Date:(yyy/mm/dd)", date("fld_SigDate"));
 
         Grid filing = page.grid({40, stretching(160), 80, stretching(160)});
         filing.caption("Filing Status");
