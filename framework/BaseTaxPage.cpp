@@ -20,6 +20,7 @@ template <class Widget, class Value> void showFields(const BaseTaxPage::FieldsBy
 
 void showChoice(QButtonGroup& group, int id)
 {
+    const QSignalBlocker quiet(group);
     if (QAbstractButton* chosen = group.button(id)) {
         chosen->setChecked(true);
     } else if (QAbstractButton* stale = group.checkedButton()) {
@@ -57,7 +58,7 @@ bool BaseTaxPage::bindWidgets()
 void BaseTaxPage::bind(QObject* child)
 {
     const QString name = child->objectName();
-    const auto enter = [&](auto* widget, auto& byName, auto& fields, const QString& fieldName, std::initializer_list<Kind> kinds) {
+    const auto enrol = [&](auto* widget, auto& byName, auto& fields, const QString& fieldName, std::initializer_list<Kind> kinds) {
         CField* field = m_formData->findField(fieldName.toStdString());
         if (!field || std::ranges::find(kinds, field->kind()) == kinds.end()) {
             qWarning("%s: no field for the widget %s", metaObject()->className(), qPrintable(name));
@@ -71,44 +72,61 @@ void BaseTaxPage::bind(QObject* child)
         if (!amount->m_toolTip.isEmpty())
             amount->setToolTip(amount->m_toolTip);
         if (amount->isSwitchedOff()) {
-            enter(amount, m_floatMirrorByName, m_floatMirrorFields, amount->m_secondViewOf.isEmpty() ? name : amount->m_secondViewOf,
+            enrol(amount, m_floatMirrorByName, m_floatMirrorFields, amount->m_secondViewOf.isEmpty() ? name : amount->m_secondViewOf,
                   {Kind::Amount});
-        } else if (const CField* field = enter(amount, m_floatEditByName, m_floatEditFields, name, {Kind::Amount, Kind::Percent})) {
+        } else if (const CField* field = enrol(amount, m_floatEditByName, m_floatEditFields, name, {Kind::Amount, Kind::Percent})) {
             if (field->kind() == Kind::Percent)
                 amount->m_valueKind = DoubleLineEdit::percentage;
             connect(amount, &QLineEdit::editingFinished, this, &BaseTaxPage::onFloatEditFinished);
         }
     } else if (auto* text = qobject_cast<StringLineEdit*>(child)) {
         if (text->isSwitchedOff())
-            enter(text, m_stringEdit2ByName, m_stringEdit2Fields, name, {Kind::Text});
-        else if (enter(text, m_stringEditByName, m_stringEditFields, name, {Kind::Text}))
+            enrol(text, m_stringEdit2ByName, m_stringEdit2Fields, name, {Kind::Text});
+        else if (enrol(text, m_stringEditByName, m_stringEditFields, name, {Kind::Text}))
             connect(text, &QLineEdit::editingFinished, this, &BaseTaxPage::onStringEditFinished);
     } else if (auto* box = qobject_cast<StyledCheckBox*>(child)) {
         box->setFocusPolicy(Qt::StrongFocus);
-        if (enter(box, m_checkBoxByName, m_checkBoxFields, name, {Kind::Tick}))
+        if (enrol(box, m_checkBoxByName, m_checkBoxFields, name, {Kind::Tick}))
             connect(box, SIGNAL(stateChanged(int)), this, SLOT(onBoolChanged(int))); // by name: later Qt deprecates the member
     } else if (auto* group = qobject_cast<QButtonGroup*>(child)) {
         for (QAbstractButton* button : group->buttons())
             group->setId(button, button->objectName().section(u'_', -1).toInt());
-        if (enter(group, m_radioGroupByName, m_radioGroupFields, name, {Kind::Choice}))
+        if (enrol(group, m_radioGroupByName, m_radioGroupFields, name, {Kind::Choice})) {
             connect(group, &QButtonGroup::idClicked, this, &BaseTaxPage::onRadioIdClicked);
+            connect(group, &QButtonGroup::idToggled, this, [this](int id, bool chosen) { // a screen reader chooses without a click
+                if (chosen)
+                    onRadioIdClicked(id);
+            });
+        }
     } else if (auto* list = qobject_cast<CT1ComboBox*>(child)) {
         if (list->m_list == CT1ComboBox::List::Currencies)
             list->LoadCurrency();
         else
             list->LoadProvs();
         list->setFocusPolicy(Qt::StrongFocus);
-        if (enter(list, m_comboBoxByName, m_comboBoxFields, name, {Kind::Choice}))
+        if (enrol(list, m_comboBoxByName, m_comboBoxFields, name, {Kind::Choice})) {
             connect(list, &QComboBox::currentIndexChanged, this, &BaseTaxPage::onCmbCurIndexChanged);
+            connect(list, &CT1ComboBox::reentered, this, &BaseTaxPage::onCmbCurIndexChanged);
+        }
     } else if (auto* date = qobject_cast<StyledDateEdit*>(child)) {
         date->setCalendarPopup(true);
-        if (enter(date, m_dateEditByName, m_dateEditFields, name, {Kind::Date}))
+        if (enrol(date, m_dateEditByName, m_dateEditFields, name, {Kind::Date})) {
             connect(date, &QDateTimeEdit::dateChanged, this, &BaseTaxPage::onDateChanged);
+            connectDate(date, m_dateEditFields);
+        }
     } else if (auto* time = qobject_cast<StyledDateTimeEdit*>(child)) {
         time->setCalendarPopup(true);
-        if (enter(time, m_dateTimeEditByName, m_dateTimeEditFields, name, {Kind::DateTime}))
+        if (enrol(time, m_dateTimeEditByName, m_dateTimeEditFields, name, {Kind::DateTime})) {
             connect(time, &QDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged);
+            connectDate(time, m_dateTimeEditFields);
+        }
     }
+}
+
+template <class Edit> void BaseTaxPage::connectDate(Edit* edit, const FieldsByWidget& fields)
+{
+    connect(edit, &Edit::reentered, this, [this, edit, &fields] { store(senderField(fields), edit->value()); });
+    connect(edit, &Edit::refused, this, [this, edit](const QString& problem) { Q_EMIT entryRefused(edit->accessibleName(), problem); });
 }
 
 void BaseTaxPage::GetDataFromDoc()
@@ -150,21 +168,29 @@ template <class Object> CField* BaseTaxPage::senderField(const std::map<Object*,
 
 template <class Value> void BaseTaxPage::store(CField* field, const Value& value)
 {
-    if (field && std::exchange(valueOf<Value>(*field), value) != value)
-        emit dataChanged();
+    if (field)
+        announce(*field, sender(), {.stored = true, .changed = std::exchange(valueOf<Value>(*field), value) != value});
 }
 
 void BaseTaxPage::storeAmount(QWidget* edit, CField& field)
 {
-    if (static_cast<DoubleLineEdit*>(edit)->storeEntry(valueOf<double>(field)))
-        emit dataChanged();
+    announce(field, edit, static_cast<DoubleLineEdit*>(edit)->storeEntry(valueOf<double>(field)));
 }
 
 void BaseTaxPage::storeText(QWidget* edit, CField& field)
 {
     auto& text = static_cast<CStringField&>(field);
-    if (static_cast<StringLineEdit*>(edit)->storeEntry(text.value, text.maxLength))
-        emit dataChanged();
+    announce(field, edit, static_cast<StringLineEdit*>(edit)->storeEntry(text.value, text.maxLength));
+}
+
+void BaseTaxPage::announce(CField& field, QObject* editor, const EntryOutcome& outcome)
+{
+    if (outcome.stored)
+        Q_EMIT entered(&field, editor);
+    if (outcome.changed)
+        Q_EMIT dataChanged();
+    if (!outcome.problem.isEmpty())
+        Q_EMIT entryRefused(static_cast<QWidget*>(editor)->accessibleName(), outcome.problem);
 }
 
 void BaseTaxPage::onFloatEditFinished()

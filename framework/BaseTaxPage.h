@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-class QButtonGroup;
+struct EntryOutcome;
 
 /// The base of every page. A page holds no value of its own: once bound, each finished entry goes straight into its field.
 class KELVRA_EXPORT BaseTaxPage : public QWidget
@@ -59,11 +59,16 @@ public:
     WidgetsByName m_stringEdit2ByName;
     FieldsByWidget m_stringEdit2Fields;
 
-signals:
+Q_SIGNALS:
     /// The page has changed a field. The host then calculates, and refreshes the form's pages.
     void dataChanged();
+    /// The user has given the field a value, be it the one that it had: in `editor`, a widget or a button group, or else with a button
+    /// of the page. For a host that keeps the entries apart from what the calculation makes of them.
+    void entered(CField* field, QObject* editor);
+    /// An edit has refused or cut an entry. Follows the other two where a part of it was stored.
+    void entryRefused(const QString& accessibleName, const QString& problem);
 
-public slots:
+public Q_SLOTS:
     void onFloatEditFinished();
     void onStringEditFinished();
     void onBoolChanged(int state);
@@ -78,10 +83,19 @@ protected:
     /// Delivers the event and then releases it. With no receiver nothing is sent.
     static void sendToHost(QObject* receiver, std::unique_ptr<QEvent> event);
 
+    /// Writes a field for one of the page's buttons, which emits `dataChanged` after the last.
+    template <class Value> void enter(ValueField<Value>& field, const std::type_identity_t<Value>& value)
+    {
+        field = value;
+        Q_EMIT entered(&field, nullptr);
+    }
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void bind(QObject* child);
+    template <class Edit> void connectDate(Edit* edit, const FieldsByWidget& fields);
+    void announce(CField& field, QObject* editor, const EntryOutcome& outcome);
     void storeAmount(QWidget* edit, CField& field);
     void storeText(QWidget* edit, CField& field);
     template <class Object> CField* senderField(const std::map<Object*, CField*>& fields) const;

@@ -2,14 +2,10 @@
 
 #include <framework/Clock.h>
 
-namespace {
-
 QString digitsOf(QString text)
 {
     return text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
 }
-
-} // namespace
 
 CString GetDateStr(QDate date, int)
 {

@@ -13,6 +13,8 @@ KELVRA_EXPORT void FormatQDate(CString& text, QDate date, int = 0);
 /// Sets `text` to the clock's time as "yyyy/MM/dd HH:mm:ss".
 KELVRA_EXPORT void GetCurTime(CString& text, int = 0);
 
+/// The characters from 0 to 9, in order.
+KELVRA_EXPORT QString digitsOf(QString text);
 /// The digits only.
 KELVRA_EXPORT CString GetRawDate(const CString& text);
 /// The digits only.

@@ -1,49 +1,55 @@
 #include <framework/DateEdits.h>
 
 #include <framework/Clock.h>
+#include <framework/Conversions.h>
+#include <framework/TextInput.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-namespace {
-
-/// How the display formats spell a section; its length is the number of digits.
-QString tokenOf(QDateTimeEdit::Section section)
-{
-    switch (section) {
-    case QDateTimeEdit::YearSection: return QStringLiteral("yyyy");
-    case QDateTimeEdit::MonthSection: return QStringLiteral("MM");
-    case QDateTimeEdit::DaySection: return QStringLiteral("dd");
-    case QDateTimeEdit::HourSection: return QStringLiteral("HH");
-    case QDateTimeEdit::MinuteSection: return QStringLiteral("mm");
-    default: return QStringLiteral("ss");
-    }
-}
-
-} // namespace
 
 template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QString& format, QWidget* parent) : Editor(parent)
 {
     this->setDisplayFormat(format);
     this->setSpecialValueText(QStringLiteral(" ")); // an empty text would switch the feature off
     this->setFocusPolicy(Qt::StrongFocus);
-    this->setDateTime(this->minimumDateTime());
+    setValue({}, {});
+    this->lineEdit()->installEventFilter(this);
+    // All other input is diverted, so this is a cut or a deletion.
+    QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, &OptionalDateEditor::clear);
 }
 
-template <class Editor> void OptionalDateEditor<Editor>::showDateTime(const QDateTime& time)
+template <class Editor> void OptionalDateEditor<Editor>::setValue(QDate date, QTime time)
+{
+    if (!date.isValid())
+        this->setDateTime(this->minimumDateTime());
+    else if constexpr (std::is_same_v<Editor, QDateEdit>)
+        this->setDate(date); // it works in UTC, where a local midnight can be the day before
+    else
+        this->setDateTime(QDateTime(date, time));
+}
+
+template <class Editor> void OptionalDateEditor<Editor>::showDate(QDate date, QTime time)
 {
     const QSignalBlocker quiet(this);
     dropTyping();
-    this->setDateTime(time.isValid() ? time : this->minimumDateTime());
+    setValue(date, time);
+}
+
+template <class Editor> void OptionalDateEditor<Editor>::enter(QDate date, QTime time)
+{
+    const bool isSameTime = std::is_same_v<Editor, QDateEdit> || time == this->time();
+    if (date.isValid() ? date == this->date() && isSameTime : !hasDate())
+        reentered();
+    else
+        setValue(date, time);
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::clear()
 {
     dropTyping();
-    this->setDateTime(this->minimumDateTime());
+    enter({}, {});
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::stepBy(int steps)
@@ -55,108 +61,91 @@ template <class Editor> void OptionalDateEditor<Editor>::stepBy(int steps)
         this->setDate(Clock::today());
 }
 
+template <class Editor> bool OptionalDateEditor<Editor>::event(QEvent* event)
+{
+    return divertText(*event, *this->lineEdit(), [this](const QString& text) { type(text); }) || Editor::event(event);
+}
+
+/// Watches the mouse in the inner line edit. The click that brings the focus selects the whole date; a later one picks a section.
+template <class Editor> bool OptionalDateEditor<Editor>::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        finishTyping();
+    if (event->type() != QEvent::MouseButtonRelease)
+        return Editor::eventFilter(watched, event);
+    if (std::exchange(m_focusedByClick, false))
+        this->selectAll();
+    return divertText(*event, *this->lineEdit(), [this](const QString& text) { type(text); });
+}
+
 template <class Editor> void OptionalDateEditor<Editor>::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    const bool isText = !event->text().isEmpty() && event->text().front().isPrint() && !event->modifiers().testFlag(Qt::ControlModifier);
-    const bool isModifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
-
+    const bool isModifier = (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr;
     if (this->isReadOnly() || isModifier) {
         event->ignore();
-    } else if (isText || event->matches(QKeySequence::Paste)) {
-        const QString text = isText ? event->text() : QApplication::clipboard()->text();
-        for (const QChar character : text)
-            type(character);
     } else if (m_typing && key == Qt::Key_Backspace) {
-        eraseLastDigit();
+        m_typing->erase();
+        showTyping();
     } else if (m_typing && key == Qt::Key_Escape) {
         dropTyping();
     } else if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         clear();
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) { // Qt would announce even an untouched date as changed
+        finishTyping();
+        this->selectAll();
+        event->ignore();
+        Q_EMIT this->editingFinished();
     } else {
         finishTyping();
         Editor::keyPressEvent(event);
     }
 }
 
-template <class Editor> void OptionalDateEditor<Editor>::type(QChar character)
+template <class Editor> std::optional<int> OptionalDateEditor<Editor>::pickedSection() const
 {
-    const bool isDigit = character >= u'0' && character <= u'9';
-    if (!m_typing) {
-        if (!isDigit)
-            return;
-        Typing fresh;
-        for (int section = 0; section < this->sectionCount(); ++section)
-            fresh.sections << (hasDate() ? this->dateTime().toString(tokenOf(this->sectionAt(section))) : QString());
-        if (hasDate() && this->lineEdit()->selectionStart() != 0)
-            fresh.current = qMax(this->currentSectionIndex(), 0);
-        m_typing = fresh;
-    }
-
-    Typing& typing = *m_typing;
-    QString& digits = typing.sections[typing.current];
-    if (isDigit) {
-        digits = (typing.begun ? digits : QString()) + character;
-        typing.begun = true;
-    }
-    // A full section moves on by itself, and a separator ends a short one: "20250304" and "2025/3/4" are the same date.
-    if (typing.begun && (!isDigit || digits.size() >= tokenOf(this->sectionAt(typing.current)).size())) {
-        ++typing.current;
-        typing.begun = false;
-    }
-    if (typing.current < this->sectionCount())
-        showTyping(typing);
-    else
-        finishTyping();
+    const QLineEdit& edit = *this->lineEdit();
+    if (!hasDate() || edit.selectedText() == edit.text())
+        return std::nullopt;
+    const QString before = edit.text().left(edit.hasSelectedText() ? edit.selectionStart() + 1 : edit.cursorPosition());
+    return before.size() - digitsOf(before).size(); // each separator ends one
 }
 
-template <class Editor> void OptionalDateEditor<Editor>::eraseLastDigit()
+template <class Editor> void OptionalDateEditor<Editor>::type(const QString& text)
+{
+    if (m_typing && m_typing->isWhole() && !digitsOf(text).isEmpty())
+        finishTyping(); // what follows a whole date must be another
+    if (!m_typing && text.trimmed().isEmpty())
+        return;
+    if (!m_typing)
+        m_typing.emplace(this->displayFormat(), this->text(), pickedSection());
+    m_typing->keys += text;
+    // A whole date counts at once, but Backspace may still correct it.
+    if (m_typing->isWhole())
+        enter(m_typing->date(), m_typing->time());
+    showTyping();
+}
+
+template <class Editor> void OptionalDateEditor<Editor>::showTyping()
 {
     if (!m_typing)
         return;
-    Typing& typing = *m_typing;
-    if ((!typing.begun || typing.sections[typing.current].isEmpty()) && typing.current > 0)
-        --typing.current;
-    typing.sections[typing.current].chop(1);
-    typing.begun = true;
-    showTyping(typing);
-}
-
-template <class Editor> void OptionalDateEditor<Editor>::showTyping(const Typing& typing)
-{
-    QString text = this->displayFormat();
-    qsizetype cursor = 0;
-    for (int section = 0; section < this->sectionCount(); ++section) {
-        const QString token = tokenOf(this->sectionAt(section));
-        if (section == typing.current)
-            cursor = text.indexOf(token) + (typing.begun ? typing.sections[section].size() : 0);
-        text.replace(token, typing.sections[section].leftJustified(token.size(), u'_'));
-    }
+    const auto [text, cursor] = m_typing->textAndCursor();
     const QSignalBlocker quiet(this->lineEdit());
     this->lineEdit()->setText(text);
-    this->lineEdit()->setCursorPosition(static_cast<int>(cursor));
+    this->lineEdit()->setCursorPosition(cursor);
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::finishTyping()
 {
     if (!m_typing)
         return;
-    const QStringList sections = m_typing->sections;
-    const auto typed = [&](QDateTimeEdit::Section wanted) {
-        for (int section = 0; section < this->sectionCount(); ++section) {
-            if (this->sectionAt(section) == wanted)
-                return sections[section].toInt();
-        }
-        return 0;
-    };
-    const QDate date(typed(Editor::YearSection), typed(Editor::MonthSection), typed(Editor::DaySection));
-    const QTime time(typed(Editor::HourSection), typed(Editor::MinuteSection), typed(Editor::SecondSection));
-
+    const TypedDate typed = *m_typing;
     dropTyping();
-    if (date > this->minimumDate() && time.isValid())
-        this->setDateTime(QDateTime(date, time));
-    if (hasDate())
-        this->setCurrentSectionIndex(0);
+    if (typed.isReal())
+        enter(typed.date(), typed.time());
+    else if (!typed.keys.isEmpty())
+        refused(QObject::tr("\"%1\" was not taken. Type a whole, real date as %2.").arg(typed.keys, this->displayFormat().toLower()));
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::dropTyping()
@@ -166,6 +155,7 @@ template <class Editor> void OptionalDateEditor<Editor>::dropTyping()
     m_typing.reset();
     const QSignalBlocker quiet(this->lineEdit());
     this->lineEdit()->setText(hasDate() ? this->textFromDateTime(this->dateTime()) : this->specialValueText());
+    this->selectAll();
 }
 
 template <class Editor> QValidator::State OptionalDateEditor<Editor>::validate(QString& text, int& position) const
@@ -176,6 +166,7 @@ template <class Editor> QValidator::State OptionalDateEditor<Editor>::validate(Q
 template <class Editor> void OptionalDateEditor<Editor>::mousePressEvent(QMouseEvent* event)
 {
     finishTyping();
+    m_focusedByClick = false;
     Editor::mousePressEvent(event);
     if (!hasDate() && this->calendarPopup() && QApplication::activePopupWidget()) {
         const QSignalBlocker quiet(this->calendarWidget()); // opening the calendar chooses nothing
@@ -187,6 +178,13 @@ template <class Editor> void OptionalDateEditor<Editor>::mousePressEvent(QMouseE
 template <class Editor> void OptionalDateEditor<Editor>::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
+}
+
+template <class Editor> void OptionalDateEditor<Editor>::focusInEvent(QFocusEvent* event)
+{
+    Editor::focusInEvent(event);
+    m_focusedByClick = event->reason() == Qt::MouseFocusReason;
+    this->selectAll();
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::focusOutEvent(QFocusEvent* event)
@@ -210,13 +208,15 @@ StyledDateEdit::StyledDateEdit(QWidget* parent) : OptionalDateEditor(QStringLite
 void StyledDateEdit::showValue(QDate value)
 {
     if (value != this->value())
-        showDateTime(value.startOfDay());
+        showDate(value, {});
 }
 
 StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent) : OptionalDateEditor(QStringLiteral("yyyy/MM/dd HH:mm:ss"), parent) {}
 
 void StyledDateTimeEdit::showValue(const QDateTime& value)
 {
-    if (value != this->value())
-        showDateTime(value);
+    // Qt drops what it does not show as soon as the cursor moves, and would announce that as a change.
+    const QDateTime shown = value.toLocalTime().addMSecs(-value.time().msec());
+    if (shown != this->value())
+        showDate(shown.date(), shown.time());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <framework/Export.h>
+#include <framework/TypedDate.h>
 
 #include <QDateTimeEdit>
 
@@ -8,13 +9,13 @@
 
 /// Gives one of Qt's date editors the state "no date", which shows as the special value text: blank, unless a page sets another.
 ///
-/// The editor's minimum stands for "no date". Typed digits fill the sections in turn, and become the value only when they make a whole,
-/// real date, so that no part of a date is ever made up. Delete and Backspace clear the date.
+/// The editor's minimum stands for "no date". What is typed becomes the value only when it is a whole, real date, or fits the section
+/// that the user has picked, so that no part of a date is ever made up. Delete and Backspace clear the date.
 template <class Editor> class KELVRA_EXPORT OptionalDateEditor : public Editor
 {
 public:
     bool hasDate() const { return this->date() != this->minimumDate(); }
-    /// Takes the digits typed so far, if they make a date, and otherwise drops them.
+    /// Takes what was typed so far if it makes a date, and otherwise refuses it.
     void finishTyping();
 
     void clear() override;
@@ -23,30 +24,34 @@ public:
 protected:
     OptionalDateEditor(const QString& format, QWidget* parent);
 
-    /// Emits no signal. A null time shows as "no date".
-    void showDateTime(const QDateTime& time);
+    /// Emits no signal. A null date shows as "no date".
+    void showDate(QDate date, QTime time);
 
+    // Signals of the editors below, because a template can have none.
+    /// The user has given the value that was shown.
+    virtual void reentered() = 0;
+    virtual void refused(const QString& problem) = 0;
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     QValidator::State validate(QString& text, int& position) const override;
 
 private:
-    struct Typing
-    {
-        QStringList sections;
-        int current = 0;
-        bool begun = false; ///< the current section has had its first digit
-    };
-
-    void type(QChar character);
-    void eraseLastDigit();
-    void showTyping(const Typing& typing);
+    void setValue(QDate date, QTime time);
+    void enter(QDate date, QTime time);
+    std::optional<int> pickedSection() const;
+    void type(const QString& text);
+    void showTyping();
     void dropTyping();
 
-    std::optional<Typing> m_typing;
+    std::optional<TypedDate> m_typing;
+    bool m_focusedByClick = false; ///< until that click ends
 };
 
 extern template class OptionalDateEditor<QDateEdit>;
@@ -62,6 +67,10 @@ public:
     /// Null for no date.
     QDate value() const { return hasDate() ? date() : QDate(); }
     void showValue(QDate value);
+
+Q_SIGNALS:
+    void reentered() override;
+    void refused(const QString& problem) override;
 };
 
 class KELVRA_EXPORT StyledDateTimeEdit : public OptionalDateEditor<QDateTimeEdit>
@@ -74,4 +83,8 @@ public:
     /// Null for no date.
     QDateTime value() const { return hasDate() ? dateTime() : QDateTime(); }
     void showValue(const QDateTime& value);
+
+Q_SIGNALS:
+    void reentered() override;
+    void refused(const QString& problem) override;
 };

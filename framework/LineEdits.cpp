@@ -1,35 +1,30 @@
 #include <framework/LineEdits.h>
 
+#include <framework/Conversions.h>
 #include <framework/Numbers.h>
-#include <framework/TextChecks.h>
+#include <framework/TextInput.h>
 
-#include <QEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
-namespace {
-
-QString withThousandsSeparators(QString number)
+QString FieldLineEdit::content() const
 {
-    const qsizetype firstDigit = number.startsWith(u'-') ? 1 : 0;
-    const qsizetype wholeEnd = number.contains(u'.') ? number.indexOf(u'.') : number.size();
-    for (qsizetype position = wholeEnd - 3; position > firstDigit; position -= 3)
-        number.insert(position, u',');
-    return number;
+    return inputMask().isEmpty() ? text() : digitsOf(text());
 }
 
-} // namespace
-
-void FieldLineEdit::showText(const QString& text)
+void FieldLineEdit::showContent(const QString& shown)
 {
-    if (isModified() || text != this->text()) {
-        setText(text);
-        if (!hasFocus() && alignment().testFlag(Qt::AlignLeft))
-            setCursorPosition(0); // a long text shows its beginning
-    }
-    m_shownText = this->text();
+    if (shown != content())
+        setText(shown);
+    setModified(false);
+    m_shownContent = content();
+    // A long text shows its beginning, but an entry goes on where it was when the user comes back from another window.
+    if (window()->focusWidget() != this && alignment().testFlag(Qt::AlignLeft))
+        setCursorPosition(0);
 }
 
 void FieldLineEdit::changeEvent(QEvent* event)
@@ -62,18 +57,33 @@ void DoubleLineEdit::showValue(double value)
     if (m_shownValue == value)
         return;
     m_shownValue = value;
-    const QString number = roundedText(value, m_decimals);
-    showText(number.toDouble() == 0 && !isLocked() ? QString() : withThousandsSeparators(number));
+    const QString number = textOf(value);
+    const bool isZero = std::ranges::none_of(number, [](QChar character) { return character > u'0'; });
+    showContent(isZero && !isLocked() ? QString() : number);
 }
 
-bool DoubleLineEdit::storeEntry(double& value)
+QString DoubleLineEdit::textOf(double value) const
+{
+    QString number = roundedText(value, m_decimals);
+    const qsizetype firstDigit = number.startsWith(u'-') ? 1 : 0;
+    const qsizetype wholeEnd = number.contains(u'.') ? number.indexOf(u'.') : number.size();
+    for (qsizetype position = wholeEnd - 3; position > firstDigit; position -= 3)
+        number.insert(position, u',');
+    return number;
+}
+
+EntryOutcome DoubleLineEdit::storeEntry(double& value)
 {
     if (!hasEntry())
-        return false;
-    const double before = std::exchange(value, parsedEntry().value_or(value));
+        return {};
+    EntryOutcome outcome;
+    if (const std::optional<double> amount = parsedEntry())
+        outcome = {.stored = true, .changed = std::exchange(value, *amount) != *amount};
+    else
+        outcome.problem = tr("\"%1\" was not taken. Type a number such as %2.").arg(text(), textOf(m_valueKind == percentage ? 25 : 1250));
     m_shownValue.reset();
     showValue(value);
-    return value != before;
+    return outcome;
 }
 
 // The entry is judged as a whole. A validator would drop the offending keys, and so turn "12,5" into 125.
@@ -85,6 +95,8 @@ std::optional<double> DoubleLineEdit::parsedEntry() const
     QString entry = text().trimmed();
     if (entry.isEmpty())
         return 0.0;
+    if (const qsizetype point = entry.indexOf(u'.'); point > 0) // these commas cannot be decimal ones
+        entry = entry.first(point).remove(u',') + entry.sliced(point);
     if (m_valueKind == percentage && entry.endsWith(u'%'))
         entry = entry.chopped(1).trimmed();
     if (entry.startsWith(u'(') && entry.endsWith(u')'))
@@ -115,34 +127,119 @@ QSize DoubleLineEdit::minimumSizeHint() const
     return {qCeil(widest) + frameAndMargins, QLineEdit::minimumSizeHint().height()};
 }
 
+StringLineEdit::StringLineEdit(QWidget* parent) : FieldLineEdit(parent)
+{
+    connect(this, &QLineEdit::inputRejected, this, [this] { m_lostInput = true; });
+    connect(this, &QLineEdit::textEdited, this, &StringLineEdit::onTextEdited);
+}
+
 void StringLineEdit::showValue(const QString& value)
 {
     if (m_shownValue == value)
         return;
     m_shownValue = value;
-    showText(value);
+    showContent(isMasked() ? digitsOf(value) : value);
 }
 
-bool StringLineEdit::storeEntry(QString& value, int maxLength)
+EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
 {
-    if (!hasEntry())
-        return false;
-    QString kept = text().left(maxLength);
-    if (!kept.isEmpty() && kept.back().isHighSurrogate())
-        kept.chop(1); // half a character
-    const QString before = std::exchange(value, kept);
-    m_shownValue.reset();
-    showValue(value);
-    return value != before;
+    EntryOutcome outcome;
+    if (hasEntry()) {
+        QString kept = text().left(maxLength);
+        if (!kept.isEmpty() && kept.back().isHighSurrogate())
+            kept.chop(1); // half a character
+        m_lostInput = m_lostInput || kept != text();
+        outcome = {.stored = true, .changed = std::exchange(value, kept) != kept};
+        m_shownValue.reset();
+        showValue(value);
+    }
+    if (std::exchange(m_lostInput, false)) {
+        outcome.problem = isMasked() ? tr("It takes only digits, at most %1, and has kept \"%2\".").arg(inputMask().count(u'0')).arg(text())
+                                     : tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
+    }
+    return outcome;
 }
 
-// A mask fills the edit with unseen blanks. Typing that began among them would run out of room and lose its last digits.
-void StringLineEdit::mouseReleaseEvent(QMouseEvent* event)
+// Qt ends only an entry that it made itself, which neither the digits in a mask nor a rejected key are.
+void StringLineEdit::focusOutEvent(QFocusEvent* event)
 {
-    FieldLineEdit::mouseReleaseEvent(event);
-    if (inputMask().isEmpty() || hasSelectedText())
-        return;
-    static const QRegularExpression digit("[0-9]");
-    const auto endOfEntry = ChkPhoneStrHasSomething(text()) ? static_cast<int>(displayText().lastIndexOf(digit)) + 1 : 0;
-    setCursorPosition(qMin(cursorPosition(), endOfEntry));
+    FieldLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && (hasEntry() || m_lostInput))
+        Q_EMIT editingFinished();
+}
+
+// Qt's mask overwrites in place, takes a blank for a digit and lets the cursor stray among the empty places. So it only draws the digits.
+bool StringLineEdit::event(QEvent* event)
+{
+    if (!isMasked())
+        return FieldLineEdit::event(event);
+    if (divertText(*event, *this, [this](const QString& text) { insertDigits(text); }))
+        return true;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        m_lostInput = false;
+        showContent(digitsOf(m_shownValue.value_or(QString())));
+    }
+
+    const bool handled = FieldLineEdit::event(event);
+    if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::MouseButtonRelease)
+        return handled;
+    const auto reason = type == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason() : Qt::NoFocusReason;
+    const bool isClick = type == QEvent::MouseButtonRelease;
+    if (hasFocus() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || showsPlaceholder()))
+        selectAll();
+    else if (!hasSelectedText())
+        placeCursorAfter(digitsBefore(isClick ? cursorPositionAt(static_cast<QMouseEvent*>(event)->pos()) : cursorPosition()));
+    return handled;
+}
+
+/// A phone number starts as "(000)-0000000", which is no entry of the user's: whatever is typed replaces it.
+bool StringLineEdit::showsPlaceholder() const
+{
+    return !isModified() && text() == inputMask() && text() != content();
+}
+
+qsizetype StringLineEdit::digitsBefore(int position) const
+{
+    return digitsOf(displayText().left(position)).size();
+}
+
+void StringLineEdit::placeCursorAfter(qsizetype digitCount)
+{
+    const QString mask = inputMask();
+    int position = 0;
+    while (position < mask.size() && (mask[position] != u'0' || digitCount-- > 0))
+        ++position;
+    setCursorPosition(position);
+}
+
+void StringLineEdit::showDigits(const QString& digits, qsizetype beforeCursor)
+{
+    setText(digits);
+    setModified(true);
+    placeCursorAfter(beforeCursor);
+}
+
+void StringLineEdit::insertDigits(const QString& text)
+{
+    if (const QString digits = digitsOf(text); !digits.isEmpty()) {
+        if (showsPlaceholder())
+            selectAll();
+        const QString before = content().first(digitsBefore(hasSelectedText() ? selectionStart() : cursorPosition()));
+        const QString after = content().sliced(digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition()));
+        const QString fitting = digits.left(inputMask().count(u'0') - before.size() - after.size());
+        const bool startsOver = hasSelectedText() && before.isEmpty() && after.isEmpty();
+        m_lostInput = (m_lostInput && !startsOver) || fitting != digits;
+        showDigits(before + fitting + after, before.size() + fitting.size());
+    }
+    if (std::ranges::any_of(text, [](QChar character) { return character > u'9' && character.isLetterOrNumber(); }))
+        m_lostInput = true; // a blank or a dash only sets digits apart
+}
+
+void StringLineEdit::onTextEdited()
+{
+    if (content().size() < qMin(2, maxLength()))
+        m_lostInput = false; // the user has started over
+    if (isMasked())
+        showDigits(content(), digitsBefore(cursorPosition())); // closes the gap that a deletion leaves
 }

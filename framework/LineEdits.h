@@ -6,6 +6,14 @@
 
 #include <optional>
 
+/// How an entry ended.
+struct EntryOutcome
+{
+    bool stored = false;  ///< the user gave a value, be it the one that was shown
+    bool changed = false; ///< and it is another than before
+    QString problem{};    ///< what was refused or cut, as a sentence for the user
+};
+
 /// What the amount edit and the text edit share: telling the user's entry from the value shown, and the look of a locked edit.
 class KELVRA_EXPORT FieldLineEdit : public QLineEdit
 {
@@ -18,14 +26,16 @@ public:
     bool isSwitchedOff() const { return testAttribute(Qt::WA_ForceDisabled); }
     bool isLocked() const { return isReadOnly() || isSwitchedOff(); }
     /// Whether the user has changed the text since a value was last shown.
-    bool hasEntry() const { return !isLocked() && (isModified() || text() != m_shownText); }
+    bool hasEntry() const { return !isLocked() && (isModified() || content() != m_shownContent); }
 
 protected:
-    void showText(const QString& text);
+    /// The text, or under an input mask its digits.
+    QString content() const;
+    void showContent(const QString& shown);
     void changeEvent(QEvent* event) override;
 
 private:
-    QString m_shownText;
+    QString m_shownContent;
 };
 
 /// An amount: "1,234.50", right-aligned, in every locale. An editable zero shows blank.
@@ -40,8 +50,10 @@ public:
 
     /// Does nothing when `value` is already shown, and so leaves an entry in progress alone.
     void showValue(double value);
-    /// Ends an entry: stores it in `value` if it is an amount, and shows `value`. Returns whether `value` changed.
-    bool storeEntry(double& value);
+    /// Ends an entry: stores it in `value` if it is an amount, and shows `value`.
+    EntryOutcome storeEntry(double& value);
+    /// As the edit shows it, but a zero too.
+    QString textOf(double value) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -57,21 +69,33 @@ private:
     std::optional<double> m_shownValue;
 };
 
+/// A text. Under an input mask, which is of "0" for each digit and of separators, it holds the digits that it is given, in order and
+/// without gaps: they are inserted and deleted as in any other text.
 class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 {
     Q_OBJECT
 
 public:
-    using FieldLineEdit::FieldLineEdit;
+    explicit StringLineEdit(QWidget* parent = nullptr);
 
     /// Does nothing when `value` is already shown, and so leaves an entry in progress alone.
     void showValue(const QString& value);
-    /// Ends an entry: stores it in `value`, cut to `maxLength`, and shows what was kept. Returns whether `value` changed.
-    bool storeEntry(QString& value, int maxLength);
+    /// Ends an entry: stores it in `value`, cut to `maxLength`, and shows what was kept.
+    EntryOutcome storeEntry(QString& value, int maxLength);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool isMasked() const { return !inputMask().isEmpty(); }
+    bool showsPlaceholder() const;
+    qsizetype digitsBefore(int position) const;
+    void placeCursorAfter(qsizetype digitCount);
+    void showDigits(const QString& digits, qsizetype beforeCursor);
+    void insertDigits(const QString& text);
+    void onTextEdited();
+
     std::optional<QString> m_shownValue;
+    bool m_lostInput = false; ///< the entry lacks something that the user typed or pasted
 };

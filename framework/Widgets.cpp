@@ -13,6 +13,16 @@ void StyledCheckBox::showValue(bool ticked)
     setChecked(ticked);
 }
 
+// By the time of `activated` the host may have shown another item than the new one, which is then no choice of the user's.
+CT1ComboBox::CT1ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { m_choiceIsNew = true; });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!std::exchange(m_choiceIsNew, false))
+            Q_EMIT reentered(index);
+    });
+}
+
 void CT1ComboBox::LoadProvs()
 {
     clear();
@@ -27,6 +37,12 @@ void CT1ComboBox::LoadCurrency()
         addItem(currency.code);
         setItemData(currency.index, currency.name, Qt::ToolTipRole);
     }
+}
+
+void CT1ComboBox::showPopup()
+{
+    m_choiceIsNew = false;
+    QComboBox::showPopup();
 }
 
 void CT1ComboBox::showValue(int index)

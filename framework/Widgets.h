@@ -26,17 +26,25 @@ class KELVRA_EXPORT CT1ComboBox : public QComboBox
 public:
     enum class List { Provinces, Currencies };
 
-    using QComboBox::QComboBox;
+    explicit CT1ComboBox(QWidget* parent = nullptr);
 
     void LoadProvs();
     void LoadCurrency();
     /// Emits no signal. An index outside the list shows as item 0.
     void showValue(int index);
+    void showPopup() override;
 
     List m_list = List::Provinces; ///< what the page loads when it binds the box
 
+Q_SIGNALS:
+    /// The user has chosen the item that was shown.
+    void reentered(int index);
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool m_choiceIsNew = false;
 };
 
 /// The description of a printed line, with a dotted rule that leads the eye to its amount.

@@ -77,7 +77,7 @@ QWidget* SuppliedPanel::amountEditor(double* amount)
 {
     auto* edit = new DoubleLineEdit;
     m_refreshers.emplace_back([=] { edit->showValue(*amount); });
-    onEntry(edit, [=] { return edit->storeEntry(*amount); });
+    onEntry(edit, [=] { return edit->storeEntry(*amount).changed; });
     return edit;
 }
 
@@ -88,7 +88,7 @@ QWidget* SuppliedPanel::numberEditor(int* number)
     m_refreshers.emplace_back([=] { edit->showValue(*number); });
     onEntry(edit, [=] {
         double entry = *number;
-        const bool stored = edit->storeEntry(entry) && std::abs(entry) <= std::numeric_limits<int>::max();
+        const bool stored = edit->storeEntry(entry).changed && std::abs(entry) <= std::numeric_limits<int>::max();
         if (stored)
             *number = static_cast<int>(entry);
         edit->showValue(*number);
@@ -113,7 +113,7 @@ QWidget* SuppliedPanel::textEditor(CString* text, int maxLength)
 {
     auto* edit = new StringLineEdit;
     m_refreshers.emplace_back([=] { edit->showValue(*text); });
-    onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
+    onEntry(edit, [=] { return edit->storeEntry(*text, maxLength).changed; });
     return edit;
 }
 

@@ -1,6 +1,6 @@
 # Sourced by the scripts of the project, with $root set to its top directory.
 
-build_packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+build_packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core tzdata"
 
 # `need PACKAGE...` installs those Debian packages that are missing, or says which they are.
 need() {

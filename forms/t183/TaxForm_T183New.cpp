@@ -54,11 +54,11 @@ void TaxForm_T183New_tab1::on_btnT183_NOA_SETUP_clicked()
     });
     if (!form())
         return;
-    form()->fld_MailFlag = delivery.onPaper;
-    form()->fld_SignedFlag = delivery.alreadyRegistered;
-    form()->fld_SignupFlag = delivery.givesEmail;
+    enter(form()->fld_MailFlag, delivery.onPaper);
+    enter(form()->fld_SignedFlag, delivery.alreadyRegistered);
+    enter(form()->fld_SignupFlag, delivery.givesEmail);
     GetDataFromDoc();
-    emit dataChanged();
+    Q_EMIT dataChanged();
 
     const NoticeDelivery::Summary summary = delivery.summary();
     DlgMsgWithLink dialog("NOA Option", this);
@@ -98,7 +98,7 @@ QString TaxForm_T183New_tab1::namePrefix() const
 void TaxForm_T183New_tab1::setControlNumber(const QString& number)
 {
     PutDataToDoc(); // where a button takes no focus, a half-typed number would otherwise be stored later, over this one
-    form()->fld_controlnum = number.toUpper();
+    enter(form()->fld_controlnum, number.toUpper());
     GetDataFromDoc();
-    emit dataChanged();
+    Q_EMIT dataChanged();
 }

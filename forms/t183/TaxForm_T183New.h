@@ -13,7 +13,7 @@ public:
     /// Makes `text` three characters long: its first three, trimmed, and filled up from "ZYX". The number selects nothing.
     void getExactlyLenStr(int, CString& text) const;
 
-private slots:
+private Q_SLOTS:
     void on_btnT183_GEN_DOC_NUM_clicked();
     void on_btnT183_GEN_DOC_NUM2_clicked();
     void on_btnT183_GEN_DOC_NUM3_clicked();

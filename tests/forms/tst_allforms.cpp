@@ -76,7 +76,7 @@ void fillAll(CTaxData_Form& form)
                        [&](CString& text) { text = QString("é<%1").arg(serial).left(static_cast<CStringField*>(field)->maxLength); },
                        [&](QDate& date) { date = QDate(2020, 1, 1).addDays(serial); },
                        [&](QDateTime& time) {
-                           time = QDateTime({2026, 3, 4}, {9, 5, 7});
+                           time = QDateTime({2026, 3, 4}, {9, 5, 7, 250});
                        },
                    });
     }
@@ -216,16 +216,25 @@ private slots:
     {
         fillAll(form());
         const Snapshot before = snapshotOf(form());
-        const OpenPages open(form());
-        for (BaseTaxPage* page : open.pages) {
-            const QSignalSpy changes(page, &BaseTaxPage::dataChanged);
-            for (auto* edit : page->findChildren<FieldLineEdit*>()) {
-                QVERIFY2(!edit->text().isEmpty(), qPrintable(edit->objectName()));
-                QTest::keyClick(edit, Qt::Key_Return);
+        QWidget window;
+        std::list<BaseTaxPage*> pages;
+        form().getUIPages(pages, &window);
+        for (BaseTaxPage* page : pages) {
+            page->AssociateFormData();
+            const QSignalSpy entries(page, &BaseTaxPage::entered);
+            for (const bool refreshed : {false, true}) {
+                for (auto* widget : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (auto* edit = qobject_cast<FieldLineEdit*>(widget); edit && refreshed)
+                        QVERIFY2(!edit->text().isEmpty(), qPrintable(edit->objectName()));
+                    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}) {
+                        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QDateTimeEdit*>(widget))
+                            QTest::keyClick(widget, key);
+                    }
+                }
+                page->PutDataToDoc();
+                page->GetDataFromDoc();
             }
-            page->PutDataToDoc();
-            page->GetDataFromDoc();
-            QCOMPARE(changes.count(), 0);
+            QCOMPARE(entries.count(), 0);
         }
         QVERIFY(snapshotOf(form()) == before);
     }

@@ -90,10 +90,12 @@ private slots:
         QTest::newRow("plain") << "1234.5" << 1234.5 << "1,234.50";
         QTest::newRow("grouped") << "-1,234,567.80" << -1234567.8 << "-1,234,567.80";
         QTest::newRow("dollar sign") << " $12" << 12.0 << "12.00";
+        QTest::newRow("negative dollars") << "-$12" << -12.0 << "-12.00";
         QTest::newRow("brackets") << "(100)" << -100.0 << "-100.00";
         QTest::newRow("cents alone") << ".5" << 0.5 << "0.50";
         QTest::newRow("emptied") << "" << 0.0 << "";
-        for (const char* refused : {"12,5", "0,500", "1,23,456", "1.234", "nan", "1e3", "10000000000000", "-", "(-5)", "5%", "1 2"})
+        for (const char* refused :
+             {"12,5", "0,500", "1,23,456", "1.234", "1.234,50", ",.", "nan", "1e3", "10000000000000", "-", "(-5)", "5%", "1 2"})
             QTest::newRow(refused) << refused << 7.004 << "7.00";
     }
 
@@ -142,17 +144,6 @@ private slots:
         QCOMPARE(page->text->text(), "abcde");
     }
 
-    void clickIntoAMaskedEditLosesNoDigit()
-    {
-        page->text->setInputMask("00000");
-        for (const char* digits : {"120", "45"}) {
-            QTest::mouseClick(page->text, Qt::LeftButton);
-            QTest::keyClicks(page->text, digits);
-            leave(page->text);
-        }
-        QCOMPARE(form->fld_text.value, "12045");
-    }
-
     void choicesAndTicks()
     {
         page->AssociateFormData(); // a second binding adds nothing
@@ -171,39 +162,6 @@ private slots:
         QCOMPARE(page->province->currentIndex(), 0);
         QCOMPARE(form->fld_province.value, 99);
         QCOMPARE(changes.count(), 2);
-    }
-
-    void dateEntry_data()
-    {
-        QTest::addColumn<QDate>("before");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QDate>("after");
-        const QDate none;
-        const QDate old(2024, 1, 31);
-        QTest::newRow("with separators") << none << "2025/03/04" << QDate(2025, 3, 4);
-        QTest::newRow("digits alone") << none << "20000101" << QDate(2000, 1, 1);
-        QTest::newRow("short sections") << none << "2025-3-4" << QDate(2025, 3, 4);
-        QTest::newRow("half a date") << none << "2025/03" << none;
-        QTest::newRow("a short year") << none << "25/03/04" << none;
-        QTest::newRow("letters") << none << "soon" << none;
-        QTest::newRow("over another") << old << "2025/02/28" << QDate(2025, 2, 28);
-        QTest::newRow("only the year") << old << "2023" << QDate(2023, 1, 31);
-        QTest::newRow("no such day") << old << "2025/02/30" << old;
-        QTest::newRow("deleted") << old << "" << none;
-    }
-
-    void dateEntry()
-    {
-        QFETCH(QDate, before);
-        QFETCH(QString, typed);
-        QFETCH(QDate, after);
-        form->fld_date = before;
-        page->GetDataFromDoc();
-        typeInto(page->date, typed);
-        leave(page->date);
-        QCOMPARE(form->fld_date.value, after);
-        QCOMPARE(page->date->text().trimmed(), after.toString("yyyy/MM/dd"));
-        QVERIFY(page->time->hasFocus());
     }
 
     void dateTimeShowsItsSpecialTextAndTakesCorrections()

@@ -1,0 +1,224 @@
+// What is typed is what is kept, or else the page says so: hurried keys and clicks in the forms' own edits.
+
+#include <framework/Widgets.h>
+#include <host/Catalogue.h>
+#include <tests/support/Support.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+
+namespace {
+
+enum Outcome { Taken, Reported };
+
+/// Clicks in front of the character at `position`, or at the right end when the text is shorter.
+void clickAt(QWidget* widget, int position)
+{
+    auto* edit = qobject_cast<QLineEdit*>(widget) ? static_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
+    QPoint point(1, edit->height() / 2);
+    while (point.x() < edit->width() - 2 && edit->cursorPositionAt(point) < position)
+        ++point.rx();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, point);
+}
+
+void pasteFromMenu(QWidget* widget)
+{
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, {5, 5}, widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_P);
+}
+
+/// Types the script. What stands in angle brackets is a key, as in "<End>" and "<Ctrl+A>", or one of the actions below.
+void perform(QWidget* widget, const QString& script)
+{
+    for (const QString& part : script.split(u'>')) {
+        QTest::keyClicks(widget, part.section(u'<', 0, 0));
+        const QString action = part.section(u'<', 1).section(u' ', 0, 0);
+        const QString argument = part.section(u'<', 1).section(u' ', 1);
+        QApplication::clipboard()->setText(argument);
+        if (action == "tab-in" || action == "backtab-in") {
+            widget->setFocus(action == "tab-in" ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        } else if (action == "click") {
+            clickAt(widget, argument.toInt());
+        } else if (action == "paste") {
+            QTest::keySequence(widget, QKeySequence::Paste);
+        } else if (action == "menu-paste") {
+            pasteFromMenu(widget);
+        } else if (action == "compose") {
+            QInputMethodEvent composed;
+            composed.setCommitString(argument);
+            QApplication::sendEvent(widget, &composed);
+        } else if (action == "other-window") {
+            QWidget other;
+            other.show();
+            for (QWidget* window : {&other, widget->window()}) {
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window));
+            }
+        } else if (!action.isEmpty()) {
+            QTest::keySequence(widget, QKeySequence(action));
+        }
+    }
+}
+
+/// Makes the rows for one field.
+auto rowsFor(const char* form, const char* field)
+{
+    return [=](const QJsonValue& before, const QString& script, const QJsonValue& after, Outcome outcome = Taken) {
+        QTest::addRow("%s %s: %s", field, qPrintable(before.toVariant().toString()), qPrintable(script))
+            << form << field << before << script << after << (outcome == Reported);
+    };
+}
+
+void addMaskedRows()
+{
+    const auto account = rowsFor("t185", "fld_pad_acct");
+    account("", "<tab-in>1234 5678 9012", "123456789012");
+    account("", "<click 6><paste 1234 5678-9012 >", "123456789012");
+    account("", "<click 6><menu-paste 1234 5678 9012>", "123456789012");
+    account("", "<click 6><compose 1234 5678 9012>", "123456789012");
+    account("", "<tab-in>1234<Return>567", "1234567");
+    account("", "<tab-in>1234<other-window>567", "1234567");
+    account("123456789012", "<tab-in> 5017734", "5017734");
+    account("1234", "<tab-in><End>567", "1234567");
+    account("1234", "<click 99>5<Left><Left>0", "123045");
+    account("1234", "<click 99><Backspace><Backspace>9", "129");
+    account("123456", "<click 2><Del><Del>0<End>7", "120567");
+    account("123456", "<click 1><Shift+Right><Shift+Right><paste 7 8 9>", "1789456");
+    account("123456", "<tab-in>99<Ctrl+Z>", "123456");
+    account("123456", "<tab-in><Ctrl+X>", "");
+    account("123456789012", "<click 3>0", "123456789012", Reported);
+    account("1234567890", "<click 2><paste 777>", "127734567890", Reported);
+    account("", "<tab-in>1234567890123<Ctrl+A>55", "55");
+    account("", "<tab-in>12O4", "124", Reported);
+    rowsFor("t185", "fld_pad_bank")("000", "<click 99><Backspace>1", "001");
+
+    const auto phone = rowsFor("rc59", "fld_RepPhone");
+    const QString zeros = "(000)-0000000";
+    phone(zeros, "<tab-in>(613) 555-1234", "(613)-5551234");
+    phone(zeros, "<click 7><paste 613 555 1234>", "(613)-5551234");
+    phone(zeros, "<click 2>5550142", "(555)-0142");
+    phone(zeros, "<tab-in><End><Backspace>5550142", "(555)-0142");
+    phone(zeros, "<click 2>", zeros);
+    phone(zeros, "<tab-in>1-613-555-0142", "(161)-3555014", Reported);
+    phone("(613)-5551234", "<click 4><Backspace>4", "(614)-5551234");
+    phone("(613)-5551234", "<tab-in><Home><Del><Del><Del>343", "(343)-5551234");
+    phone("(613) 555-1234", "<click 99><Backspace>5", "(613)-5551235");
+    phone("(613) 555-1234", "<tab-in><End><Return>", "(613) 555-1234");
+}
+
+void addDateRows()
+{
+    const auto date = rowsFor("rc59", "fld_Part3AuthLevelExpDate");
+    const QJsonValue none;
+    const QString old = "2027-04-30";
+    date(none, "<tab-in>2025/03/04", "2025-03-04");
+    date(none, "<tab-in>20000101", "2000-01-01");
+    date(none, "<click 99>2025-3-4", "2025-03-04");
+    date(none, "<click 99><menu-paste 2025-07-01>", "2025-07-01");
+    date(none, "<tab-in>2027/05/16<Backspace>5", "2027-05-15");
+    date(none, "<tab-in>2027/02/30<Backspace><Backspace>28", "2027-02-28");
+    for (const char* unfit : {"2025/03", "2025031", "25/03/04", "soon", "2027/1O/15", "2027-02-30", "04/30/2027"})
+        date(none, QString("<tab-in>") + unfit, none, Reported);
+    date(old, "<tab-in>2025/02/28", "2025-02-28");
+    date(old, "<backtab-in>15", old, Reported);
+    date(old, "<tab-in>2028", old, Reported);
+    date(old, "<tab-in>2025/02/30", old, Reported);
+    date(old, "<tab-in>2028<Esc>", old);
+    date(old, "<tab-in><Del>", none);
+    date(old, "<tab-in><Ctrl+X>", none);
+    date(old, "<click 9>2027/05/15", "2027-05-15");
+    date(old, "<click 9>15", old, Reported);
+    date(old, "<click 1><click 9>15", "2027-04-15");
+    date(old, "<click 1><click 6>5", "2027-05-30");
+    date(old, "<click 9><click 1>2028", "2028-04-30");
+    date(old, "<click 1><click 9>20280515", "2028-05-15");
+    date(old, "<click 1><click 9>2028/02/30", old, Reported);
+    date(old, "<click 1><click 9>155", old, Reported);
+    date(old, "<tab-in>202705152028", "2027-05-15", Reported);
+    date(old, "<tab-in>2028/0<click 9>20290101", "2029-01-01", Reported);
+
+    const auto time = rowsFor("rc71", "fld_ws_ESignedDate");
+    time("2026-03-04T09:05:07", "<click 15><paste 2026-07-01T23:30:00>", "2026-07-01T23:30:00");
+    time("2026-03-04T09:05:07", "<click 1><click 12>20:30", "2026-03-04T20:30:07");
+    time("2026-03-04T09:05:07", "<click 1><click 9>2023/05/15", "2023-05-15T00:00:00");
+    time("2026-03-04T09:05:07", "<tab-in>2026/03/04 25:00", "2026-03-04T09:05:07", Reported);
+}
+
+void addAmountAndTextRows()
+{
+    const auto amount = rowsFor("t185", "fld_pad_amount");
+    amount(18'400, "<tab-in><End><Left><Left><Left><Backspace>", 1'840);
+    amount(1'840, "<tab-in><Home><Del>", 840);
+    amount(1'840, "<tab-in><Home><Right>9", 19'840);
+    amount(5, "<tab-in>250 000", 5, Reported);
+
+    const auto limited = rowsFor("t183", "fld_efilenum");
+    limited("", "<tab-in>A12<other-window>34", "A1234");
+    limited("", "<tab-in><paste A123456>", "A1234", Reported);
+    limited("A1234", "<click 99>5", "A1234", Reported);
+    rowsFor("t185", "fld_pad_LegalRep")("", "<tab-in>" + QString(81, u'x'), QString(80, u'x'), Reported);
+}
+
+} // namespace
+
+class TestEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QJsonValue>("before");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QJsonValue>("after");
+        QTest::addColumn<bool>("reported");
+        addMaskedRows();
+        addDateRows();
+        addAmountAndTextRows();
+    }
+
+    void entry()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QJsonValue, before);
+        QFETCH(QString, script);
+        QFETCH(QJsonValue, after);
+        const auto driver = findForm(form)->create();
+        fill(driver->form(), {{field, before}});
+        const OpenPages open(driver->form());
+        const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
+        QWidget* widget = open.find(field);
+        widget->clearFocus();
+
+        perform(widget, script + "<Tab>");
+        QCOMPARE(valuesOf(driver->form()).value(field), after);
+        QVERIFY(!widget->hasFocus());
+        QTEST(refusals.count() == 1, "reported");
+        for (const QVariantList& refusal : refusals)
+            QCOMPARE(refusal.first(), widget->accessibleName());
+        if (qobject_cast<StyledDateEdit*>(widget))
+            QCOMPARE(widget->property("text").toString().trimmed().replace('/', '-'), after.toString());
+    }
+
+    void radioButtonChosenByAScreenReaderIsStored()
+    {
+        const auto driver = findForm("t1135")->create();
+        const OpenPages open(driver->form());
+        QAccessible::queryAccessibleInterface(open.find("fld_ClaimType_2"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(valuesOf(driver->form())["fld_ClaimType"], 2);
+    }
+};
+
+QTEST_MAIN(TestEdits)
+#include "tst_edits.moc"
