@@ -123,7 +123,7 @@ double TaxData_T657New::calculateEarlierCharts()
         if (exceeds(first.available, first.limitedTotal))
             answers.qffp = No;
         calculateChart(qffp, answers.qffp, first.total);
-        passOn(answers.qffp, qffp.total);
+        passOn(answers.qffp, greaterOf(qffp.total, carried)); // its total stops at its own gains, but the earlier ones still count
     }
 
     calculateChart(chart2024Period1, fld_bY2024_1, carried, maximum2024Period1);

@@ -82,6 +82,7 @@ void addLimitCases()
          {"24", 1'100},
          {"27", 29'375},
          {"CumGainLimit", 40'752}});
+    add("line 13 is line 7 when that is less", {{"FromSch3", 10'000}, {"F19900Sch3", 7'000}}, {{"EglTaxCapGain", 5'000}});
     add("only some lines are floored",
         {{"FromSch3", -600},
          {"Line17216_FromT2048", 70},
@@ -142,6 +143,15 @@ void addChainCases()
     add("the lifetime maximum is granted once",
         withLimits(ample, {{"bY2021_1", Yes}, {"t3box30_in2021", 800'000}, {"bY2022_1", Yes}, {"t3box30_in2022", 800'000}}),
         {{"in2021_result", 400'000}, {"in2022_prd1_C", 56'815}, {"in2022_amt2", 56'815}, {"CapGainDeduction_Final", 456'815}});
+    add("each period of 2024 stops at its maximum",
+        withLimits(ample, {{"bY2024_1", Yes}, {"t3box30_in2024", 1'200'000}, {"bY2024_2", Yes}, {"t3box30_in2024prd2", 400'000}}),
+        {{"in2024_result", 508'418}, {"in2024prd2_amt2", 116'582}, {"CapGainDeduction_Final", 625'000}});
+    add("so does the tax year's Period 1",
+        withLimits(ample, {{"bY2022_1", Yes}, {"t3box30_in2022", 200'000}, {"bPart3y", Yes}, {"latest_Box55T3", 1'000'000}}),
+        {{"latest_amt2", 422'145}, {"CapGainDeduction_Final", 522'145}});
+    add("earlier deductions above the maximum leave nothing available",
+        {{"j", 700'000}, {"bY2016_1", Yes}, {"bPart3y", Yes}, {"bPart3z", Yes}},
+        {{"in2016_GainAvail", 0}, {"latest_GainAvail", 0}, {"QFFPLatest_GainAvail", 0}});
     add("the same reserves enter every chart that applies",
         withLimits(ample, {{"m_t2017Line6", 3'000},
                            {"m_t2017Line12", 1'000},
@@ -160,6 +170,16 @@ void addChainCases()
     add("negative reserves take nothing off the total",
         withLimits(ample, {{"m_t2017Line6", -3'000}, {"bY2016_1", Yes}, {"bY2019_1", Yes}, {"t3box30_in2019", 900}, {"bY2024_1", Yes}}),
         {{"in2016_amt1_a", 0}, {"in2019_amt1_a", 0}, {"in2024_amt1_a", 0}, {"CapGainDeduction_Final", 450}});
+    add("nor does a net loss in the tax year",
+        withLimits(ample, {{"bY2022_1", Yes},
+                           {"t3box30_in2022", 9'000},
+                           {"bPart3y", Yes},
+                           {"latest_Box55T3", -2'000},
+                           {"bPart3z", Yes},
+                           {"m_sch3Line10700", -3'000}}),
+        {{"latest_amt1_a", 0}, {"QFFPLatest_TotalFtoH", 0}, {"CapGainDeduction_Final", 4'500}});
+    add("the tax year's totals stop at 0", {{"bPart3y", Yes}, {"latest_F17216", 300}, {"bPart3z", Yes}, {"QFFPLatest_F17216", 200}},
+        {{"latest_amt2", -300}, {"latest_result", 0}, {"QFFPLatest_amt2", -200}, {"QFFPLatest_result", 0}});
     add("a QFFP chart counts box 30, from what the first chart left",
         withLimits(ample,
                    {{"j", 10'000}, {"bY2019_1", Yes}, {"t3box30_in2019", 1'200'000}, {"bY2019_2", Yes}, {"QFFPt3box30_in2019", 1'200'000}}),
@@ -168,9 +188,12 @@ void addChainCases()
          {"QFFP2019_GainAvail", 66'544},
          {"QFFP2019_amt3", 490'000},
          {"CapGainDeduction_Final", 490'000}});
-    add("a QFFP chart replaces the total",
+    add("a QFFP chart with a lesser result leaves the total alone",
         withLimits(ample, {{"m_t2017Line6", 600}, {"m_t2017Line12", 9'400}, {"bY2016_1", Yes}, {"bY2017_2", Yes}}),
-        {{"QFFP2017_LastResult", 5'000}, {"QFFP2017_amt3", 5'300}, {"in2018_LastResult", 300}});
+        {{"QFFP2017_LastResult", 5'000}, {"QFFP2017_amt3", 5'300}, {"QFFP2017_result", 300}, {"in2018_LastResult", 5'000}});
+    add("so does an empty one, whatever its first chart shows",
+        withLimits(120'000, {{"bY2019_1", Yes}, {"t3box30_in2019", 200'000}, {"t3box30_in2021", -400}, {"bY2021_2", Yes}}),
+        {{"bY2021_2", Yes}, {"QFFP2021_LastResult", 99'800}, {"QFFP2021_result", 0}, {"CapGainDeduction_Final", 100'000}});
     add("a QFFP chart starts from its first chart, even one that does not apply",
         withLimits(ample, {{"bY2019_1", Yes}, {"t3box30_in2019", 1'000}, {"t3box30_in2020", -400}, {"QFFPt3box30_in2020", 100}}),
         {{"QFFP2020_LastResult", 300}, {"QFFP2020_prd1_C", 0}, {"QFFP2020_result", 50}, {"in2021_LastResult", 500}});
