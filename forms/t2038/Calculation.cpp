@@ -83,10 +83,10 @@ int TaxData_T2038New::CalculateToEnd(bool amtApplies)
     fld_6720_year = QString::number(taxYear - 3);
     fld_6721_year = QString::number(taxYear - 2);
     fld_6722_year = QString::number(taxYear - 1);
-    fld_6720 = lesserOf(fld_6720, fld_ITC_Avail_Carryback);                                 // line 67200
-    fld_6721 = lesserOf(fld_6721, fld_ITC_Avail_Carryback - fld_6720);                      // line 67210
-    fld_6722 = lesserOf(fld_6722, fld_ITC_Avail_Carryback - fld_6720 - fld_6721);           // line 67220
-    fld_totalcarryback = lesserOf(fld_6720 + fld_6721 + fld_6722, fld_ITC_Avail_Carryback); // M
+    fld_6720 = atLeastZero(lesserOf(fld_6720, fld_ITC_Avail_Carryback));                       // line 67200
+    fld_6721 = atLeastZero(lesserOf(fld_6721, fld_ITC_Avail_Carryback - fld_6720));            // line 67210
+    fld_6722 = atLeastZero(lesserOf(fld_6722, fld_ITC_Avail_Carryback - fld_6720 - fld_6721)); // line 67220
+    fld_totalcarryback = lesserOf(fld_6720 + fld_6721 + fld_6722, fld_ITC_Avail_Carryback);    // M
 
     // Part E, refund
     fld_PartELine7 = fld_col_2;                                                                                 // amount 7

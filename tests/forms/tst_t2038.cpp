@@ -77,10 +77,14 @@ private slots:
         };
         row("the earliest year comes first", carryback(600, 600, 600), carryback(600, 400, 0));
         row("and may take all", carryback(1200, 1, 1), carryback(1000, 0, 0));
-        row("a negative carryback leaves more", carryback(-100, 1100, 50), carryback(-100, 1100, 0));
+        row("a negative carryback leaves no more", carryback(-100, 1100, 50), carryback(0, 1000, 0));
+        row("nor does it add to the refund", {{"fld_F40600", 300}, {"fld_6720", -100}, {"fld_6721", -50}, {"fld_6722", -25}},
+            {{"fld_6720", 0}, {"fld_6721", 0}, {"fld_6722", 0}, {"fld_ITC_refund", 280}});
 
         const auto refund = [](int entry) { return QJsonObject{{"fld_overwrite_refund", true}, {"fld_ITCRefundUsingAmount", entry}}; };
         row("the refund comes from N", {{"fld_ITCRefundUsingAmount", 5}}, {{"fld_ITC_refund", 400}});
+        row("an unused non-refundable credit is not refunded", {{"fld_ws_6717_other", 10000}},
+            {{"fld_PartELine16", 0}, {"fld_ITC_refund", 400}});
         row("too large a refund", refund(1500), {{"fld_ITCRefundUsingAmount", 1000}, {"fld_ITC_refund", 400}});
         row("a smaller refund", refund(250), {{"fld_ITC_refund", 100}});
         row("a negative refund", refund(-10), {{"fld_ITCRefundUsingAmount", 0}});
