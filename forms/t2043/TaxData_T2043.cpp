@@ -10,6 +10,12 @@ namespace {
 constexpr double leastEligibleExpenses = 25000;
 constexpr double weightOfEachShare = 0.5; // Chart B, row 8
 
+/// Rows 2 and 5 of Chart B repeat the business's total in the column of each province where it operates.
+double businessTotal(const TaxData_T2043::PerProvince<>& row)
+{
+    return *std::ranges::max_element(row, {}, &CFloatField::value);
+}
+
 } // namespace
 
 TaxData_T2043::TaxData_T2043() : CTaxData_Form(FORM_T2043) {}
@@ -29,10 +35,10 @@ int TaxData_T2043::Calculate01()
         claim.credit = claim.expenses * paymentRate;   // amounts 2A to 2H
     fld_TotalFarmCredit = sum(claims, &Claim::credit); // amount 2I
 
-    allocatedIncome = provincialIncome; // Part 3, from row 1
-    allocatedWages = provincialWages;   // from row 4
-    fld_67075 = sum(totalIncome);       // from row 2
-    fld_67076 = sum(totalWages);        // from row 5
+    allocatedIncome = provincialIncome;     // Part 3, from row 1
+    allocatedWages = provincialWages;       // from row 4
+    fld_67075 = businessTotal(totalIncome); // from row 2
+    fld_67076 = businessTotal(totalWages);  // from row 5
 
     fld_part4_total = sum(multiProvinceCredits); // amount 4I
 

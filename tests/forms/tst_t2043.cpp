@@ -8,8 +8,8 @@ namespace {
 /// Ontario has income and wages, Alberta income alone, and New Brunswick wages alone.
 const QJsonObject threeProvinces{
     {"fld_ChartA_line1", 100000}, {"fld_chartB_1_ON", 45000}, {"fld_chartB_2_ON", 60000}, {"fld_chartB_4_ON", 10000},
-    {"fld_chartB_5_ON", 40000},   {"fld_chartB_1_AB", 2000},  {"fld_chartB_2_AB", 10000}, {"fld_chartB_4_NB", 500},
-    {"fld_chartB_5_NB", 5000},    {"fld_chartB_9_PE", 7},     {"fld_part4_4A", 500},      {"fld_part4_NB", 20.5},
+    {"fld_chartB_5_ON", 40000},   {"fld_chartB_1_AB", 2000},  {"fld_chartB_2_AB", 10000}, {"fld_chartB_4_NB", 5000},
+    {"fld_chartB_5_NB", 50000},   {"fld_chartB_9_PE", 7},     {"fld_part4_4A", 500},      {"fld_part4_NB", 20.5},
     {"fld_67079", 10.5},
 };
 
@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(netfileOf(form), "67061=100000\n67062=1\n"
                                   "67063=0\n67064=0\n67065=0\n67066=0\n67091=0\n67092=0\n67093=0\n67094=0\n"
                                   "67067=45000\n67068=0\n67069=0\n67070=2000\n67095=0\n67096=0\n67097=0\n67098=0\n"
-                                  "67071=10000\n67072=0\n67073=0\n67074=0\n67099=0\n67100=0\n67101=0\n67102=500\n"
-                                  "67075=70000\n67076=45000\n"
+                                  "67071=10000\n67072=0\n67073=0\n67074=0\n67099=0\n67100=0\n67101=0\n67102=5000\n"
+                                  "67075=60000\n67076=50000\n" // the greatest of row 2, and of row 5
                                   "67079=10.50\n67080=0.00\n67081=0.00\n67082=0.00\n67103=0.00\n67104=0.00\n67105=0.00\n67106=0.00\n");
     }
 
