@@ -91,7 +91,7 @@ int TaxData_RC59_e::Validate(unsigned char, std::list<CString>& messages)
 
 int TaxData_RC59_e::getXMLContent(CString& out) const
 {
-    writeClient(out, fld_BusiNum.GetTrimedString().Left(businessNumberLength), fld_BusiName);
+    writeClient(out, fld_BusiNum.value.simplified().remove(u' ').left(businessNumberLength), fld_BusiName);
 
     writeXMLOpenTagString(out, "xscop:representativeData");
     writeIdentification(out, representative());

@@ -101,7 +101,7 @@ private slots:
     void appendsItsElements()
     {
         TaxData_RC59_e form;
-        fillConsent(form, {{"fld_BusiNum", " 123456782RC0001"},
+        fillConsent(form, {{"fld_BusiNum", " 12345 678\u00A02 RC0001"},
                            {"fld_Auth2GroupID", "G2"},
                            {"fld_Auth2BN", "3"},
                            {"fld_Part3AuthLevel", 2},
