@@ -56,7 +56,7 @@ int TaxData_T1013New::Validate(unsigned char mode, std::list<CString>& messages)
                     "Enter the representative's business name.");
     checks.reportIf(named > 1, "Only one online representative should be provided.");
     checks.reportIf(named == 1 && !hasLevel, "Representative's online access level is empty or invalid.");
-    checks.reportIf(named == 0 && !cancels, "Please make a claim option or complete one representative information.");
+    checks.reportIf(named == 0 && (hasLevel || !cancels), "Please make a claim option or complete one representative information.");
     checks.reportIf(cancels && !identifiesCancelled(), "Please specify the canceled representative information.");
     checks.reportIf(!fld_ExpiryDate.IsZero() && !fld_ExpiryDate.IsValid(), "Expiry date is invalid.");
     checks.reportIf(fld_PrintName.IsEmptyIfRemoveBlank(), "Print name in signature section is empty or invalid.");

@@ -50,6 +50,8 @@ private slots:
         row("two", {{"fld_Online_RepID", "R1"}, {"fld_Online_BusiNumber", "2"}},
             {"Enter the representative's business name.", "Only one online representative should be provided."});
         row("only a cancellation", {{"fld_CancelOption", 0}, {"fld_CancelBusiNumber", "2"}}, {});
+        row("a cancellation, and a level for nobody", {{"fld_CancelOption", 0}, {"fld_CancelRepID", "R1"}, {"fld_ws_AuthLevel", 1}},
+            {"Please make a claim option or complete one representative information."});
         row("cancelled by name alone", {{"fld_CancelOption", 0}, {"fld_CancelBusiName", "Firm"}},
             {"Please specify the canceled representative information."});
         row("nothing asked", {{"fld_ID", "046 454 286"}, {"fld_CancelOption", 1}, {"fld_PrintName", " "}, {"fld_SigDate", QJsonValue()}},
@@ -135,14 +137,22 @@ private slots:
         QCOMPARE(vars.at("udn"), "         2026063090507666");
     }
 
-    void theHostFilesTheTrimmedIdentifier()
+    void theHostFilesWhoAsksAndWhoSigns()
     {
-        const QJsonObject result =
-            runBatch({{"form", "t1013"}, {"fields", QJsonObject{{"fld_ID", " 046454286"}, {"fld_FirstName", "Ann"}}}});
+        const QJsonObject fields{{"fld_ID", " 046454286"},
+                                 {"fld_FirstName", "Ann"},
+                                 {"fld_LastName", "Lee"},
+                                 {"fld_EfilerID", "A1234"},
+                                 {"fld_IsRepresentative", true}};
+        const QJsonObject result = runBatch({{"form", "t1013"}, {"fields", fields}});
         const QString xml = result["xml"].toString();
         QCOMPARE(xmlTexts(xml, "tris:SIN"), QStringList("046454286"));
+        QCOMPARE(xmlTexts(xml, "tris:FirstName"), QStringList("Ann"));
+        QCOMPARE(xmlTexts(xml, "tris:LastName"), QStringList("Lee"));
+        QCOMPARE(xmlTexts(xml, "tris:EfilerID"), QStringList("A1234"));
+        QCOMPARE(xmlTexts(xml, "tris:LegalRepresentativeSignature"), QStringList("true"));
         QCOMPARE(xmlTexts(xml, "tris:UniqueDocumentNumber"), QStringList("0464542862026063090507666"));
-        QCOMPARE(result["filer"].toObject(), QJsonObject({{"first", "Ann"}, {"second", ""}, {"type", 1}, {"identifier", "046454286"}}));
+        QCOMPARE(result["filer"].toObject(), QJsonObject({{"first", "Ann"}, {"second", "Lee"}, {"type", 1}, {"identifier", "046454286"}}));
     }
 
     void newYearIsSignedTodayAndNotYetFiled()
