@@ -3,29 +3,37 @@
 #include <foundation/Checks.h>
 #include <framework/MyDataStream.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 using enum TaxData_T1248SchD::Residency;
 
-/// The order in which the answers were numbered, up to and including a data version.
-struct FormerOrder
-{
-    unsigned int lastVersion;
-    std::array<int, 4> answers;
-};
+/// The answers in the order in which a data version numbers them.
+using Order = std::array<int, 4>;
 
-constexpr FormerOrder formerOrders[] = {
-    {0x10230, {NotApplicable, FactualResident, NonResident, DeemedNonResident}},
-    {0x10231, {FactualResident, NonResident, DeemedNonResident, NotApplicable}},
-};
-
-int renumbered(int answer, unsigned int version)
+/// Nothing for a version that numbers the answers as `Residency` does.
+std::optional<Order> formerOrder(unsigned int version)
 {
-    for (const auto& [lastVersion, answers] : formerOrders) {
-        if (answer >= 0 && version <= lastVersion)
-            return answer < std::ssize(answers) ? answers[answer] : NotApplicable;
-    }
-    return answer;
+    if (version <= 0x10230)
+        return Order{NotApplicable, FactualResident, NonResident, DeemedNonResident};
+    if (version == 0x10231)
+        return Order{FactualResident, NonResident, DeemedNonResident, NotApplicable};
+    return {};
+}
+
+int numberOf(int answer, const Order& order)
+{
+    const auto place = std::ranges::find(order, answer);
+    return place == order.end() ? answer : static_cast<int>(place - order.begin());
+}
+
+int answerOf(int number, const Order& order)
+{
+    if (number < 0)
+        return number;
+    return number < std::ssize(order) ? order[number] : NotApplicable;
 }
 
 } // namespace
@@ -44,9 +52,17 @@ int TaxData_T1248SchD::ValidateWithT1(unsigned char, CString&, bool, bool, bool,
 
 void TaxData_T1248SchD::Serialize(unsigned int version, const CString& name, MyDataStream& stream)
 {
+    const std::optional<Order> order = formerOrder(version);
+    if (!order) {
+        CTaxData_Form::Serialize(version, name, stream);
+        return;
+    }
+
+    // While the base stores or loads the field, it holds that version's number.
+    const int answer = fld_17700;
+    fld_17700 = numberOf(answer, *order);
     CTaxData_Form::Serialize(version, name, stream);
-    if (stream.IsLoading() && stream.status() == QDataStream::Ok)
-        fld_17700 = renumbered(fld_17700, version);
+    fld_17700 = stream.IsLoading() && stream.status() == QDataStream::Ok ? answerOf(fld_17700, *order) : answer;
 }
 
 int TaxData_T1248SchD::Validate(unsigned char, std::list<CString>& messages)

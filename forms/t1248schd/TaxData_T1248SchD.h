@@ -12,7 +12,7 @@ public:
     TaxData_T1248SchD();
 
     bool getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
-    /// An answer loaded from an older data version is given today's number.
+    /// Older data versions number the answers in other orders: the data has its version's number, and the field today's.
     void Serialize(unsigned int version, const CString& name, MyDataStream& stream) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     /// Answers an unanswered schedule with "not applicable".
