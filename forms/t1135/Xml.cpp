@@ -6,10 +6,10 @@ namespace {
 
 using Form = TaxData_T1135New;
 
-/// The agency numbers a question's answers from 1.
-int answerCode(const CIntField& answer)
+/// The agency numbers a question's answers from 1. A choice may hold the greatest int.
+CString answerCode(int answer)
 {
-    return answer + 1;
+    return QString::number(qint64{answer} + 1);
 }
 
 /// Adds the elements that name a corporation, a trust or a partnership, as markup.
@@ -29,7 +29,7 @@ void addOrganization(const Form& form, TemplateVars& vars)
     } else if (form.isPartnership()) {
         writeXMLString(elements, "t1135:PartnershipName", form.fld_PtnrName);
         writeXMLString(elements, "t1135:PartnershipNumber", number);
-        writeXMLInteger(elements, "t1135:PartnershipCode", answerCode(form.fld_PtnrType), 1);
+        writeXMLString(elements, "t1135:PartnershipCode", answerCode(form.fld_PtnrType));
         vars["$ptnrpart"] = elements;
     }
 }
@@ -50,7 +50,7 @@ void addIdentification(const Form& form, TemplateVars& vars)
     vars["sin"] = form.fld_SIN;
     vars["firstname"] = form.fld_firstname;
     vars["lastname"] = form.fld_lastname;
-    vars["selfemp"] = QString::number(answerCode(form.fld_IndividualCode));
+    vars["selfemp"] = answerCode(form.fld_IndividualCode);
     addOrganization(form, vars);
     vars["street"] = street(form);
     vars["city"] = form.fld_city;

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QSignalSpy>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -290,6 +291,23 @@ private slots:
         const auto copy = m_entry->create();
         QVERIFY(load(copy->form(), stored(form())));
         QVERIFY(snapshotOf(copy->form()) == snapshotOf(form()));
+    }
+
+    /// A request or a file can give a choice any integer. The sanitizers see an overflow, or an index out of range.
+    void takesAnyNumberForAChoice()
+    {
+        const QJsonObject example = exampleRequest(m_entry->name);
+        for (const int extreme : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+            for (CField* field : form().fields()) {
+                if (field->kind() != CField::Kind::Choice)
+                    continue;
+                QJsonObject fields = example["fields"].toObject();
+                fields[QString::fromStdString(field->name)] = extreme;
+                QVERIFY_THROWS_NO_EXCEPTION(runBatch({{"form", m_entry->name}, {"fields", fields}, {"host", example["host"].toObject()}}));
+                valueOf<int>(*field) = extreme;
+            }
+            const OpenPages open(form());
+        }
     }
 
     void exampleRunsCleanAndIsSettled()

@@ -408,6 +408,60 @@ private slots:
             QVERIFY(document(cost, partA).contains("CostCategoryTwo><t1135:ForeignPropertyDetailedData>"));
     }
 
+    void eachKindOfPropertyHasItsIndicator()
+    {
+        for (const auto& [tick, indicator] : {std::pair{"fld_ChkFunds", "ForeignFundsIndicator"},
+                                              {"fld_ChkShares", "NonResidentCorporationShareIndicator"},
+                                              {"fld_ChkIndebtedness", "NonResidentIndebtednessIndicator"},
+                                              {"fld_ChkInterests", "NonResidentTrustInterestIndicator"},
+                                              {"fld_ChkReal", "ForeignRealPropertyIndicator"},
+                                              {"fld_ChkOther", "OtherForeignPropertyIndicator"},
+                                              {"fld_ChkCanDealer", "CanadianHeldForeignPropertyIndicator"}}) {
+            const QString document = documentOf({{"fld_chk_less250k", 0}, {tick, true}});
+            QVERIFY2(document.contains(element(indicator, "true")) && document.count(">true<") == 1, tick);
+        }
+    }
+
+    void filesTheFilerTheCertifierAndThePreparer()
+    {
+        QJsonObject fields{{"fld_country", "USA"},
+                           {"fld_Cert_FirstName", "Guy"},
+                           {"fld_Cert_LastName", "Roy"},
+                           {"fld_Position", "Trustee"},
+                           {"fld_Phone", "6135550142"},
+                           {"fld_PreparerName", "Nair"},
+                           {"fld_PreparerAddr1", "1 Bay"},
+                           {"fld_PreparerAddr2", "Toronto"},
+                           {"fld_PreparerPostcode", "M5J2N8"},
+                           {"fld_PreparerPhone", "4165550199"}};
+        for (const QString& name : identities.keys())
+            fields[name] = identities[name];
+        const auto filed = [&fields](Form::ClaimType type, const QStringList& tags) {
+            fields["fld_ClaimType"] = type;
+            const QString document = documentOf(fields);
+            QStringList texts;
+            for (const QString& tag : tags)
+                texts << xmlTexts(document, tag);
+            return texts.join('|');
+        };
+        QCOMPARE(filed(Form::Individual, {"t1135:FirstName", "t1135:LastName", "ccms:SocialInsuranceNumber", "ccms:CountryCode"}),
+                 "Ann|Lee| 046454286|USA");
+        QCOMPARE(filed(Form::Corporation, {"t1135:CorporationName", "t1135:BusinessNumber"}), "Acme| 1234RC0001");
+        QCOMPARE(filed(Form::Trust, {"t1135:TrustName", "ccms:TrustNumber"}), "Family|T123 ");
+        QCOMPARE(filed(Form::Trust,
+                       {"t1135:CertifierFirstName", "t1135:CertifierLastName", "t1135:CertifierPosition", "t1135:CertifierPhoneNumber"}),
+                 "Guy|Roy|Trustee|6135550142");
+        QCOMPARE(
+            filed(Form::Trust, {"t1135:PreparerName", "t1135:PreparerAddress", "t1135:PreparerPostalCode", "t1135:PreparerPhoneNumber"}),
+            "Nair|1 Bay Toronto|M5J2N8|4165550199");
+
+        // A code is the choice plus 1, even for the greatest.
+        fields["fld_IndividualCode"] = 2147483647;
+        fields["fld_PtnrType"] = 2147483647;
+        QCOMPARE(filed(Form::Individual, {"t1135:IndividualCode"}), "2147483648");
+        QCOMPARE(filed(Form::Partnership, {"t1135:PartnershipCode"}), "2147483648");
+    }
+
     void fillsTheTemplatesAndStopsAtABadOne()
     {
         Form form;
