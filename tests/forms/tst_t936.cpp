@@ -1,4 +1,5 @@
 #include <forms/t936/TaxData_T936New.h>
+#include <host/Batch.h>
 #include <tests/support/Support.h>
 
 namespace {
@@ -96,6 +97,14 @@ private slots:
             COMPARE_AMOUNT(form.fld_18, startAfresh ? 0 : 5110);
             COMPARE_AMOUNT(form.fld_c, startAfresh ? 0 : 6953);
         }
+    }
+
+    void theHostCalculatesTheNewYear()
+    {
+        // Line C is 8,400 in the old year. The new one opens with 9,500 and 800, and without the amount from T2048.
+        const QJsonObject fields{{"fld_1", 500}, {"fld_15", 9000}, {"fld_FromT2048", 300}, {"fld_8", 100}, {"fld_18", 700}};
+        const QJsonObject result = runBatch({{"form", "t936"}, {"fields", fields}}, {.loadPath = {}, .newYear = true, .savePath = {}});
+        QCOMPARE(result["fields"]["fld_c"], 8700);
     }
 };
 
