@@ -99,6 +99,14 @@ inline CBoolField tick(int lineCode, Traits traits)
     return {lineCode, 0, FIELD_ATTR_NONE, traits.filed, traits.since};
 }
 
+/// Lets the user's amount stand in the place of the calculated one. A new year clears it along with the amount.
+inline CBoolField overwriteTick()
+{
+    CBoolField field = tick();
+    field.overwrites = true;
+    return field;
+}
+
 inline CDateField date(int lineCode = 0)
 {
     return {lineCode, FIELD_ATTR_NONE};

@@ -29,6 +29,8 @@ void CTaxData_Form::ChangeToNewYearData(bool)
         if (field->kind() == CField::Kind::Amount || field->kind() == CField::Kind::Percent) {
             auto& number = static_cast<ValueField<double>&>(*field);
             number = number.initial;
+        } else if (field->overwrites) {
+            valueOf<int>(*field) = 0;
         }
     }
 }

@@ -41,7 +41,7 @@ public:
     virtual bool getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) = 0;
     /// Whether the form is to be brought forward into next year's return.
     virtual bool ShouldBeImported(unsigned char mode, ENUMTYPE_PROVINCE province);
-    /// Resets amounts and percentages, and keeps all else. Forms carry balances forward only when `startAfresh` is false.
+    /// Resets amounts, percentages and overwrite ticks, and keeps all else. Forms carry balances only when `startAfresh` is false.
     virtual void ChangeToNewYearData(bool startAfresh);
     virtual int ReservedHook() { return 0; }
     /// Stores or loads the fields, as the stream says. Damaged data sets the stream's status and changes no field.

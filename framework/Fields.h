@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 
 class CTaxData_Form;
 
@@ -23,6 +24,7 @@ struct FieldArguments
     ENUMTYPE_FIELD_ATTR attr = FIELD_ATTR_NONE;
     int filed = 0;                 ///< 1 when the field is filed under its own line code
     unsigned int sinceVersion = 0; ///< the first data version that stores the field; 0 for all
+    bool overwrites = false;       ///< a tick that lets an entry stand in the place of a calculated amount
 };
 
 /// A named value of a form. A field keeps exactly what it is given: it never rounds, cuts or clamps.
@@ -158,6 +160,9 @@ public:
     using ValueField::operator=;
     explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attr);
 };
+
+/// A copy of the value of any field.
+using FieldValue = std::variant<double, int, CString, QDate, QDateTime>;
 
 /// The value of a field whose kind the caller has checked.
 template <class Value> Value& valueOf(CField& field)

@@ -7,12 +7,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <variant>
 
 namespace {
 
 using Kind = CField::Kind;
-using StoredValue = std::variant<double, int, CString, QDate, QDateTime>;
 
 template <class Value> void write(MyDataStream& stream, const Value& value)
 {
@@ -47,7 +45,7 @@ QDate readDate(MyDataStream& stream)
     return date;
 }
 
-StoredValue readValue(MyDataStream& stream, Kind kind)
+FieldValue readValue(MyDataStream& stream, Kind kind)
 {
     switch (kind) {
     case Kind::Amount:
@@ -99,14 +97,14 @@ void CTaxData_Form::store(unsigned int version, MyDataStream& stream) const
 void CTaxData_Form::load(MyDataStream& stream)
 {
     // Nothing reaches a field until all is read. Former names are applied first, so that a current name wins.
-    std::vector<std::pair<CField*, StoredValue>> byFormerName;
-    std::vector<std::pair<CField*, StoredValue>> byName;
+    std::vector<std::pair<CField*, FieldValue>> byFormerName;
+    std::vector<std::pair<CField*, FieldValue>> byName;
     std::array<char, std::numeric_limits<quint8>::max()> nameBytes{};
 
     for (auto left = read<quint32>(stream); left > 0 && stream.status() == QDataStream::Ok; --left) {
         const std::string_view name(nameBytes.data(), stream.Read(nameBytes.data(), read<quint8>(stream)));
         auto kind = static_cast<Kind>(read<quint8>(stream));
-        StoredValue value = readValue(stream, kind);
+        FieldValue value = readValue(stream, kind);
 
         CField* field = findField(name);
         auto& matches = field ? byName : byFormerName;

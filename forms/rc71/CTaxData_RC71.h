@@ -36,15 +36,15 @@ public:
     FIELD(fld_clientphone, text(16));
 
     // The transaction
-    FIELD(fld_6505_orig, computed());  // estimated refund before the adjustment, from the host
-    FIELD(fld_6505_c1, amount());      // always 0, and on no page
-    FIELD(fld_6505_d1, amount());      // adjustment
-    FIELD(fld_6505, computed(6505));   // box A, estimated refund
-    FIELD(fld_085part, computed());    // box B i
-    FIELD(fld_095part, computed());    // box B ii
-    FIELD(fld_b, computed());          // box B, the least that must be paid
-    FIELD(fld_overwrite_6507, tick()); // keeps the user's box C, between B and A
-    FIELD(fld_6507, amount(6507));     // box C, owed to the client
+    FIELD(fld_6505_orig, computed());           // estimated refund before the adjustment, from the host
+    FIELD(fld_6505_c1, amount());               // always 0, and on no page
+    FIELD(fld_6505_d1, amount());               // adjustment
+    FIELD(fld_6505, computed(6505));            // box A, estimated refund
+    FIELD(fld_085part, computed());             // box B i
+    FIELD(fld_095part, computed());             // box B ii
+    FIELD(fld_b, computed());                   // box B, the least that must be paid
+    FIELD(fld_overwrite_6507, overwriteTick()); // keeps the user's box C, between B and A
+    FIELD(fld_6507, amount(6507));              // box C, owed to the client
     FIELD(fld_gst, amount());
     FIELD(fld_hst, amount());
     FIELD(fld_qst, amount());

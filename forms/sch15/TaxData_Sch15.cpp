@@ -105,3 +105,10 @@ void TaxData_Sch15::WriteNetfile(unsigned char, NetfileGenObjParamStru& block)
     if (fld_68965)
         NETFILE_NUMERIC_VALUE_Func(68965, 1, block);
 }
+
+void TaxData_Sch15::ChangeToNewYearData(bool startAfresh)
+{
+    CTaxData_Form::ChangeToNewYearData(startAfresh);
+    fld_68930 = false;
+    fld_68965 = false;
+}

@@ -10,6 +10,8 @@ public:
     TaxData_Sch15();
 
     bool getUIPages(std::list<BaseTaxPage*>& pages, QWidget* parent) override;
+    /// Also clears the two boxes, which tell of one year.
+    void ChangeToNewYearData(bool startAfresh) override;
     int Validate(unsigned char mode, std::list<CString>& messages) override;
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStru& block) override;
     int Calculate01();
@@ -58,24 +60,24 @@ public:
     FIELD(fld_FHSALimit, computed());                                   // line 40, annual FHSA limit
 
     // Step 3
-    FIELD(fld_FHSALimit_1, computed());      // line 41
-    FIELD(fld_FHSALimitLastY, amount());     // line 42
-    FIELD(fld_Line29, amount());             // line 43
-    FIELD(fld_FHSADeductionLastY, amount()); // line 44
-    FIELD(fld_Line31, amount());             // line 45
-    FIELD(fld_from30, amount());             // line 47
-    FIELD(fld_FHSALeftover, computed());     // line 48
-    FIELD(fld_NetToFHSA_2, amount());        // line 49
-    FIELD(fld_FHSARoom, computed());         // line 50
-    FIELD(fld_FHSAMaxDed, computed());       // line 51, maximum deduction
-    FIELD(fld_UnusedFHSA, amount());         // line 52, unused contributions brought forward
-    FIELD(fld_Line39, amount());             // line 53
-    FIELD(fld_Line40, amount());             // line 54
-    FIELD(fld_68945_1, amount());            // line 55
-    FIELD(fld_Line42, amount());             // line 56
-    FIELD(fld_20805_overwrite, tick());      // line 57 is the user's own
-    FIELD(fld_20805, amount(20805));         // line 57, the deduction
-    FIELD(fld_FHSAUnused, computed());       // line 58, unused contributions to carry forward
+    FIELD(fld_FHSALimit_1, computed());          // line 41
+    FIELD(fld_FHSALimitLastY, amount());         // line 42
+    FIELD(fld_Line29, amount());                 // line 43
+    FIELD(fld_FHSADeductionLastY, amount());     // line 44
+    FIELD(fld_Line31, amount());                 // line 45
+    FIELD(fld_from30, amount());                 // line 47
+    FIELD(fld_FHSALeftover, computed());         // line 48
+    FIELD(fld_NetToFHSA_2, amount());            // line 49
+    FIELD(fld_FHSARoom, computed());             // line 50
+    FIELD(fld_FHSAMaxDed, computed());           // line 51, maximum deduction
+    FIELD(fld_UnusedFHSA, amount());             // line 52, unused contributions brought forward
+    FIELD(fld_Line39, amount());                 // line 53
+    FIELD(fld_Line40, amount());                 // line 54
+    FIELD(fld_68945_1, amount());                // line 55
+    FIELD(fld_Line42, amount());                 // line 56
+    FIELD(fld_20805_overwrite, overwriteTick()); // line 57 is the user's own
+    FIELD(fld_20805, amount(20805));             // line 57, the deduction
+    FIELD(fld_FHSAUnused, computed());           // line 58, unused contributions to carry forward
 
     // Step 4
     FIELD(fld_68960, entered(68960, {.flagged = true, .filed = true})); // line 59, qualifying withdrawals

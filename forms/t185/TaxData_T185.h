@@ -26,7 +26,7 @@ public:
     FIELD(fld_pad_date1, date()); // signed
     FIELD(fld_pad_date2, date()); // to be withdrawn
     FIELD(fld_pad_amount, amount());
-    FIELD(fld_pad_amount_overwrite, tick()); // only kept: the cap applies either way
+    FIELD(fld_pad_amount_overwrite, tick()); // only kept, like the amount into a new year: the cap applies either way
     FIELD(fld_pad_branch, text(6));
     FIELD(fld_pad_bank, text(3));
     FIELD(fld_pad_acct, text(12));

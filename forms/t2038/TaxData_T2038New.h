@@ -87,7 +87,7 @@ public:
     FIELD(fld_Line59FromT691, amount());        // amount 14, minimum amount
     FIELD(fld_allowable_claim_AMT, computed()); // J
     FIELD(fld_LessFandI, computed());           // K, the lesser of G and J
-    FIELD(fld_ITC_claim_overwrite, tick());
+    FIELD(fld_ITC_claim_overwrite, overwriteTick());
     FIELD(fld_ITC_claim, amount()); // amount 15
 
     // Part E, carryback and refund
@@ -117,7 +117,7 @@ public:
     FIELD(fld_NonRefTC, computed()); // amount 15
     FIELD(fld_PartELine16, computed());
     FIELD(fld_ITC_Avail_Refund, computed()); // N
-    FIELD(fld_overwrite_refund, tick());
+    FIELD(fld_overwrite_refund, overwriteTick());
     FIELD(fld_ITCRefundUsingAmount, amount()); // amount 17
     FIELD(fld_ITC_refund, computed());         // O, for line 45400 of the return
 

@@ -67,8 +67,8 @@ public:
     FIELD(fld_NetInvestLoss, amount());        // line 24
     FIELD(fld_AfterNetInvestLoss, computed()); // line 25
     FIELD(fld_Line26, computed());
-    FIELD(fld_overwrite_25395, tick()); // lets a lower entry stand on line 27
-    FIELD(fld_25395, amount(25395));    // line 27, eligible deduction
+    FIELD(fld_overwrite_25395, overwriteTick()); // lets a lower entry stand on line 27
+    FIELD(fld_25395, amount(25395));             // line 27, eligible deduction
 
     // Part 4, allocation of amounts
     FIELD(fld_Line28, computed());

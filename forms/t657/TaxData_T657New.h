@@ -114,7 +114,7 @@ public:
 
     // The claim
     FIELD(fld_CapGainDeduction_Final, amount()); // line 25400 of the return
-    FIELD(fld_Overwrite_Final, tick());          // the user claims less
+    FIELD(fld_Overwrite_Final, overwriteTick()); // the user claims less
 
     // Chart 2, the deductions of previous years
     FIELD(fld_a, amount());                             // line 1, claimed in 1985 to 1987

@@ -42,23 +42,23 @@ public:
     FIELD(fld_9368, amount(9368));   // line 5, the claim
 
     // The work space in the home
-    FIELD(fld_home_1, amount());         // line 6, electricity, heat, water and internet
-    FIELD(fld_home_2, amount());         // line 7, maintenance
-    FIELD(fld_home_3, amount());         // line 8, home insurance
-    FIELD(fld_home_4, amount());         // line 9, property taxes
-    FIELD(fld_home_otherspec, text(50)); // line 10, what the expenses are
-    FIELD(fld_home_5, amount());         // line 10, other expenses
-    FIELD(fld_home_6, amount());         // line 11, subtotal
-    FIELD(fld_SpacePcnt, percent());     // the work space's share of the home
-    FIELD(fld_TimePcnt, percent());      // the work's share of the hours
-    FIELD(fld_EmpUseAmount, amount());   // line 12
-    FIELD(fld_AmtCarried, amount());     // line 13, last year's line 18, from the host
-    FIELD(fld_homeSubtotal, amount());   // line 14
-    FIELD(fld_ws_overwrite_11, tick());  // line 15 stays as typed
-    FIELD(fld_home_11, amount());        // line 15, employment income
-    FIELD(fld_home_12, amount());        // line 16, line 3 and other deductions from that income
-    FIELD(fld_IncAdjusted, amount());    // line 17
-    FIELD(fld_Future, amount());         // line 18, left for future years
+    FIELD(fld_home_1, amount());                 // line 6, electricity, heat, water and internet
+    FIELD(fld_home_2, amount());                 // line 7, maintenance
+    FIELD(fld_home_3, amount());                 // line 8, home insurance
+    FIELD(fld_home_4, amount());                 // line 9, property taxes
+    FIELD(fld_home_otherspec, text(50));         // line 10, what the expenses are
+    FIELD(fld_home_5, amount());                 // line 10, other expenses
+    FIELD(fld_home_6, amount());                 // line 11, subtotal
+    FIELD(fld_SpacePcnt, percent());             // the work space's share of the home
+    FIELD(fld_TimePcnt, percent());              // the work's share of the hours
+    FIELD(fld_EmpUseAmount, amount());           // line 12
+    FIELD(fld_AmtCarried, amount());             // line 13, last year's line 18, from the host
+    FIELD(fld_homeSubtotal, amount());           // line 14
+    FIELD(fld_ws_overwrite_11, overwriteTick()); // line 15 stays as typed
+    FIELD(fld_home_11, amount());                // line 15, employment income
+    FIELD(fld_home_12, amount());                // line 16, line 3 and other deductions from that income
+    FIELD(fld_IncAdjusted, amount());            // line 17
+    FIELD(fld_Future, amount());                 // line 18, left for future years
 
     double m_employmentIncome = 0; ///< box 14 of the T4
 };
