@@ -151,8 +151,12 @@ int Grid::place(const Cell& cell, int column, const QString& accessibleName)
         auto* box = new QHBoxLayout;
         box->setObjectName(m_builder.nextName(QStringLiteral("hboxLayout")));
         box->setSpacing(sideBySideSpacing);
-        for (const Cell& part : cell.sideBySide)
-            box->addWidget(make(part, accessibleName));
+        for (const Cell& part : cell.sideBySide) {
+            QWidget* widget = make(part, accessibleName);
+            if (part.role == Role::Entry && !part.text.isEmpty())
+                widget->setAccessibleDescription(accessibleName); // the question that "Yes" answers
+            box->addWidget(widget);
+        }
         m_layout->addLayout(box, m_row, column + 1, cell.rows, span, cell.alignment);
     }
     std::fill(m_freeFromRow.begin() + column, m_freeFromRow.begin() + next, m_row + cell.rows);

@@ -65,15 +65,16 @@ std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optio
     if (loadPath && form.formNumber() != entry.number)
         throw HostError(QString("%1 holds the form %2, not %3").arg(*loadPath, findForm(form.formNumber())->name, entry.name));
 
-    const QJsonObject fields = optionalObject(request, "fields");
-    for (const QString& name : fields.keys()) {
-        CField* field = form.findField(name.toStdString());
-        if (!field)
-            throw HostError(QString("unknown field %1 in the form %2").arg(name, entry.name));
-        Value(*field).assign(name, fields[name]);
-    }
-    driver->setHostValues(optionalObject(request, "host"));
-    driver->calculate();
+    driver->withEntries([&] {
+        const QJsonObject fields = optionalObject(request, "fields");
+        for (const QString& name : fields.keys()) {
+            CField* field = form.findField(name.toStdString());
+            if (!field)
+                throw HostError(QString("unknown field %1 in the form %2").arg(name, entry.name));
+            Value(*field).assign(name, fields[name]);
+        }
+        driver->setHostValues(optionalObject(request, "host"));
+    });
     return driver;
 }
 

@@ -3,7 +3,25 @@
 #include <framework/Netfile.h>
 #include <host/HostError.h>
 
+#include <QScopeGuard>
+
 #include <algorithm>
+
+void Driver::calculate()
+{
+    m_entries.putBack();
+    runCalculation();
+}
+
+void Driver::withEntries(const std::function<void()>& work)
+{
+    m_entries.putBack();
+    const QScopeGuard afterwards([this] {
+        m_entries.takeAll(form());
+        runCalculation();
+    });
+    work();
+}
 
 Filing Driver::file()
 {
@@ -23,15 +41,20 @@ Filing Driver::file()
 
 void Driver::startNewYear()
 {
-    form().ChangeToNewYearData(false);
-    calculate();
+    rollOver();
+    for (const SuppliedValue& supplied : m_supplied) {
+        if (double* const* amount = std::get_if<double*>(&supplied.value.target()); amount && !supplied.field)
+            **amount = 0;
+    }
+    m_entries.takeAll(form());
+    runCalculation();
 }
 
 QJsonObject Driver::hostValues() const
 {
     QJsonObject values;
     for (const SuppliedValue& supplied : m_supplied) {
-        if (!supplied.isField)
+        if (!supplied.field)
             values[supplied.key] = supplied.value.toJson();
     }
     return values;
@@ -41,7 +64,7 @@ void Driver::setHostValues(const QJsonObject& values)
 {
     for (const QString& key : values.keys()) {
         const auto supplied = std::ranges::find(m_supplied, key, &SuppliedValue::key);
-        if (supplied == m_supplied.end() || supplied->isField)
+        if (supplied == m_supplied.end() || supplied->field)
             throw HostError("unknown host value " + key);
         supplied->value.assign(key, values[key]);
     }
@@ -49,10 +72,10 @@ void Driver::setHostValues(const QJsonObject& values)
 
 void Driver::supply(const QString& key, const QString& label, Value::Target target, const QStringList& choices)
 {
-    m_supplied.push_back({key, label, Value(target), false, choices});
+    m_supplied.push_back({key, label, Value(target), nullptr, choices});
 }
 
 void Driver::supply(CField& field, const QString& label, const QStringList& choices)
 {
-    m_supplied.push_back({QString::fromStdString(field.name), label, Value(field), true, choices});
+    m_supplied.push_back({QString::fromStdString(field.name), label, Value(field), &field, choices});
 }

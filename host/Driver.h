@@ -2,11 +2,13 @@
 
 #include <framework/CTaxData_Form.h>
 #include <framework/EntityEntry.h>
+#include <host/Entries.h>
 #include <host/Value.h>
 
 #include <QJsonObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,7 +20,7 @@ struct SuppliedValue
     QString key;
     QString label; ///< empty for a value that the window does not show
     Value value;
-    bool isField;          ///< it lives, and is saved, as a field of the form
+    CField* field;         ///< null unless it lives, and is saved, as a field of the form
     QStringList choices{}; ///< for an int that is an index in a list
 };
 
@@ -39,16 +41,24 @@ public:
     virtual ~Driver() = default;
     Q_DISABLE_COPY_MOVE(Driver)
 
+    /// As last calculated. What is written to a field lasts only if `enter` or `withEntries` makes it an entry.
     virtual CTaxData_Form& form() = 0;
-    virtual void calculate() = 0;
+    /// Calculates from the entries and the supplied values alone.
+    void calculate();
+    /// Makes the field's present value its entry.
+    void enter(CField& field) { m_entries.take(field); }
+    /// Lets `work` read and write the fields as they were entered, and then calculates.
+    void withEntries(const std::function<void()>& work);
+
     /// Answers a page's request, asking the user over `window` if need be. Returns whether any field may have changed.
+    /// Throws a HostError when something is missing for the answer.
     virtual bool answer(const QEvent& /*request*/, QWidget* /*window*/) { return false; }
     /// Adds what is particular to the form to a batch result.
     virtual void report(QJsonObject& /*result*/) {}
 
     /// Checks the form and writes its output. Throws a HostError when the XML cannot be written.
     Filing file();
-    /// Rolls the form over, carrying its balances, and calculates again.
+    /// Rolls the calculated form over into the new year's entries, and calculates again.
     void startNewYear();
 
     const std::vector<SuppliedValue>& suppliedValues() const { return m_supplied; }
@@ -61,6 +71,8 @@ protected:
     /// Asks for all checks, and for output that is meant to be filed.
     static constexpr unsigned char filingMode = 1;
 
+    virtual void runCalculation() = 0;
+    virtual void rollOver() { form().ChangeToNewYearData(false); }
     virtual void check(std::list<CString>& messages) { form().Validate(filingMode, messages); }
     /// Appends the form's XML as a whole document, if it has any. Returns 0 on success.
     virtual int writeXml(CString& /*document*/) { return 0; }
@@ -72,6 +84,8 @@ protected:
     /// Supplies a field that no page lets the user type.
     void supply(CField& field, const QString& label, const QStringList& choices = {});
 
+    Entries m_entries;
+
 private:
     std::vector<SuppliedValue> m_supplied;
 };
@@ -80,9 +94,12 @@ private:
 template <class Form> class FormDriver : public Driver
 {
 public:
+    FormDriver() { m_entries.takeAll(m_form); }
+
     CTaxData_Form& form() override { return m_form; }
 
-    void calculate() override
+protected:
+    void runCalculation() override
     {
         if constexpr (requires { m_form.Calculate01(); })
             m_form.Calculate01();
@@ -90,6 +107,5 @@ public:
             form().Calculate();
     }
 
-protected:
     Form m_form;
 };

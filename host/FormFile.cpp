@@ -50,11 +50,13 @@ std::unique_ptr<Driver> readForm(QByteArray content)
         throw HostError(QString("it holds an unknown form, number %1").arg(number));
 
     auto driver = entry->create();
-    driver->form().Serialize(version, entry->name, stream);
-    const QJsonDocument json = QJsonDocument::fromJson(hostValues);
-    if (stream.status() != QDataStream::Ok || !stream.atEnd() || !json.isObject())
-        throw HostError("it is damaged");
-    driver->setHostValues(json.object());
+    driver->withEntries([&] {
+        driver->form().Serialize(version, entry->name, stream);
+        const QJsonDocument json = QJsonDocument::fromJson(hostValues);
+        if (stream.status() != QDataStream::Ok || !stream.atEnd() || !json.isObject())
+            throw HostError("it is damaged");
+        driver->setHostValues(json.object());
+    });
     return driver;
 }
 
@@ -68,7 +70,7 @@ void saveForm(Driver& driver, const QString& path)
     MyDataStream stream(&buffer, MyDataStream::Storing);
     const ENUMTYPE_FORM number = driver.form().formNumber();
     stream << qint32{number} << quint32{currentDataVersion} << QJsonDocument(driver.hostValues()).toJson(QJsonDocument::Compact);
-    driver.form().Serialize(currentDataVersion, findForm(number)->name, stream);
+    driver.withEntries([&] { driver.form().Serialize(currentDataVersion, findForm(number)->name, stream); });
     content += QCryptographicHash::hash(content, checksumAlgorithm);
 
     // The new file takes the old one's place, which must not happen to a device or a pipe.

@@ -3,6 +3,7 @@
 #include <framework/BaseTaxPage.h>
 #include <host/HostError.h>
 #include <host/SuppliedPanel.h>
+#include <host/Wording.h>
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -43,7 +44,8 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     : QWidget(parent), m_driver(std::move(driver)), m_supplied(new SuppliedPanel(m_driver->suppliedValues())), m_messages(new QListWidget),
       m_output(new QPlainTextEdit)
 {
-    connect(m_supplied, &SuppliedPanel::dataChanged, this, &FormView::onDataChanged);
+    connect(m_supplied, &SuppliedPanel::entered, this, &FormView::onEntered);
+    connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::noticed);
     m_messages->setObjectName("messages");
     m_messages->setWordWrap(true);
     m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,7 +88,8 @@ QWidget* FormView::makeTabs()
     for (BaseTaxPage* page : m_pages) {
         page->m_eventReceiver = this;
         page->AssociateFormData();
-        connect(page, &BaseTaxPage::dataChanged, this, &FormView::onDataChanged);
+        connect(page, &BaseTaxPage::entered, this, &FormView::onEntered);
+        connect(page, &BaseTaxPage::entryRefused, this, &FormView::noticed);
         tabs->addTab(scrolling(page), page->pageName().isEmpty() ? tr("Page %1").arg(page->pageId()) : page->pageName());
     }
     return tabs;
@@ -103,6 +106,7 @@ void FormView::startNewYear()
 {
     m_driver->startNewYear();
     refresh();
+    emit noticed({}, {});
 }
 
 void FormView::focusFirstEntry()
@@ -118,15 +122,32 @@ void FormView::focusFirstEntry()
 void FormView::customEvent(QEvent* event)
 {
     storeEntryInProgress();
-    if (m_driver->answer(*event, this))
-        onDataChanged();
+    try {
+        bool answered = false;
+        m_driver->withEntries([&] { answered = m_driver->answer(*event, this); });
+        if (answered)
+            onEntered(nullptr, nullptr);
+    } catch (const HostError& error) {
+        emit noticed({}, error.message());
+    }
 }
 
-void FormView::onDataChanged()
+void FormView::onEntered(CField* field, QObject* editor)
 {
+    const Wording entry = wordingOf(field, editor);
+    if (field)
+        m_driver->enter(*field);
     m_driver->calculate();
     refresh();
     emit dataChanged();
+
+    if (const QString used = wordingOf(field, editor).value; used == entry.value) {
+        emit noticed({}, {});
+    } else {
+        emit noticed(entry.name,
+                     tr("You entered %1; the form uses %2. It calculates or limits this line, or takes it from the supplied values.")
+                         .arg(entry.value, used));
+    }
 }
 
 void FormView::refresh()

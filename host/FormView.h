@@ -28,6 +28,8 @@ public:
 
 signals:
     void dataChanged();
+    /// What there is to say of the latest entry, and the name of its line. Both are empty when it stands as it was given.
+    void noticed(const QString& name, const QString& text);
 
 protected:
     /// Receives the pages' requests.
@@ -35,7 +37,7 @@ protected:
 
 private:
     QWidget* makeTabs();
-    void onDataChanged();
+    void onEntered(CField* field, QObject* editor);
     void refresh();
 
     std::unique_ptr<Driver> m_driver;

@@ -4,18 +4,22 @@
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/HostError.h>
+#include <host/StatusLine.h>
 
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 
 namespace {
 
 constexpr QSize windowSize(1280, 800);
+constexpr QMargins roomForFrame(8, 40, 8, 8); // the window manager tells its size only once the window shows
 constexpr int listWidth = 210;
 
 /// Sets the titles apart, most of which take several lines.
@@ -46,7 +50,8 @@ void showError(QWidget* parent, const HostError& error)
 
 } // namespace
 
-MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path) : m_splitter(new QSplitter), m_forms(new QListWidget)
+MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path)
+    : m_splitter(new QSplitter), m_forms(new QListWidget), m_status(new StatusLine)
 {
     m_forms->setObjectName("forms");
     m_forms->setAccessibleName(tr("Forms"));
@@ -63,10 +68,11 @@ MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path) : m_
 
     m_splitter->addWidget(m_forms);
     setCentralWidget(m_splitter);
+    setStatusBar(m_status);
     addMenus();
-    resize(windowSize);
+    resize(windowSize.boundedTo(screen()->availableSize().shrunkBy(roomForFrame)));
     showForm(std::move(driver), path);
-    m_splitter->setSizes({listWidth, windowSize.width() - listWidth});
+    m_splitter->setSizes({listWidth, width() - listWidth});
     m_view->focusFirstEntry();
 }
 
@@ -94,6 +100,8 @@ void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path)
     delete m_view;
     m_view = new FormView(std::move(driver));
     connect(m_view, &FormView::dataChanged, this, [this] { setWindowModified(true); });
+    connect(m_view, &FormView::noticed, m_status, &StatusLine::showNotice);
+    m_status->showNotice({}, {});
     m_splitter->addWidget(m_view);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes(sizes);
@@ -113,14 +121,24 @@ const CatalogueEntry& MainWindow::openEntry() const
     return *findForm(m_view->driver().form().formNumber());
 }
 
-bool MainWindow::mayLeave()
+bool MainWindow::mayLeave(const QString& declining)
 {
     m_view->storeEntryInProgress();
     if (!isWindowModified())
         return true;
-    const auto answer = QMessageBox::warning(this, tr("Unsaved work"), tr("The form has changes that are not saved. Save them?"),
-                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox question(QMessageBox::Warning, tr("Unsaved work"), tr("The form has changes that are not saved. Save them?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Save);
+    if (!declining.isEmpty())
+        question.button(QMessageBox::Discard)->setText(declining);
+    const int answer = question.exec();
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
+/// A menu sends an empty status tip, which would wipe the notice.
+bool MainWindow::event(QEvent* event)
+{
+    return event->type() == QEvent::StatusTip || QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -191,7 +209,7 @@ bool MainWindow::saveTo(const QString& path)
 
 void MainWindow::newYear()
 {
-    if (!mayLeave())
+    if (!mayLeave(tr("&Roll Over Without Saving")))
         return;
     m_view->startNewYear();
     setFile({}, true); // so that Save cannot overwrite last year's file

@@ -9,6 +9,7 @@
 class FormView;
 class QListWidget;
 class QSplitter;
+class StatusLine;
 
 /// The list of forms, and the one form that is open.
 class MainWindow : public QMainWindow
@@ -21,6 +22,7 @@ public:
     ~MainWindow() override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -29,7 +31,8 @@ private:
     void setFile(const QString& path, bool modified);
     const struct CatalogueEntry& openEntry() const;
     /// Offers to save unsaved work. False when the user would rather stay, or the save fails.
-    bool mayLeave();
+    /// `declining` is the caption of the button that goes on without saving, where that does not discard the work.
+    bool mayLeave(const QString& declining = {});
 
     void chooseForm();
     void newForm();
@@ -41,6 +44,7 @@ private:
 
     QSplitter* m_splitter;
     QListWidget* m_forms;
+    StatusLine* m_status;
     FormView* m_view = nullptr;
     QString m_path;
 };

@@ -22,6 +22,7 @@ SuppliedPanel::SuppliedPanel(const std::vector<SuppliedValue>& values, QWidget* 
         editor->setParent(this);
         editor->setObjectName("supplied_" + supplied.key);
         editor->setAccessibleName(supplied.label);
+        m_fields[editor] = supplied.field;
         layout->addWidget(label, row, 0);
         layout->addWidget(editor, row++, 1);
     }
@@ -64,20 +65,25 @@ QWidget* SuppliedPanel::makeEditor(const SuppliedValue& supplied)
         supplied.value.target());
 }
 
-void SuppliedPanel::onEntry(QLineEdit* edit, const std::function<bool()>& store)
+void SuppliedPanel::onEntry(QLineEdit* edit, const std::function<EntryOutcome()>& store)
 {
-    m_finishers.emplace_back([this, store] {
-        if (store())
-            emit dataChanged();
-    });
+    m_finishers.emplace_back([this, edit, store] { announce(edit, store()); });
     connect(edit, &QLineEdit::editingFinished, this, m_finishers.back());
+}
+
+void SuppliedPanel::announce(QWidget* editor, const EntryOutcome& outcome)
+{
+    if (outcome.stored)
+        emit entered(m_fields.at(editor), editor);
+    if (!outcome.problem.isEmpty())
+        emit entryRefused(editor->accessibleName(), outcome.problem);
 }
 
 QWidget* SuppliedPanel::amountEditor(double* amount)
 {
     auto* edit = new DoubleLineEdit;
     m_refreshers.emplace_back([=] { edit->showValue(*amount); });
-    onEntry(edit, [=] { return edit->storeEntry(*amount).changed; });
+    onEntry(edit, [=] { return edit->storeEntry(*amount); });
     return edit;
 }
 
@@ -88,11 +94,13 @@ QWidget* SuppliedPanel::numberEditor(int* number)
     m_refreshers.emplace_back([=] { edit->showValue(*number); });
     onEntry(edit, [=] {
         double entry = *number;
-        const bool stored = edit->storeEntry(entry).changed && std::abs(entry) <= std::numeric_limits<int>::max();
-        if (stored)
+        EntryOutcome outcome = edit->storeEntry(entry);
+        if (std::abs(entry) <= std::numeric_limits<int>::max())
             *number = static_cast<int>(entry);
+        else if (outcome.stored)
+            outcome = {.problem = tr("\"%1\" was not taken. It is too large.").arg(edit->text())};
         edit->showValue(*number);
-        return stored;
+        return outcome;
     });
     return edit;
 }
@@ -102,10 +110,12 @@ QWidget* SuppliedPanel::listEditor(int* index, const QStringList& choices)
     auto* list = new CT1ComboBox;
     list->addItems(choices);
     m_refreshers.emplace_back([=] { list->showValue(*index); });
-    connect(list, &QComboBox::currentIndexChanged, this, [this, index](int chosen) {
+    const auto store = [this, list, index](int chosen) {
         *index = chosen;
-        emit dataChanged();
-    });
+        announce(list, {.stored = true});
+    };
+    connect(list, &QComboBox::currentIndexChanged, this, store);
+    connect(list, &CT1ComboBox::reentered, this, store);
     return list;
 }
 
@@ -113,7 +123,7 @@ QWidget* SuppliedPanel::textEditor(CString* text, int maxLength)
 {
     auto* edit = new StringLineEdit;
     m_refreshers.emplace_back([=] { edit->showValue(*text); });
-    onEntry(edit, [=] { return edit->storeEntry(*text, maxLength).changed; });
+    onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
     return edit;
 }
 
@@ -121,9 +131,9 @@ template <class Flag> QWidget* SuppliedPanel::flagEditor(Flag* flag)
 {
     auto* box = new StyledCheckBox;
     m_refreshers.emplace_back([=] { box->showValue(*flag); });
-    connect(box, &QCheckBox::toggled, this, [this, flag](bool ticked) {
+    connect(box, &QCheckBox::toggled, this, [this, box, flag](bool ticked) {
         *flag = ticked;
-        emit dataChanged();
+        announce(box, {.stored = true});
     });
     return box;
 }
@@ -136,7 +146,8 @@ template <class Editor, class Date> QWidget* SuppliedPanel::dateEditor(Date* dat
     m_finishers.emplace_back([=] { edit->finishTyping(); });
     connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this, edit, date] {
         *date = edit->value();
-        emit dataChanged();
+        announce(edit, {.stored = true});
     });
+    connect(edit, &Editor::refused, this, [this, edit](const QString& problem) { announce(edit, {.problem = problem}); });
     return edit;
 }

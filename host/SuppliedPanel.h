@@ -5,7 +5,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <vector>
+
+struct EntryOutcome;
 
 /// Lets the user give the values that the host supplies to a form. Each editor is named "supplied_" and the value's key.
 class SuppliedPanel : public QWidget
@@ -20,7 +23,9 @@ public:
     void storeEntryInProgress();
 
 signals:
-    void dataChanged();
+    // As a page's. The field is null for a value that is none.
+    void entered(CField* field, QObject* editor);
+    void entryRefused(const QString& accessibleName, const QString& problem);
 
 private:
     QWidget* makeEditor(const SuppliedValue& supplied);
@@ -30,8 +35,10 @@ private:
     QWidget* textEditor(CString* text, int maxLength);
     template <class Flag> QWidget* flagEditor(Flag* flag);
     template <class Editor, class Date> QWidget* dateEditor(Date* date);
-    void onEntry(class QLineEdit* edit, const std::function<bool()>& store);
+    void onEntry(class QLineEdit* edit, const std::function<EntryOutcome()>& store);
+    void announce(QWidget* editor, const EntryOutcome& outcome);
 
+    std::map<QWidget*, CField*> m_fields;
     std::vector<std::function<void()>> m_refreshers;
     std::vector<std::function<void()>> m_finishers;
 };

@@ -16,6 +16,8 @@ namespace {
 
 enum ExitStatus { Success = 0, HasMessages = 1, BadInput = 2 };
 
+constexpr char defaultForm[] = "sch12"; // it needs no supplied value
+
 constexpr char batchUsage[] = "orvane-host --list\n"
                               "orvane-host --batch REQUEST [--load FILE] [--new-year] [--save FILE]\n";
 
@@ -73,7 +75,7 @@ Command parseCommand(int argc, char** argv)
     if (parser.isSet("list"))
         return {Command::Print, formList()};
     if (!isBatch)
-        return {Command::Window, arguments.value(0, catalogue().front().name)};
+        return {Command::Window, arguments.value(0, defaultForm)};
     const auto path = [&parser](const char* option) { return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt; };
     return {Command::Batch, parser.value("batch"), {path("load"), parser.isSet("new-year"), path("save")}};
 }

@@ -15,7 +15,7 @@ public:
         supply("line42200", "Social benefits repayment (line 42200)", &m_return.line42200);
         supply("line42800", "Provincial or territorial tax (line 42800)", &m_return.line42800);
         supply("line43200", "Yukon First Nations tax (line 43200)", &m_return.line43200);
-        supply("line43700", "Total income tax deducted (line 43700)", &m_return.line43700);
+        supply("line43700", "Total income tax deducted (line 43700; in Quebec, line 43900)", &m_return.line43700);
         supply("line44000", "Refundable abatements (line 44000)", &m_return.line44000);
         supply("line44100", "Federal refundable First Nations abatement (line 44100)", &m_return.line44100);
         supply("line45200", "Refundable medical expense supplement (line 45200)", &m_return.line45200);
@@ -30,8 +30,6 @@ public:
         supply("line47900", "Provincial or territorial credits (line 47900)", &m_return.line47900);
     }
 
-    void calculate() override { m_form.Calculate(&m_return, &m_schedule); }
-
     void report(QJsonObject& result) override
     {
         result["schedule"] = QJsonObject{
@@ -39,6 +37,9 @@ public:
             {"september", m_schedule.september}, {"december", m_schedule.december}, {"due", Value(&m_schedule.due).toJson()},
         };
     }
+
+protected:
+    void runCalculation() override { m_form.Calculate(&m_return, &m_schedule); }
 
 private:
     TaxData_T1New m_return;

@@ -1,11 +1,19 @@
 #include <host/drivers/Preparer.h>
 
 #include <framework/Conversions.h>
-#include <framework/TextChecks.h>
+#include <host/HostError.h>
 
-bool Preparer::hasIdentifier() const
+#include <QRegularExpression>
+
+Preparer Preparer::asRepresentative() const
 {
-    return !QString(repId + groupId + businessNumber).trimmed().isEmpty();
+    if (!repId.trimmed().isEmpty())
+        return {.repId = repId, .firstName = firstName, .lastName = lastName, .address = address, .phone = phone};
+    if (!groupId.trimmed().isEmpty())
+        return {.groupId = groupId, .groupName = groupName, .address = address, .phone = phone};
+    if (!businessNumber.trimmed().isEmpty())
+        return {.businessNumber = businessNumber, .firmName = firmName, .address = address, .phone = phone};
+    throw HostError(QObject::tr("Nothing was copied: the supplied values give no RepID, GroupID or business number of the preparer."));
 }
 
 QString Preparer::fullName() const
@@ -21,10 +29,9 @@ QString Preparer::groupIdWithoutG() const
 
 QString Preparer::maskedPhone() const
 {
-    if (!CheckPhoneFlatEditNumber(phone))
-        return phone;
-    const CString digits = GetRawPhoneStr(phone);
-    return QString("(%1)-%2").arg(digits.left(3), digits.mid(3));
+    static const QRegularExpression number("^1?([0-9]{3})([0-9]{7})$");
+    const QRegularExpressionMatch match = number.match(digitsOf(phone));
+    return match.hasMatch() ? QString("(%1)-%2").arg(match.captured(1), match.captured(2)) : QString(phone);
 }
 
 void copyInto(CStringField& field, const QString& text)

@@ -7,21 +7,23 @@
 /// The preparer's own details, which a form's copy button makes its representative.
 struct Preparer
 {
-    bool hasIdentifier() const;
+    /// A form names one representative: this keeps the first of RepID, GroupID and business number, with its name, and blanks the
+    /// other two. Throws a HostError when there is none.
+    Preparer asRepresentative() const;
     QString fullName() const;
     QString groupIdWithoutG() const;
-    /// In the shape of the pages' mask, if it has the ten digits for that.
+    /// In the shape of the pages' mask, if it has the ten digits for that, or those and a leading 1.
     QString maskedPhone() const;
 
-    CString repId;
-    CString firstName;
-    CString lastName;
-    CString groupId;
-    CString groupName;
-    CString businessNumber;
-    CString firmName;
-    CString address;
-    CString phone;
+    CString repId{};
+    CString firstName{};
+    CString lastName{};
+    CString groupId{};
+    CString groupName{};
+    CString businessNumber{};
+    CString firmName{};
+    CString address{};
+    CString phone{};
 };
 
 /// Stores the text as an entry would be: no longer than the field allows.
@@ -33,12 +35,11 @@ void copyIfGiven(CStringField& field, const QString& text);
 template <class Form, class Request> class PreparerDriver : public FormDriver<Form>
 {
 public:
-    /// Until the preparer has an identifier there is nobody to copy, and the form keeps its representative.
     bool answer(const QEvent& request, QWidget*) override
     {
-        if (request.type() != Request::eventType || !m_preparer.hasIdentifier())
+        if (request.type() != Request::eventType)
             return false;
-        copyPreparer();
+        copyPreparer(m_preparer.asRepresentative());
         return true;
     }
 
@@ -55,7 +56,7 @@ protected:
     }
 
     /// Replaces all three rows of the representative, so that no earlier identifier is filed in the preparer's place.
-    virtual void copyPreparer() = 0;
+    virtual void copyPreparer(const Preparer& preparer) = 0;
 
     Preparer m_preparer;
 };

@@ -17,15 +17,15 @@ public:
     }
 
 protected:
-    void copyPreparer() override
+    void copyPreparer(const Preparer& preparer) override
     {
-        copyInto(m_form.fld_Auth2RepID, m_preparer.repId);
-        copyInto(m_form.fld_Auth2PersonName, m_preparer.fullName());
-        copyInto(m_form.fld_Auth2GroupID, m_preparer.groupId);
-        copyInto(m_form.fld_Auth2GroupName, m_preparer.groupName);
-        copyInto(m_form.fld_Auth2BN, m_preparer.businessNumber);
-        copyInto(m_form.fld_Auth2FirmName, m_preparer.firmName);
-        copyIfGiven(m_form.fld_RepPhone, m_preparer.maskedPhone());
+        copyInto(m_form.fld_Auth2RepID, preparer.repId);
+        copyInto(m_form.fld_Auth2PersonName, preparer.fullName());
+        copyInto(m_form.fld_Auth2GroupID, preparer.groupId);
+        copyInto(m_form.fld_Auth2GroupName, preparer.groupName);
+        copyInto(m_form.fld_Auth2BN, preparer.businessNumber);
+        copyInto(m_form.fld_Auth2FirmName, preparer.firmName);
+        copyIfGiven(m_form.fld_RepPhone, preparer.maskedPhone());
     }
 
     int writeXml(CString& document) override

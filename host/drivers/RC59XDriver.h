@@ -15,14 +15,14 @@ public:
     }
 
 protected:
-    void copyPreparer() override
+    void copyPreparer(const Preparer& preparer) override
     {
-        copyInto(m_form.fld_Part4RepID, m_preparer.repId);
-        copyInto(m_form.fld_Part4PersonName, m_preparer.fullName());
-        copyInto(m_form.fld_Part4GroupID, m_preparer.groupIdWithoutG());
-        copyInto(m_form.fld_Part4GroupName, m_preparer.groupName);
-        copyInto(m_form.fld_Part4BN, m_preparer.businessNumber);
-        copyInto(m_form.fld_Part4FirmName, m_preparer.firmName);
+        copyInto(m_form.fld_Part4RepID, preparer.repId);
+        copyInto(m_form.fld_Part4PersonName, preparer.fullName());
+        copyInto(m_form.fld_Part4GroupID, preparer.groupIdWithoutG());
+        copyInto(m_form.fld_Part4GroupName, preparer.groupName);
+        copyInto(m_form.fld_Part4BN, preparer.businessNumber);
+        copyInto(m_form.fld_Part4FirmName, preparer.firmName);
     }
 
     int writeXml(CString& document) override

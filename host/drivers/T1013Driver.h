@@ -26,17 +26,17 @@ public:
     }
 
 protected:
-    void copyPreparer() override
+    void copyPreparer(const Preparer& preparer) override
     {
-        copyInto(m_form.fld_Online_RepID, m_preparer.repId);
-        copyInto(m_form.fld_Online_Rep_FirstName, m_preparer.firstName);
-        copyInto(m_form.fld_Online_Rep_LastName, m_preparer.lastName);
-        copyInto(m_form.fld_Online_GroupID, m_preparer.groupId);
-        copyInto(m_form.fld_Online_Rep_GroupName, m_preparer.groupName);
-        copyInto(m_form.fld_Online_BusiNumber, m_preparer.businessNumber);
-        copyInto(m_form.fld_Online_Rep_BusiName, m_preparer.firmName);
-        copyIfGiven(m_form.fld_AddrOfRep, m_preparer.address);
-        copyIfGiven(m_form.fld_WorkPhone, m_preparer.maskedPhone());
+        copyInto(m_form.fld_Online_RepID, preparer.repId);
+        copyInto(m_form.fld_Online_Rep_FirstName, preparer.firstName);
+        copyInto(m_form.fld_Online_Rep_LastName, preparer.lastName);
+        copyInto(m_form.fld_Online_GroupID, preparer.groupId);
+        copyInto(m_form.fld_Online_Rep_GroupName, preparer.groupName);
+        copyInto(m_form.fld_Online_BusiNumber, preparer.businessNumber);
+        copyInto(m_form.fld_Online_Rep_BusiName, preparer.firmName);
+        copyIfGiven(m_form.fld_AddrOfRep, preparer.address);
+        copyIfGiven(m_form.fld_WorkPhone, preparer.maskedPhone());
     }
 
     int writeXml(CString& document) override

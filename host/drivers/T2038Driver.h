@@ -8,7 +8,8 @@ class T2038Driver : public FormDriver<TaxData_T2038New>
 public:
     T2038Driver() { supply("amtApplies", "Alternative minimum tax applies", &m_amtApplies); }
 
-    void calculate() override
+protected:
+    void runCalculation() override
     {
         m_form.CalculateToLineC();
         m_form.CalculateToLineD();

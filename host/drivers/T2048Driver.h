@@ -13,4 +13,13 @@ public:
         supply(m_form.fld_From21700, "Allowable business investment loss (line 21700)");
         supply(m_form.fld_ClaimPart, "Claimed for this QBT or QCC (line 25395)");
     }
+
+protected:
+    /// The form remembers its sums to tell them from typed totals. With the entries put back, every total is a typed one.
+    void runCalculation() override
+    {
+        for (TaxData_T2048::Section& section : m_form.sections)
+            section.writtenSum.reset();
+        FormDriver::runCalculation();
+    }
 };

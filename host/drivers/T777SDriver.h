@@ -11,4 +11,12 @@ public:
         supply("m_employmentIncome", "Employment income (box 14 of the T4)", &m_form.m_employmentIncome);
         supply(m_form.fld_AmtCarried, "Work-space expenses carried forward (last year's line 18)");
     }
+
+protected:
+    void rollOver() override
+    {
+        const double leftOver = m_form.fld_Future; // line 18
+        FormDriver::rollOver();
+        m_form.fld_AmtCarried = leftOver; // line 13
+    }
 };

@@ -53,7 +53,7 @@ bool isDataWidget(QObject* object)
 }
 
 /// A copy of all values that is quick to take and to compare.
-using Snapshot = std::vector<std::variant<double, int, CString, QDate, QDateTime>>;
+using Snapshot = std::vector<FieldValue>;
 
 Snapshot snapshotOf(CTaxData_Form& form)
 {
@@ -84,14 +84,14 @@ void fillAll(CTaxData_Form& form)
 }
 
 /// Uses the widget as a person would. Returns the value that its field must then have, or nothing if the widget is locked.
-std::optional<Snapshot::value_type> operate(QObject* object)
+std::optional<FieldValue> operate(QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     const auto enter = [widget](const QString& text) {
         typeInto(widget, text);
         QTest::keyClick(widget, Qt::Key_Return);
     };
-    const auto unlessLocked = [](bool locked, const Snapshot::value_type& value) { return locked ? std::nullopt : std::optional(value); };
+    const auto unlessLocked = [](bool locked, const FieldValue& value) { return locked ? std::nullopt : std::optional(value); };
 
     if (auto* edit = qobject_cast<DoubleLineEdit*>(object)) {
         enter("73");
@@ -318,8 +318,10 @@ private slots:
         if (const QString xml = result["xml"].toString(); !xml.isEmpty())
             xmlTexts(xml, {});
 
-        // The window calculates after every edit, so a second calculation must find nothing to change.
+        // A file may hold calculated values as its entries, and a calculation must then find nothing to change.
         const auto driver = openRequest(request);
+        for (CField* field : driver->form().fields())
+            driver->enter(*field);
         driver->calculate();
         QCOMPARE(valuesOf(driver->form()), result["fields"].toObject());
     }

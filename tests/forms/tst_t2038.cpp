@@ -19,10 +19,11 @@ private slots:
         const QJsonObject request = exampleRequest("t2038");
         T2038Driver driver;
         CTaxData_Form& form = driver.form();
-        fill(form, request["fields"].toObject());
-        fill(form, {{"fld_6720_year", "1999"}, {"fld_67180", 1}, {"fld_col_2", 1}, {"fld_col_4", 400}});
-        driver.setHostValues(request["host"].toObject());
-        driver.calculate();
+        driver.withEntries([&] {
+            fill(form, request["fields"].toObject());
+            fill(form, {{"fld_6720_year", "1999"}, {"fld_67180", 1}, {"fld_col_2", 1}, {"fld_col_4", 400}});
+            driver.setHostValues(request["host"].toObject());
+        });
 
         // Parts A to C
         compareAmounts(form, {{"fld_6712_a", 7200}, {"fld_6715_a", 360}, {"fld_6714_a", 3600}, {"fld_a", 12410.75}});
@@ -96,10 +97,11 @@ private slots:
         QFETCH(bool, amtApplies);
         QFETCH(QJsonObject, expected);
         T2038Driver driver;
-        fill(driver.form(), {{"fld_6725", 1000}}); // without other entries G, L and N are 1000 too
-        fill(driver.form(), entries);
-        driver.setHostValues({{"amtApplies", amtApplies}});
-        driver.calculate();
+        driver.withEntries([&] {
+            fill(driver.form(), {{"fld_6725", 1000}}); // without other entries G, L and N are 1000 too
+            fill(driver.form(), entries);
+            driver.setHostValues({{"amtApplies", amtApplies}});
+        });
         compareAmounts(driver.form(), expected);
     }
 

@@ -20,15 +20,34 @@ private slots:
                             const QJsonObject& after) { QTest::newRow(name) << form << preparer << before << after; };
         row("a long name is cut, the phone masked", "rc59",
             {{"preparerRepID", "AB1"},
+             {"preparerGroupID", "G4567"},
              {"preparerFirstName", "Marie-Christine"},
              {"preparerLastName", "Beaulieu"},
              {"preparerPhone", "613 555 0142"}},
-            {}, {{"fld_Auth2RepID", "AB1"}, {"fld_Auth2PersonName", "Marie-Christine Beau"}, {"fld_RepPhone", "(613)-5550142"}});
+            {},
+            {{"fld_Auth2RepID", "AB1"},
+             {"fld_Auth2GroupID", ""},
+             {"fld_Auth2PersonName", "Marie-Christine Beau"},
+             {"fld_RepPhone", "(613)-5550142"}});
         row("a group replaces an individual", "rc59x", {{"preparerGroupID", "G4567"}, {"preparerGroupName", "Team"}},
             {{"fld_Part4RepID", "OLD"}}, {{"fld_Part4RepID", ""}, {"fld_Part4GroupID", "4567"}, {"fld_Part4GroupName", "Team"}});
         row("a firm without an address", "t1013", {{"preparerBN", "987654324"}, {"preparerFirmName", "Firm"}},
             {{"fld_AddrOfRep", "1 Main St"}},
             {{"fld_Online_BusiNumber", "987654324"}, {"fld_Online_Rep_BusiName", "Firm"}, {"fld_AddrOfRep", "1 Main St"}});
+        row("the first identifier alone, and no country code", "t1013",
+            {{"preparerFirstName", "Ann"},
+             {"preparerGroupID", "G4567"},
+             {"preparerGroupName", "Team"},
+             {"preparerBN", "987654324"},
+             {"preparerFirmName", "Firm"},
+             {"preparerPhone", "1-613-555-0142"}},
+            {},
+            {{"fld_Online_Rep_FirstName", ""},
+             {"fld_Online_GroupID", "G4567"},
+             {"fld_Online_Rep_GroupName", "Team"},
+             {"fld_Online_BusiNumber", ""},
+             {"fld_Online_Rep_BusiName", ""},
+             {"fld_WorkPhone", "(613)-5550142"}});
         row("nobody to copy", "t1013", {}, {{"fld_Online_RepID", "OLD"}}, {{"fld_Online_RepID", "OLD"}});
     }
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -159,6 +160,27 @@ private slots:
         shortcut(Qt::Key_S);
         QCOMPARE(messages->count(), 0);
         QCOMPARE(loadForm(directory.filePath("fhsa.orvane"))->hostValues()["m_taxpayerAge"], 31);
+    }
+
+    // A second save opens no dialog, which would take the focus and so end the entry.
+    void savingStoresTheEntryInProgress()
+    {
+        pick("t185");
+        willChoose(directory.filePath("debit.orvane"));
+        shortcut(Qt::Key_S);
+        const std::tuple<QString, QString, QJsonValue> entries[] = {
+            {"fld_pad_amount", "250", 250}, {"supplied_fld_fn", "Ann", "Ann"}, {"fld_pad_date2", "2027/5/1", "2027-05-01"}};
+        for (auto [editor, typed, saved] : entries) {
+            typeInto(window->findChild<QWidget*>(editor), typed);
+            shortcut(Qt::Key_S);
+            QCOMPARE(valuesOf(loadForm(directory.filePath("debit.orvane"))->form()).value(editor.remove("supplied_")), saved);
+        }
+    }
+
+    void opensNoLargerThanTheScreen()
+    {
+        const QSize room = window->screen()->availableSize();
+        QCOMPARE(window->frameSize().boundedTo(room), window->frameSize());
     }
 
     void leavingUnsavedWorkAsksFirst()

@@ -31,6 +31,7 @@ try {
     if (qEnvironmentVariableIsSet("DARK"))
         QApplication::setPalette(QPalette(QColor(53, 53, 53)));
     MainWindow window(openRequest(exampleRequest(form)));
+    window.resize(1280, 800); // whatever the screen
     window.show();
     save(&window, "window");
     auto* tabs = window.findChild<QTabWidget*>();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class CField;
+class QObject;
+
+/// A field in the words of its editor.
+struct Wording
+{
+    QString name;
+    QString value; ///< rounded as it is shown, so that two values differ only if the user can see it
+};
+
+/// `editor` is a widget or a button group. Empty without a field or an editor.
+Wording wordingOf(CField* field, const QObject* editor);

@@ -1,0 +1,288 @@
+// The figures depend on the entries alone, and the window says when an entry does not stand.
+
+#include <framework/Widgets.h>
+#include <host/Batch.h>
+#include <host/Catalogue.h>
+#include <host/FormFile.h>
+#include <host/FormView.h>
+#include <host/MainWindow.h>
+#include <tests/support/Support.h>
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+using Entry = std::pair<QString, QJsonValue>;
+using Steps = QList<Entry>;
+
+/// The window with one form, used by keys and clicks. A text is typed as it is, whatever the kind of its edit.
+class Window
+{
+public:
+    explicit Window(const QString& form) : m_window(std::make_unique<MainWindow>(findForm(form)->create())) {}
+
+    /// In the panel, or else on a page.
+    QObject* editorOf(const QString& name) const
+    {
+        auto* supplied = m_window->findChild<QObject*>("supplied_" + name);
+        return supplied ? supplied : m_window->findChild<QObject*>(name);
+    }
+
+    void enter(const Entry& entry)
+    {
+        const auto& [name, value] = entry;
+        QObject* editor = editorOf(name);
+        QVERIFY2(editor, qPrintable(name));
+        if (auto* group = qobject_cast<QButtonGroup*>(editor)) {
+            click(group->button(value.toInt()));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(editor)) {
+            if (!button->isEnabled())
+                button->setChecked(value.toBool()); // T183's, which its dialogs set
+            else if (button->isChecked() != value.toBool())
+                click(button);
+        } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            list->showPopup();
+            list->view()->setCurrentIndex(list->model()->index(value.toInt(), 0));
+            QTest::keyClick(list->view(), Qt::Key_Return);
+        } else {
+            auto* edit = static_cast<QWidget*>(editor);
+            typeInto(edit, {});
+            for (const QChar character : value.isDouble() ? QString::number(value.toDouble(), 'g', 15) : value.toString())
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), {});
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    }
+
+    void enter(const Steps& steps)
+    {
+        for (const Entry& entry : steps)
+            enter(entry);
+    }
+
+    void saveAndReopen()
+    {
+        const QTemporaryDir directory;
+        saveForm(driver(), directory.filePath("form"));
+        m_window = std::make_unique<MainWindow>(loadForm(directory.filePath("form")));
+    }
+
+    MainWindow* operator->() const { return m_window.get(); }
+    Driver& driver() const { return m_window->findChild<FormView*>()->driver(); }
+    QString notice() const { return m_window->statusBar()->currentMessage(); }
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+/// A wrong entry, which can be corrected to `right`.
+QJsonValue slipFor(const QJsonValue& right, const QObject* editor)
+{
+    if (right.isBool())
+        return !right.toBool();
+    if (qobject_cast<const QButtonGroup*>(editor) || qobject_cast<const QComboBox*>(editor))
+        return right.toInt() == 0 ? 1 : 0;
+    if (right.isDouble())
+        return right.toInt() % 2 == 0 ? 987'654 : -5;
+    return qobject_cast<const QDateTimeEdit*>(editor) ? "2001-02-03" : "9";
+}
+
+void compareFields(const QJsonObject& actual, const QJsonObject& expected)
+{
+    for (const QString& name : expected.keys())
+        QVERIFY2(actual[name] == expected[name], qPrintable(name + " is " + actual[name].toVariant().toString()));
+}
+
+} // namespace
+
+class TestEntries : public QObject
+{
+    Q_OBJECT
+
+    StoppedClock clock{QDateTime({2026, 3, 4}, {10, 0})};
+
+private slots:
+    void anyOrderGivesTheBatchResult_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("reversed");
+        for (const CatalogueEntry& entry : catalogue()) {
+            QTest::addRow("%s", entry.name) << entry.name << false;
+            QTest::addRow("%s reversed", entry.name) << entry.name << true;
+        }
+    }
+
+    void anyOrderGivesTheBatchResult()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, reversed);
+        const QJsonObject request = exampleRequest(form);
+        const QJsonObject fields = request["fields"].toObject();
+        const QJsonObject host = request["host"].toObject();
+        Window window(form);
+
+        Steps steps;
+        for (const QObject* editor : window->findChildren<QObject*>()) {
+            const QString name = editor->objectName().remove("supplied_");
+            if (const QJsonValue value = fields.contains(name) ? fields[name] : host[name];
+                !value.isUndefined() && editor == window.editorOf(name))
+                steps << Entry(name, value);
+        }
+        QCOMPARE(steps.size(), fields.size() + host.size());
+        if (reversed)
+            std::ranges::reverse(steps);
+
+        window.enter(steps.first(steps.size() / 2));
+        window.saveAndReopen();
+        window.enter(steps.sliced(steps.size() / 2));
+        const QJsonObject expected = runBatch(request)["fields"].toObject();
+        compareFields(valuesOf(window.driver().form()), expected);
+
+        for (const auto& [name, value] : steps)
+            window.enter(Steps{{name, slipFor(value, window.editorOf(name))}, {name, value}});
+        compareFields(valuesOf(window.driver().form()), expected);
+    }
+
+    void entriesOutliveTheCalculation_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QJsonObject>("expected");
+        const auto row = [](const char* name, const char* form, const Steps& steps, const QJsonObject& expected) {
+            QTest::newRow(name) << form << steps << expected;
+        };
+        row("a gain that is lowered later", "t657",
+            {{"fld_FromSch3", 600'000},
+             {"fld_F19900Sch3", 300'000},
+             {"fld_line176S3", 200'000},
+             {"fld_LineCT936", 50'000},
+             {"fld_bPart3z", 0},
+             {"m_sch3Line10700", 600'000}},
+            {{"fld_CapGainDeduction_Final", 150'000}});
+        row("an answer before the chart that allows it", "t657",
+            {{"fld_Line13T2017", 200'000},
+             {"fld_F19900Sch3", 100'000},
+             {"fld_CapGainTo2014", 500'000},
+             {"fld_26", 400'000},
+             {"m_t2017Line6", 200'000},
+             {"fld_bY2020_1", 0},
+             {"fld_bY2020_2", 0},
+             {"fld_j", 400'000}},
+            {{"fld_CapGainDeduction_Final", 100'000}});
+        row("a currency before the filer type", "t1135", {{"fld_iCurrency", 5}, {"fld_ClaimType", 1}}, {{"fld_Currency", "USD"}});
+        row("a line that was only ever raised", "t777s",
+            {{"m_employmentIncome", 5000},
+             {"fld_home_1", 1000},
+             {"fld_SpacePcnt", 100},
+             {"fld_TimePcnt", 100},
+             {"fld_ws_method", 1},
+             {"fld_8810", 5000},
+             {"fld_8810", 50}},
+            {{"fld_9368", 1050}});
+        row("a negative refund", "rc71", {{"fld_6505_orig", -500}, {"fld_6505_orig", 1000}}, {{"fld_6505", 1000}});
+        row("a claim before its tick", "sch15", {{"fld_68935", 5000}, {"fld_20805", 3000}, {"fld_20805_overwrite", true}},
+            {{"fld_20805", 3000}});
+        row("a total that its columns once gave too", "t2048",
+            {{"fld_17211", 700}, {"fld_17211_Disposition1", 700}, {"fld_17211_Disposition1", 0}}, {{"fld_17211", 700}});
+        row("the amount that was shown", "sch15", {{"fld_ln7", 100}, {"fld_ln8", 900}, {"fld_ln8", 100}, {"fld_ln7", 1000}},
+            {{"fld_ln8", 100}});
+        row("the button that was shown", "instalment", {{"fld_PayOption", 1}, {"fld_PayOption", 0}, {"line42000", 9000}},
+            {{"fld_PayOption", 0}});
+        row("the item and the date that were shown", "t1135",
+            {{"fld_iCurrency", 5}, {"fld_iCurrency", 0}, {"fld_todate", "2025/06/30"}, {"fld_todate", "2025/12/31"}, {"fld_ClaimType", 1}},
+            {{"fld_iCurrency", 0}, {"fld_todate", "2025-12-31"}});
+        row("a page's button", "t183", {{"m_nDCNSequence", 7}, {"btnT183_GEN_DOC_NUM3", true}, {"fld_484", 5}},
+            {{"fld_controlnum", "ZYX007"}});
+        row("an answered request", "rc59", {{"preparerRepID", "AB1"}, {"btnCOPY_REP_CONFIG1", true}, {"fld_BusiName", "Acme"}},
+            {{"fld_Auth2RepID", "AB1"}});
+    }
+
+    void entriesOutliveTheCalculation()
+    {
+        QFETCH(QString, form);
+        QFETCH(Steps, steps);
+        QFETCH(QJsonObject, expected);
+        Window window(form);
+        window.enter(steps);
+        compareFields(valuesOf(window.driver().form()), expected);
+    }
+
+    void noticeStaysUntilTheNextEntry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("pattern");
+        const auto row = [](const char* name, const char* form, const Steps& steps, const char* pattern) {
+            QTest::newRow(name) << form << steps << pattern;
+        };
+        row("a replaced line", "instalment", {{"line42000", 1200}, {"fld_42000", 500}},
+            "^Net federal tax.*entered 500.00; .* uses 1,200.00.*supplied values");
+        row("a choice", "instalment", {{"fld_PayOption", 3}}, "Farmers and fishers.*Don't calculate");
+        row("an answer", "t1135", {{"fld_ClaimType", 1}, {"fld_IndividualCode", 0}}, "^.+: You entered \"1-Yes\"; the form uses nothing");
+        row("a date", "t1135", {{"fld_todate", "20250630"}}, "2025/06/30.*2025/12/31");
+        row("a limit in the panel", "t2048", {{"fld_ClaimPart", 10}}, "^Claimed for.*10.00.*0.00");
+        row("no amount", "t1212", {{"fld_1", "250 000"}}, "^.+: \"250 000\" was not taken");
+        row("a cut that is stored", "t185", {{"fld_pad_bank", "0042"}}, "kept \"004\"");
+        row("no number in the panel", "sch15", {{"m_taxpayerAge", "3x"}}, "^Taxpayer's age: \"3x\"");
+        row("no date in the panel", "t185", {{"fld_pad_datetime", "2027-02-30"}}, "^Submission date: \"2027-02-30\"");
+        row("no preparer", "rc59", {{"btnCOPY_REP_CONFIG1", true}}, "^Nothing was copied");
+        row("the next entry", "instalment", {{"fld_42000", 500}, {"line42000", 500}}, "^$");
+        row("the figure as it is shown", "rc71", {{"fld_6505_orig", 100.01}, {"fld_6507", 85.01}}, "^$");
+    }
+
+    void noticeStaysUntilTheNextEntry()
+    {
+        QFETCH(QString, form);
+        QFETCH(Steps, steps);
+        QFETCH(QString, pattern);
+        Window window(form);
+        window.enter(steps);
+        window->menuBar()->actions().first()->hover();
+        QVERIFY2(window.notice().contains(QRegularExpression(pattern)), qPrintable(window.notice()));
+    }
+
+    void newYearClearsTheOverwriteTicks()
+    {
+        int cleared = 0;
+        for (const CatalogueEntry& entry : catalogue()) {
+            const auto driver = entry.create();
+            for (CField* field : driver->form().fields()) {
+                if (!QString::fromStdString(field->name).contains("overwrite", Qt::CaseInsensitive))
+                    continue;
+                for (const bool startAfresh : {false, true}) {
+                    valueOf<int>(*field) = 1;
+                    driver->form().ChangeToNewYearData(startAfresh);
+                    QVERIFY2(valueOf<int>(*field) == (entry.number == FORM_T185), field->name.c_str());
+                }
+                cleared += !valueOf<int>(*field);
+            }
+        }
+        QCOMPARE(cleared, 7);
+    }
+
+    void newYearMakesTheNewEntries()
+    {
+        const auto rolledOver = [](const char* form, const QJsonObject& fields, const QJsonObject& host) {
+            const auto driver = openRequest({{"form", form}, {"fields", fields}, {"host", host}});
+            driver->startNewYear();
+            driver->calculate();
+            QJsonObject values = valuesOf(driver->form());
+            for (const QString& key : host.keys())
+                values[key] = driver->hostValues().value(key);
+            return values;
+        };
+        compareFields(rolledOver("sch15", {{"fld_68930", true}, {"fld_68965", true}}, {{"m_taxpayerAge", 31}}),
+                      {{"fld_68930", false}, {"fld_68965", false}, {"m_taxpayerAge", 31}});
+        compareFields(rolledOver("t1172", {}, {{"m_totalAIP", 9000}, {"m_iProv", 11}}), {{"m_totalAIP", 0}, {"m_iProv", 11}});
+        compareFields(rolledOver("t777s", {{"fld_AmtCarried", 900}}, {{"m_employmentIncome", 600}}), {{"fld_AmtCarried", 300}});
+    }
+};
+
+QTEST_MAIN(TestEntries)
+#include "tst_entries.moc"
