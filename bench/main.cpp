@@ -5,6 +5,7 @@
 #include <framework/MyDataStream.h>
 #include <host/Batch.h>
 #include <host/Catalogue.h>
+#include <host/MainWindow.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -114,6 +115,7 @@ std::unique_ptr<Driver> fullT1135()
             valueOf<CString>(*field) = name.contains("Country") ? QString("USA") : "Holding & Co. " + name;
         else
             valueOf<double>(*field) = amount -= 12.34;
+        driver->enter(*field);
     }
     driver->calculate();
     if (const QStringList messages = driver->file().messages; !messages.isEmpty())
@@ -127,17 +129,11 @@ Figures opening(const char* name)
     return compare([&] { return openForm(name); }, [&] { return openPlain(description); });
 }
 
-Figures oneEdit()
+/// Enters an amount into the T1135 that `window` shows. The baseline sets the text of every edit of the same pages.
+Figures editing(const QWidget& window)
 {
-    const OpenForm form(fullT1135());
-    for (BaseTaxPage* page : form.pages) {
-        QObject::connect(page, &BaseTaxPage::dataChanged, page, [&form] {
-            form.driver->calculate();
-            form.refresh();
-        });
-    }
-    auto* entry = form.window.findChild<QLineEdit*>("fld_ShareIncome_50");
-    const auto plain = openPlain(describePages(form.window));
+    auto* entry = window.findChild<QLineEdit*>("fld_ShareIncome_50");
+    const auto plain = openPlain(describePages(openForm("t1135")->window));
     const auto plainEdits = plain->findChildren<QLineEdit*>();
 
     int amount = 1000;
@@ -153,6 +149,28 @@ Figures oneEdit()
                 edit->setText(text);
             return amount;
         });
+}
+
+Figures oneEdit()
+{
+    const OpenForm form(fullT1135());
+    for (BaseTaxPage* page : form.pages) {
+        QObject::connect(page, &BaseTaxPage::entered, page, [&form](CField* field) {
+            form.driver->enter(*field);
+            form.driver->calculate();
+            form.refresh();
+        });
+    }
+    return editing(form.window);
+}
+
+/// With the checks, the XML and the panes that show them.
+Figures oneEditInTheWindow()
+{
+    MainWindow window(fullT1135());
+    window.show();
+    QApplication::processEvents();
+    return editing(window);
 }
 
 Figures filing()
@@ -223,6 +241,8 @@ int runAsChild(const QString& task)
         std::string description;
         std::cin >> description;
         openPlain(QByteArray::fromBase64(description.c_str()));
+    } else if (task == "bare") { // Qt itself, with its fonts and its style loaded
+        QLineEdit("0").grab();
     } else {
         openForm("t1135");
     }
@@ -248,14 +268,20 @@ QByteArray outputOfChild(const QString& task, const QByteArray& input = {})
     return child.readAllStandardOutput();
 }
 
-Figures peakMemory()
+struct Memory
+{
+    Figures whole;
+    double bare;
+};
+
+Memory peakMemory()
 {
     const QByteArray description = outputOfChild("describe");
     const auto peak = [](const QString& task, const QByteArray& input) {
         return median(
             {outputOfChild(task, input).toDouble(), outputOfChild(task, input).toDouble(), outputOfChild(task, input).toDouble()});
     };
-    return {peak("form", {}), peak("plain", description)};
+    return {{peak("form", {}), peak("plain", description)}, peak("bare", {})};
 }
 
 } // namespace
@@ -274,13 +300,17 @@ int main(int argc, char** argv)
         allMet = allMet && ratio <= limit;
     };
 
-    const Figures memory = peakMemory(); // first, because a child's peak starts from its parent's size
+    const Memory memory = peakMemory(); // first, because a child's peak starts from its parent's size
     std::printf("%-34s %11s %11s %6s %8s\n", "median of", "Orvane", "baseline", "ratio", "at most");
     report("open T1135", "ms", opening("t1135"), 1.5);
     report("open T657", "ms", opening("t657"), 1.5);
     report("one edit in a full T1135", "ms", oneEdit(), 0.25);
+    report("the same, whole, in the window", "ms", oneEditInTheWindow(), 1.5);
     report("calculate, check, write its XML", "ms", filing(), 3);
     report("store and load it", "ms", storing(), 3);
-    report("peak memory with T1135 open", "MB", memory, 1.25);
+    report("peak memory with T1135 open", "MB", memory.whole, 1.25);
+    const Figures net{memory.whole.measured - memory.bare, memory.whole.baseline - memory.bare};
+    std::printf("  net of Qt's own %4.1f MB %18.2f MB %8.2f MB %6.2f\n", memory.bare, net.measured, net.baseline,
+                net.measured / net.baseline);
     return allMet ? 0 : 1;
 }
