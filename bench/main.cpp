@@ -241,8 +241,10 @@ int runAsChild(const QString& task)
         std::string description;
         std::cin >> description;
         openPlain(QByteArray::fromBase64(description.c_str()));
-    } else if (task == "bare") { // Qt itself, with its fonts and its style loaded
-        QLineEdit("0").grab();
+    } else if (task == "bare") { // Qt itself, painting a page of one edit
+        QWidget window;
+        new QLineEdit("0", new QWidget(&window));
+        paintFirstPage(window);
     } else {
         openForm("t1135");
     }

@@ -243,7 +243,7 @@ private slots:
         QFETCH(QString, pattern);
         Window window(form);
         window.enter(steps);
-        window->menuBar()->actions().first()->hover();
+        window->menuBar()->actions().first()->showStatusText(window->menuBar()); // as when the menu opens
         QVERIFY2(window.notice().contains(QRegularExpression(pattern)), qPrintable(window.notice()));
     }
 
