@@ -1,5 +1,6 @@
 #include <foundation/Cells.h>
 
+#include <foundation/FormFields.h>
 #include <foundation/PageBuilder.h>
 #include <framework/Widgets.h>
 
@@ -330,7 +331,7 @@ Cell text(const QString& field)
 
 Cell phone(const QString& field)
 {
-    return text(field).mask(QStringLiteral("(000)-0000000"));
+    return text(field).mask(phoneMask);
 }
 
 Cell tick(const QString& field, const QString& caption)

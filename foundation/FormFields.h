@@ -19,6 +19,9 @@
 /// The answers to a yes/no question.
 enum Answer : int { Unanswered = -1, Yes = 0, No = 1 };
 
+/// The input mask of a phone number, and also the text that its field starts with.
+inline constexpr char phoneMask[] = "(000)-0000000";
+
 /// Names for the fields' constructor arguments. A line code of 0 means that the printed form gives none.
 namespace makers {
 
@@ -63,7 +66,7 @@ inline CStringField text(int maxLength, int lineCode = 0, Traits traits = {})
 /// A text that starts as a phone number of zeros.
 inline CStringField phone(int maxLength)
 {
-    return {0, "(000)-0000000", maxLength, firstDataVersion};
+    return {0, phoneMask, maxLength, firstDataVersion};
 }
 
 /// A question with radio buttons, unanswered at first.

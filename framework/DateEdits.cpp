@@ -28,6 +28,8 @@ template <class Editor> void OptionalDateEditor<Editor>::setValue(QDate date, QT
         this->setDate(date); // it works in UTC, where a local midnight can be the day before
     else
         this->setDateTime(QDateTime(date, time));
+    if (this->hasFocus())
+        this->selectAll();
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::showDate(QDate date, QTime time)
@@ -54,7 +56,8 @@ template <class Editor> void OptionalDateEditor<Editor>::clear()
 
 template <class Editor> void OptionalDateEditor<Editor>::stepBy(int steps)
 {
-    finishTyping();
+    if (!finishTyping())
+        return;
     if (hasDate())
         Editor::stepBy(steps);
     else
@@ -66,16 +69,21 @@ template <class Editor> bool OptionalDateEditor<Editor>::event(QEvent* event)
     return divertText(*event, *this->lineEdit(), [this](const QString& text) { type(text); }) || Editor::event(event);
 }
 
-/// Watches the mouse in the inner line edit. The click that brings the focus selects the whole date; a later one picks a section.
+/// Watches the inner line edit and the calendar. The click that brings the focus selects the whole date; a later one picks a section.
 template <class Editor> bool OptionalDateEditor<Editor>::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    const bool inText = watched == this->lineEdit();
+    if (inText && event->type() == QEvent::MouseButtonPress)
         finishTyping();
-    if (event->type() != QEvent::MouseButtonRelease)
+    if (event->type() != (inText ? QEvent::MouseButtonRelease : QEvent::KeyPress))
         return Editor::eventFilter(watched, event);
     if (std::exchange(m_focusedByClick, false))
         this->selectAll();
-    return divertText(*event, *this->lineEdit(), [this](const QString& text) { type(text); });
+    return divertText(*event, *this->lineEdit(), [this, inText](const QString& text) {
+        if (!inText)
+            this->calendarWidget()->window()->close(); // it would read the keys day first
+        type(text);
+    });
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::keyPressEvent(QKeyEvent* event)
@@ -84,9 +92,8 @@ template <class Editor> void OptionalDateEditor<Editor>::keyPressEvent(QKeyEvent
     const bool isModifier = (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr;
     if (this->isReadOnly() || isModifier) {
         event->ignore();
-    } else if (m_typing && key == Qt::Key_Backspace) {
-        m_typing->erase();
-        showTyping();
+    } else if (key == Qt::Key_Backspace && (m_typing || (this->hasFocus() && pickedSection()))) {
+        erase();
     } else if (m_typing && key == Qt::Key_Escape) {
         dropTyping();
     } else if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
@@ -96,8 +103,10 @@ template <class Editor> void OptionalDateEditor<Editor>::keyPressEvent(QKeyEvent
         this->selectAll();
         event->ignore();
         Q_EMIT this->editingFinished();
-    } else {
-        finishTyping();
+    } else if (!m_typing) {
+        Editor::keyPressEvent(event);
+    } else if (const int cursor = this->lineEdit()->cursorPosition(); finishTyping()) {
+        this->lineEdit()->setCursorPosition(cursor);
         Editor::keyPressEvent(event);
     }
 }
@@ -107,7 +116,9 @@ template <class Editor> std::optional<int> OptionalDateEditor<Editor>::pickedSec
     const QLineEdit& edit = *this->lineEdit();
     if (!hasDate() || edit.selectedText() == edit.text())
         return std::nullopt;
-    const QString before = edit.text().left(edit.hasSelectedText() ? edit.selectionStart() + 1 : edit.cursorPosition());
+    // A selection may begin with the separator in front of its section.
+    const QString before =
+        edit.text().left(edit.hasSelectedText() ? qMin(edit.selectionStart() + 1, edit.selectionEnd() - 1) : edit.cursorPosition());
     return before.size() - digitsOf(before).size(); // each separator ends one
 }
 
@@ -126,6 +137,16 @@ template <class Editor> void OptionalDateEditor<Editor>::type(const QString& tex
     showTyping();
 }
 
+template <class Editor> void OptionalDateEditor<Editor>::erase()
+{
+    const QLineEdit& edit = *this->lineEdit();
+    if (!m_typing)
+        m_typing =
+            TypedDate::upTo(this->displayFormat(), edit.text(), edit.hasSelectedText() ? edit.selectionEnd() : edit.cursorPosition());
+    m_typing->erase();
+    showTyping();
+}
+
 template <class Editor> void OptionalDateEditor<Editor>::showTyping()
 {
     if (!m_typing)
@@ -136,16 +157,21 @@ template <class Editor> void OptionalDateEditor<Editor>::showTyping()
     this->lineEdit()->setCursorPosition(cursor);
 }
 
-template <class Editor> void OptionalDateEditor<Editor>::finishTyping()
+template <class Editor> bool OptionalDateEditor<Editor>::finishTyping()
 {
     if (!m_typing)
-        return;
+        return true;
     const TypedDate typed = *m_typing;
+    const QString shown = this->text();
     dropTyping();
-    if (typed.isReal())
+    if (typed.isReal() || (typed.keys.isEmpty() && digitsOf(shown).isEmpty())) {
         enter(typed.date(), typed.time());
-    else if (!typed.keys.isEmpty())
-        refused(QObject::tr("\"%1\" was not taken. Type a whole, real date as %2.").arg(typed.keys, this->displayFormat().toLower()));
+        return true;
+    }
+    refused(QObject::tr("\"%1\" is not a whole, real date (%2). It is left %3.")
+                .arg(typed.keys.isEmpty() ? shown : typed.keys, this->displayFormat().toLower(),
+                     hasDate() ? QObject::tr("at %1").arg(this->text()) : QObject::tr("empty")));
+    return false;
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::dropTyping()
@@ -168,7 +194,11 @@ template <class Editor> void OptionalDateEditor<Editor>::mousePressEvent(QMouseE
     finishTyping();
     m_focusedByClick = false;
     Editor::mousePressEvent(event);
-    if (!hasDate() && this->calendarPopup() && QApplication::activePopupWidget()) {
+    if (!this->calendarPopup() || !QApplication::activePopupWidget())
+        return;
+    if (QWidget* days = this->calendarWidget()->focusProxy())
+        days->installEventFilter(this);
+    if (!hasDate()) {
         const QSignalBlocker quiet(this->calendarWidget()); // opening the calendar chooses nothing
         this->calendarWidget()->setSelectedDate(Clock::today());
     }

@@ -10,13 +10,13 @@
 /// Gives one of Qt's date editors the state "no date", which shows as the special value text: blank, unless a page sets another.
 ///
 /// The editor's minimum stands for "no date". What is typed becomes the value only when it is a whole, real date, or fits the section
-/// that the user has picked, so that no part of a date is ever made up. Delete and Backspace clear the date.
+/// that the user has picked, so that no part of a date is ever made up. Delete clears the date, as does Backspace when all is selected.
 template <class Editor> class KELVRA_EXPORT OptionalDateEditor : public Editor
 {
 public:
     bool hasDate() const { return this->date() != this->minimumDate(); }
-    /// Takes what was typed so far if it makes a date, and otherwise refuses it.
-    void finishTyping();
+    /// Takes what was typed so far if it makes a date, and otherwise refuses it and returns false.
+    bool finishTyping();
 
     void clear() override;
     void stepBy(int steps) override;
@@ -47,6 +47,7 @@ private:
     void enter(QDate date, QTime time);
     std::optional<int> pickedSection() const;
     void type(const QString& text);
+    void erase();
     void showTyping();
     void dropTyping();
 

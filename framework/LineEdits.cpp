@@ -46,6 +46,22 @@ void FieldLineEdit::changeEvent(QEvent* event)
     }
 }
 
+// A line may show blank while the host keeps an entry for it, which the user must be able to delete.
+void FieldLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (content().isEmpty() && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace))
+        setModified(true);
+}
+
+// Qt ends only an entry in which it changed the text itself.
+void FieldLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && (hasEntry() || m_lostInput))
+        Q_EMIT editingFinished();
+}
+
 DoubleLineEdit::DoubleLineEdit(QWidget* parent) : FieldLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -80,7 +96,8 @@ EntryOutcome DoubleLineEdit::storeEntry(double& value)
     if (const std::optional<double> amount = parsedEntry())
         outcome = {.stored = true, .changed = std::exchange(value, *amount) != *amount};
     else
-        outcome.problem = tr("\"%1\" was not taken. Type a number such as %2.").arg(text(), textOf(m_valueKind == percentage ? 25 : 1250));
+        outcome.problem = tr("\"%1\" was not taken. Type a number such as %2, below ten trillion and with at most %3 decimals.")
+                              .arg(text(), textOf(m_valueKind == percentage ? 25 : 1250), QString::number(m_decimals));
     m_shownValue.reset();
     showValue(value);
     return outcome;
@@ -158,14 +175,6 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
                                      : tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
     }
     return outcome;
-}
-
-// Qt ends only an entry that it made itself, which neither the digits in a mask nor a rejected key are.
-void StringLineEdit::focusOutEvent(QFocusEvent* event)
-{
-    FieldLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && (hasEntry() || m_lostInput))
-        Q_EMIT editingFinished();
 }
 
 // Qt's mask overwrites in place, takes a blank for a digit and lets the cursor stray among the empty places. So it only draws the digits.

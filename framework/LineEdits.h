@@ -33,6 +33,10 @@ protected:
     QString content() const;
     void showContent(const QString& shown);
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+    bool m_lostInput = false; ///< the entry lacks something that the user typed or pasted
 
 private:
     QString m_shownContent;
@@ -63,6 +67,10 @@ public:
     QString m_secondViewOf; ///< the name of the field that this edit repeats, if any
     QString m_toolTip;      ///< what the page makes the tool tip when it binds the edit
 
+protected:
+    /// Selects the whole amount: typing over one group of its digits would give an amount that nobody meant.
+    void mouseDoubleClickEvent(QMouseEvent*) override { selectAll(); }
+
 private:
     std::optional<double> parsedEntry() const;
 
@@ -85,7 +93,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool isMasked() const { return !inputMask().isEmpty(); }
@@ -97,5 +104,4 @@ private:
     void onTextEdited();
 
     std::optional<QString> m_shownValue;
-    bool m_lostInput = false; ///< the entry lacks something that the user typed or pasted
 };

@@ -27,6 +27,15 @@ TypedDate::TypedDate(const QString& format, const QString& shown, std::optional<
         m_shown << shown.mid(startOf(section), widthOf(section));
 }
 
+TypedDate TypedDate::upTo(const QString& format, const QString& shown, int cursor)
+{
+    TypedDate typed(format, shown, Year);
+    typed.keys = shown.left(cursor);
+    for (int section = Year; section < typed.m_shown.size() && startOf(section) < cursor; ++section)
+        typed.m_shown[section].clear();
+    return typed;
+}
+
 TypedDate::Reading TypedDate::read() const
 {
     // Keys that begin with a year are a whole date, whichever section was picked.
@@ -46,6 +55,8 @@ TypedDate::Reading TypedDate::read() const
         if (match.capturedLength(group) < widthOf(reading.last) && group > 1 && match.capturedStart(group) == match.capturedEnd(group - 1))
             reading.breaksOff = true;
     }
+    for (int section = Hour; section < m_shown.size() && reading.last < Hour; ++section)
+        reading.sections[section] = m_shown[section];
     return reading;
 }
 

@@ -13,6 +13,9 @@ public:
     /// Typed over `shown`, which is in `format`: over all of it, or from the section that the user has picked.
     TypedDate(const QString& format, const QString& shown, std::optional<int> picked);
 
+    /// As if what `shown` has in front of the cursor had just been typed.
+    static TypedDate upTo(const QString& format, const QString& shown, int cursor);
+
     /// Takes back the last key that shows, which a separator does not.
     void erase();
 
@@ -21,7 +24,7 @@ public:
     /// Whether they also fill every section, so that no more can follow.
     bool isWhole() const;
     QDate date() const;
-    /// What is not typed of a time is 0.
+    /// The time that was shown, until an hour is typed; what is then left out is 0.
     QTime time() const;
     /// The keys in their sections, and the position after the last of them.
     std::pair<QString, int> textAndCursor() const;

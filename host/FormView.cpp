@@ -5,6 +5,9 @@
 #include <host/SuppliedPanel.h>
 #include <host/Wording.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -45,7 +48,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
       m_output(new QPlainTextEdit)
 {
     connect(m_supplied, &SuppliedPanel::entered, this, &FormView::onEntered);
-    connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::noticed);
+    connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::onRefused);
     m_messages->setObjectName("messages");
     m_messages->setWordWrap(true);
     m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +92,7 @@ QWidget* FormView::makeTabs()
         page->m_eventReceiver = this;
         page->AssociateFormData();
         connect(page, &BaseTaxPage::entered, this, &FormView::onEntered);
-        connect(page, &BaseTaxPage::entryRefused, this, &FormView::noticed);
+        connect(page, &BaseTaxPage::entryRefused, this, &FormView::onRefused);
         tabs->addTab(scrolling(page), page->pageName().isEmpty() ? tr("Page %1").arg(page->pageId()) : page->pageName());
     }
     return tabs;
@@ -106,6 +109,7 @@ void FormView::startNewYear()
 {
     m_driver->startNewYear();
     refresh();
+    m_endedBy = nullptr;
     emit noticed({}, {});
 }
 
@@ -128,7 +132,7 @@ void FormView::customEvent(QEvent* event)
         if (answered)
             onEntered(nullptr, nullptr);
     } catch (const HostError& error) {
-        emit noticed({}, error.message());
+        onRefused({}, error.message());
     }
 }
 
@@ -141,13 +145,31 @@ void FormView::onEntered(CField* field, QObject* editor)
     refresh();
     emit dataChanged();
 
-    if (const QString used = wordingOf(field, editor).value; used == entry.value) {
-        emit noticed({}, {});
-    } else {
-        emit noticed(entry.name,
-                     tr("You entered %1; the form uses %2. It calculates or limits this line, or takes it from the supplied values.")
-                         .arg(entry.value, used));
+    notice(entry.name, [=] {
+        const QString used = wordingOf(field, editor).value;
+        const QString remark =
+            tr("You entered %1; the form uses %2. It calculates or limits this line, or takes it from the supplied values.");
+        return used == entry.value ? QString() : remark.arg(entry.value, used);
+    });
+}
+
+void FormView::onRefused(const QString& name, const QString& problem)
+{
+    notice(name, [problem] { return problem; });
+}
+
+// One click can end an entry and make the next. That must not wipe what nobody has had the time to read.
+void FormView::notice(const QString& name, const Remark& remark)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!m_endedBy || m_endedBy != focus || !remark().isEmpty()) {
+        const bool takesClicks = qobject_cast<QAbstractButton*>(focus) || qobject_cast<QComboBox*>(focus);
+        m_endedBy = takesClicks && QApplication::mouseButtons() != Qt::NoButton ? focus : nullptr;
+        m_noticedName = name;
+        m_remark = remark;
     }
+    const QString text = m_remark();
+    emit noticed(text.isEmpty() ? QString() : m_noticedName, text);
 }
 
 void FormView::refresh()

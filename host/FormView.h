@@ -2,6 +2,7 @@
 
 #include <host/Driver.h>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <list>
@@ -36,8 +37,13 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    /// Gives what there is to say of an entry, as the form now stands.
+    using Remark = std::function<QString()>;
+
     QWidget* makeTabs();
     void onEntered(CField* field, QObject* editor);
+    void onRefused(const QString& name, const QString& problem);
+    void notice(const QString& name, const Remark& remark);
     void refresh();
 
     std::unique_ptr<Driver> m_driver;
@@ -45,4 +51,9 @@ private:
     SuppliedPanel* m_supplied;
     QListWidget* m_messages;
     QPlainTextEdit* m_output;
+
+    // The latest entry, and the button or list whose click ended it
+    QString m_noticedName;
+    Remark m_remark;
+    QPointer<QWidget> m_endedBy;
 };

@@ -123,8 +123,9 @@ const CatalogueEntry& MainWindow::openEntry() const
 
 bool MainWindow::mayLeave(const QString& declining)
 {
+    const QString notice = m_status->currentMessage();
     m_view->storeEntryInProgress();
-    if (!isWindowModified())
+    if (!isWindowModified() && m_status->currentMessage() == notice) // an entry that has just been refused is unsaved work too
         return true;
     QMessageBox question(QMessageBox::Warning, tr("Unsaved work"), tr("The form has changes that are not saved. Save them?"),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);

@@ -16,7 +16,7 @@ QString line(const QString& name, const QString& text)
 void StatusLine::showNotice(const QString& name, const QString& text)
 {
     m_name = name.simplified();
-    while (m_name.endsWith(u':') || m_name.endsWith(u'.'))
+    while (m_name.endsWith(u':') || m_name.endsWith(u'.') || m_name.endsWith(u'?'))
         m_name.chop(1);
     m_text = text;
     showMessage(line(m_name, m_text));

@@ -1,5 +1,6 @@
 #include <host/SuppliedPanel.h>
 
+#include <foundation/FormFields.h>
 #include <framework/Widgets.h>
 
 #include <QGridLayout>
@@ -58,7 +59,7 @@ QWidget* SuppliedPanel::makeEditor(const SuppliedValue& supplied)
             [&](int* number) { return supplied.choices.isEmpty() ? numberEditor(number) : listEditor(number, supplied.choices); },
             [&](bool* flag) { return flagEditor(flag); },
             [&](Value::Tick tick) { return flagEditor(tick.flag); },
-            [&](CString* text) { return textEditor(text, supplied.value.maxLength()); },
+            [&](CString* text) { return textEditor(text, supplied); },
             [&](QDate* date) { return dateEditor<StyledDateEdit>(date); },
             [&](QDateTime* time) { return dateEditor<StyledDateTimeEdit>(time); },
         },
@@ -119,9 +120,12 @@ QWidget* SuppliedPanel::listEditor(int* index, const QStringList& choices)
     return list;
 }
 
-QWidget* SuppliedPanel::textEditor(CString* text, int maxLength)
+QWidget* SuppliedPanel::textEditor(CString* text, const SuppliedValue& supplied)
 {
+    const int maxLength = supplied.value.maxLength();
     auto* edit = new StringLineEdit;
+    if (supplied.field && static_cast<CStringField*>(supplied.field)->initial == phoneMask)
+        edit->setInputMask(phoneMask);
     m_refreshers.emplace_back([=] { edit->showValue(*text); });
     onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
     return edit;

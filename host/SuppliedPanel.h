@@ -32,7 +32,7 @@ private:
     QWidget* amountEditor(double* amount);
     QWidget* numberEditor(int* number);
     QWidget* listEditor(int* index, const QStringList& choices);
-    QWidget* textEditor(CString* text, int maxLength);
+    QWidget* textEditor(CString* text, const SuppliedValue& supplied);
     template <class Flag> QWidget* flagEditor(Flag* flag);
     template <class Editor, class Date> QWidget* dateEditor(Date* date);
     void onEntry(class QLineEdit* edit, const std::function<EntryOutcome()>& store);

@@ -45,6 +45,13 @@ void perform(QWidget* widget, const QString& script)
             widget->setFocus(action == "tab-in" ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         } else if (action == "click") {
             clickAt(widget, argument.toInt());
+        } else if (action == "double-click") {
+            QTest::mouseDClick(widget, Qt::LeftButton, {}, {widget->width() - 30, widget->height() / 2});
+        } else if (action == "calendar") {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, {widget->width() - 6, widget->height() / 2});
+            QVERIFY(QApplication::activePopupWidget());
+            for (const QChar key : argument)
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
         } else if (action == "paste") {
             QTest::keySequence(widget, QKeySequence::Paste);
         } else if (action == "menu-paste") {
@@ -132,6 +139,14 @@ void addDateRows()
     date(old, "<tab-in>2028<Esc>", old);
     date(old, "<tab-in><Del>", none);
     date(old, "<tab-in><Ctrl+X>", none);
+    date(old, "<tab-in><Backspace>", none);
+    date(old, "<tab-in>20<Backspace><Backspace>", none);
+    date(old, "<tab-in><End><Backspace><Backspace>15", "2027-04-15");
+    date(old, "<tab-in><End><Backspace><Backspace>", old, Reported);
+    date(old, "<tab-in>20280615<Left><Left><Left><Backspace>5", "2028-05-15");
+    date(old, "<tab-in><Home>2028<Right>03", "2028-03-30");
+    date(old, "<tab-in>202803<Up>", old, Reported);
+    date(old, "<tab-in><calendar 20280315>", "2028-03-15");
     date(old, "<click 9>2027/05/15", "2027-05-15");
     date(old, "<click 9>15", old, Reported);
     date(old, "<click 1><click 9>15", "2027-04-15");
@@ -146,7 +161,7 @@ void addDateRows()
     const auto time = rowsFor("rc71", "fld_ws_ESignedDate");
     time("2026-03-04T09:05:07", "<click 15><paste 2026-07-01T23:30:00>", "2026-07-01T23:30:00");
     time("2026-03-04T09:05:07", "<click 1><click 12>20:30", "2026-03-04T20:30:07");
-    time("2026-03-04T09:05:07", "<click 1><click 9>2023/05/15", "2023-05-15T00:00:00");
+    time("2026-03-04T09:05:07", "<click 1><click 9>2023/05/15", "2023-05-15T09:05:07");
     time("2026-03-04T09:05:07", "<tab-in>2026/03/04 25:00", "2026-03-04T09:05:07", Reported);
 }
 
@@ -156,6 +171,7 @@ void addAmountAndTextRows()
     amount(18'400, "<tab-in><End><Left><Left><Left><Backspace>", 1'840);
     amount(1'840, "<tab-in><Home><Del>", 840);
     amount(1'840, "<tab-in><Home><Right>9", 19'840);
+    amount(18'400, "<double-click>250", 250);
     amount(5, "<tab-in>250 000", 5, Reported);
 
     const auto limited = rowsFor("t183", "fld_efilenum");

@@ -192,11 +192,13 @@ private slots:
             {{"fld_17211", 700}, {"fld_17211_Disposition1", 700}, {"fld_17211_Disposition1", 0}}, {{"fld_17211", 700}});
         row("the amount that was shown", "sch15", {{"fld_ln7", 100}, {"fld_ln8", 900}, {"fld_ln8", 100}, {"fld_ln7", 1000}},
             {{"fld_ln8", 100}});
+        row("a deletion where nothing was shown", "sch15", {{"fld_ln8", 900}, {"fld_ln8", ""}, {"fld_ln7", 1000}}, {{"fld_ln8", 0}});
         row("the button that was shown", "instalment", {{"fld_PayOption", 1}, {"fld_PayOption", 0}, {"line42000", 9000}},
             {{"fld_PayOption", 0}});
         row("the item and the date that were shown", "t1135",
             {{"fld_iCurrency", 5}, {"fld_iCurrency", 0}, {"fld_todate", "2025/06/30"}, {"fld_todate", "2025/12/31"}, {"fld_ClaimType", 1}},
             {{"fld_iCurrency", 0}, {"fld_todate", "2025-12-31"}});
+        row("a phone in the panel", "t1013", {{"fld_HomePhone", "613 555 0142"}}, {{"fld_HomePhone", "(613)-5550142"}});
         row("a page's button", "t183", {{"m_nDCNSequence", 7}, {"btnT183_GEN_DOC_NUM3", true}, {"fld_484", 5}},
             {{"fld_controlnum", "ZYX007"}});
         row("an answered request", "rc59", {{"preparerRepID", "AB1"}, {"btnCOPY_REP_CONFIG1", true}, {"fld_BusiName", "Acme"}},

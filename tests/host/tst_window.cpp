@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -177,6 +179,24 @@ private slots:
         }
     }
 
+    void theClickThatEndsAnEntrySparesItsNotice()
+    {
+        const auto clickOn = [this](const char* name) {
+            auto* tick = window->findChild<QWidget*>(name);
+            window->findChild<QTabWidget*>()->findChild<QScrollArea*>()->ensureWidgetVisible(tick);
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, tick->mapTo(window.get(), QPoint(8, tick->height() / 2)));
+            return window->statusBar()->currentMessage();
+        };
+        window->resize(1280, 800);
+        pick("t777s");
+        typeInto(edit("fld_8810"), "1,25.0.0");
+        QVERIFY(clickOn("fld_T2200S").contains("1,25.0.0"));
+        QCOMPARE(clickOn("fld_KeepDoc"), "");
+        typeInto(edit("fld_home_11"), "900"); // which stands once it is ticked
+        QCOMPARE(clickOn("fld_ws_overwrite_11"), "");
+        QCOMPARE(edit("fld_home_11")->text(), "900.00");
+    }
+
     void opensNoLargerThanTheScreen()
     {
         const QSize room = window->screen()->availableSize();
@@ -185,9 +205,12 @@ private slots:
 
     void leavingUnsavedWorkAsksFirst()
     {
-        typeInto(edit("fld_1"), "900");
-        willPress(QMessageBox::Cancel);
-        QVERIFY(!window->close());
+        for (const char* typed : {"9 00", "900"}) {
+            typeInto(edit("fld_1"), typed);
+            willPress(QMessageBox::Cancel);
+            QVERIFY(!window->close());
+            activate();
+        }
 
         willPress(QMessageBox::Cancel);
         pick("t5004");
