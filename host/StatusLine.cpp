@@ -28,6 +28,6 @@ void StatusLine::paintEvent(QPaintEvent*)
     const QRect room = rect() - margins;
     const QFontMetrics metrics = fontMetrics();
     const int nameWidth = qMax(room.width() - metrics.horizontalAdvance(line(" ", m_text)), room.width() / 4);
-    const QString fitted = line(metrics.elidedText(m_name, Qt::ElideMiddle, nameWidth), m_text);
+    const QString fitted = line(metrics.elidedText(m_name, Qt::ElideRight, nameWidth), m_text);
     QPainter(this).drawText(room, Qt::AlignVCenter | Qt::TextSingleLine, metrics.elidedText(fitted, Qt::ElideRight, room.width()));
 }
