@@ -183,11 +183,6 @@ Cell Cell::decimals(int count) const
     return with<DoubleLineEdit>([count](DoubleLineEdit* edit) { edit->m_decimals = count; });
 }
 
-Cell Cell::maxLength(int length) const
-{
-    return with<QLineEdit>([length](QLineEdit* edit) { edit->setMaxLength(length); });
-}
-
 Cell Cell::mask(const QString& inputMask) const
 {
     return with<QLineEdit>([inputMask](QLineEdit* edit) {

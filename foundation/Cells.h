@@ -50,7 +50,6 @@ public:
     /// A disabled edit only shows its field: it is bound, but connected to nothing.
     Cell disabled() const;
     Cell decimals(int count) const;
-    Cell maxLength(int length) const;
     Cell mask(const QString& inputMask) const;
     /// An amount's tool tip, which it has once it is bound.
     Cell tip(const QString& toolTip) const;
