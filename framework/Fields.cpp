@@ -1,6 +1,19 @@
 #include <framework/Fields.h>
 
 #include <framework/CTaxData_Form.h>
+#include <framework/Numbers.h>
+
+#include <cmath>
+
+namespace {
+
+/// The years that a date written "yyyy-MM-dd" can give.
+bool isFourDigitDate(const QDate& date)
+{
+    return date.isNull() || (date.year() >= 1 && date.year() <= 9999);
+}
+
+} // namespace
 
 CField::~CField() = default;
 
@@ -47,3 +60,24 @@ CStringField::CStringField(CTaxData_Form& form, std::string fieldName, CStringFi
 CDateField::CDateField(int lineCode, ENUMTYPE_FIELD_ATTR attr) : ValueField(Kind::Date, {}, {.lineCode = lineCode, .attr = attr}) {}
 
 CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attr) : ValueField(Kind::DateTime, {}, {.attr = attr}) {}
+
+QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
+{
+    switch (kind) {
+    case CField::Kind::Amount:
+    case CField::Kind::Percent: return std::abs(std::get<double>(value)) < amountLimit ? QString() : "less than 1e13 in size";
+    case CField::Kind::Choice: return {};
+    case CField::Kind::Tick: return std::get<int>(value) == 0 || std::get<int>(value) == 1 ? QString() : "0 or 1";
+    case CField::Kind::Text:
+        return std::get<CString>(value).size() <= maxLength ? QString() : QString("at most %1 characters long").arg(maxLength);
+    case CField::Kind::Date: return isFourDigitDate(std::get<QDate>(value)) ? QString() : "a date of the years 1 to 9999, or no date";
+    case CField::Kind::DateTime: break;
+    }
+    return isFourDigitDate(std::get<QDateTime>(value).date()) ? QString() : "a date and time of the years 1 to 9999, or none";
+}
+
+QString entryFault(const CField& field, const FieldValue& value)
+{
+    const bool isText = field.kind() == CField::Kind::Text;
+    return entryFault(field.kind(), value, isText ? static_cast<const CStringField&>(field).maxLength : 0);
+}

@@ -164,6 +164,11 @@ public:
 /// A copy of the value of any field.
 using FieldValue = std::variant<double, int, CString, QDate, QDateTime>;
 
+/// What an entry of this kind must be, such as "less than 1e13 in size", when `value` could not be one; empty when it could.
+/// Requests and stored data are held to these same rules, so that a file holds only what an entry could. A choice takes any integer.
+KELVRA_EXPORT QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength);
+KELVRA_EXPORT QString entryFault(const CField& field, const FieldValue& value);
+
 /// The value of a field whose kind the caller has checked.
 template <class Value> Value& valueOf(CField& field)
 {

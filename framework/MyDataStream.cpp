@@ -14,6 +14,13 @@ int MyDataStream::Read(void* buffer, int count)
     return qMax(read, 0);
 }
 
+void MyDataStream::setDamaged(const QString& reason)
+{
+    if (status() == Ok)
+        m_damage = reason;
+    setStatus(ReadCorruptData);
+}
+
 void CMemoryBlock::WriteToT1013Archive(MyDataStream& stream) const
 {
     const auto length = static_cast<qint32>(bytes.size());

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QString>
 
 /// The stream of stored form data: little-endian, and the same under every version of Qt.
 class KELVRA_EXPORT MyDataStream : public QDataStream
@@ -17,8 +18,14 @@ public:
     /// Returns the number of bytes read. A short read sets the status.
     int Read(void* buffer, int count);
 
+    /// Marks the data as damaged, for the reason given first, such as "fld_3 must be less than 1e13 in size".
+    void setDamaged(const QString& reason);
+    /// Empty where the data was cut or garbled, and no field is to blame.
+    const QString& damage() const { return m_damage; }
+
 private:
     Direction m_direction;
+    QString m_damage;
 };
 
 /// Raw bytes that a form stores after its fields.

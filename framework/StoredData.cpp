@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -49,19 +48,16 @@ FieldValue readValue(MyDataStream& stream, Kind kind)
 {
     switch (kind) {
     case Kind::Amount:
-    case Kind::Percent: {
-        const auto amount = read<double>(stream);
-        expect(stream, std::isfinite(amount));
-        return amount;
-    }
+    case Kind::Percent: return read<double>(stream);
     case Kind::Choice:
     case Kind::Tick: return read<qint32>(stream);
     case Kind::Text: return CString(read<QString>(stream)); // Qt grows the text as it arrives, whatever its stored length
     case Kind::Date: return readDate(stream);
     case Kind::DateTime: {
         const QDate date = readDate(stream);
-        const QTime time = QTime::fromMSecsSinceStartOfDay(read<qint32>(stream));
-        expect(stream, time.isValid());
+        const auto milliseconds = read<qint32>(stream);
+        const QTime time = QTime::fromMSecsSinceStartOfDay(milliseconds);
+        expect(stream, time.isValid() && (date.isValid() || milliseconds == 0));
         return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
     }
     }
@@ -118,7 +114,11 @@ void CTaxData_Form::load(MyDataStream& stream)
             kind = Kind::DateTime;
             value = std::get<QDate>(value).startOfDay();
         }
-        expect(stream, kind == field->kind());
+        const QString fieldName = QString::fromStdString(field->name);
+        if (kind != field->kind())
+            stream.setDamaged(fieldName + " is stored as another kind");
+        else if (const QString fault = entryFault(*field, value); !fault.isEmpty())
+            stream.setDamaged(fieldName + " must be " + fault);
         matches.emplace_back(field, std::move(value));
     }
     if (stream.status() != QDataStream::Ok)

@@ -7,6 +7,7 @@
 #include <framework/TextChecks.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -78,7 +79,12 @@ int TaxData_T183New::Validate(unsigned char mode, std::list<CString>& messages)
 
 void TaxData_T183New::Serialize(unsigned int version, const CString& name, MyDataStream& stream)
 {
+    // Older data may hold the whole document control number, whose last six characters are kept.
+    const int entryLength = fld_controlnum.maxLength;
+    if (stream.IsLoading())
+        fld_controlnum.maxLength = std::numeric_limits<int>::max();
     TaxpayerForm::Serialize(version, name, stream);
+    fld_controlnum.maxLength = entryLength;
     if (!stream.IsLoading() || stream.status() != QDataStream::Ok)
         return;
     fld_contactmethod = std::min<int>(fld_contactmethod, ContactClient);

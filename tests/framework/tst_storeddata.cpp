@@ -1,6 +1,11 @@
 #include <tests/support/SampleForm.h>
 #include <tests/support/Support.h>
 
+#include <framework/MyDataStream.h>
+#include <framework/Numbers.h>
+
+#include <QBuffer>
+
 namespace {
 
 const QJsonObject filled{
@@ -36,10 +41,20 @@ private slots:
         QCOMPARE(valuesOf(form), filled);
 
         SampleForm blank;
-        blank.fld_text = "longer than the field allows";
         QVERIFY(load(form, stored(blank)));
         QCOMPARE(valuesOf(form), valuesOf(blank));
         QVERIFY(form.fld_date.IsZero() && form.fld_time.value.isNull());
+
+        // What the program itself puts into fields, beyond what a request gives: the clock's milliseconds, and the extremes.
+        SampleForm extremes;
+        extremes.fld_amount = -(amountLimit - 0.01);
+        extremes.fld_percent = 9'999'999'999'999.99;
+        extremes.fld_text = QString(5, QChar(0x1F));
+        extremes.fld_date = QDate(1, 1, 1);
+        extremes.fld_time = QDateTime({9999, 12, 31}, QTime(23, 59, 59, 999));
+        QVERIFY(load(form, stored(extremes)));
+        QCOMPARE(valuesOf(form), valuesOf(extremes));
+        QCOMPARE(form.fld_time.value, extremes.fld_time.value);
     }
 
     void leavesOutFieldsOfLaterVersions()
@@ -71,26 +86,53 @@ private slots:
     void damageChangesNoField_data()
     {
         QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("reason"); // empty where the data is cut or garbled, and no field is to blame
         const auto afterSoundFields = [](const QByteArray& damaged) {
             QByteArray data = filledData() + damaged.sliced(4);
             ++data[0];
             return data;
         };
-        QTest::newRow("wrong kind") << afterSoundFields(record("fld_amount", CField::Kind::Percent, "0000000000000000"));
-        QTest::newRow("no such kind") << afterSoundFields(record("fld_other", CField::Kind{99}, ""));
-        QTest::newRow("not a number") << afterSoundFields(record("fld_amount", CField::Kind::Amount, "000000000000f87f"));
-        QTest::newRow("infinite") << afterSoundFields(record("fld_amount", CField::Kind::Amount, "000000000000f07f"));
-        QTest::newRow("huge text") << afterSoundFields(record("fld_text", CField::Kind::Text, "f0ffff7f4100"));
-        QTest::newRow("no such day") << afterSoundFields(record("fld_date", CField::Kind::Date, "ffffffffffffff7f"));
-        QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff");
+        const auto row = [&](const char* name, const QByteArray& field, CField::Kind kind, const char* valueInHex, const char* reason) {
+            QTest::newRow(name) << afterSoundFields(record(field, kind, valueInHex)) << reason;
+        };
+        row("wrong kind", "fld_amount", CField::Kind::Percent, "0000000000000000", "fld_amount is stored as another kind");
+        row("no such kind", "fld_other", CField::Kind{99}, "", "");
+        row("not a number", "fld_amount", CField::Kind::Amount, "000000000000f87f", "fld_amount must be less than 1e13 in size");
+        row("infinite", "fld_amount", CField::Kind::Amount, "000000000000f07f", "fld_amount must be less than 1e13 in size");
+        row("-1e308", "fld_amount", CField::Kind::Amount, "a0c8eb85f3cce1ff", "fld_amount must be less than 1e13 in size");
+        row("1e13", "fld_amount", CField::Kind::Amount, "000040e59c30a242", "fld_amount must be less than 1e13 in size");
+        row("percentage of -1e13", "fld_percent", CField::Kind::Percent, "000040e59c30a2c2", "fld_percent must be less than 1e13 in size");
+        row("huge text", "fld_text", CField::Kind::Text, "f0ffff7f4100", "");
+        row("text of 6 for 5", "fld_text", CField::Kind::Text,
+            "0c000000"
+            "410042004300440045004600",
+            "fld_text must be at most 5");
+        row("tick of 2", "fld_tick", CField::Kind::Tick, "02000000", "fld_tick must be 0 or 1");
+        row("tick of -1", "fld_tick", CField::Kind::Tick, "ffffffff", "fld_tick must be 0 or 1");
+        row("no such day", "fld_date", CField::Kind::Date, "ffffffffffffff7f", "");
+        row("year 10000", "fld_date", CField::Kind::Date, "2dfe510000000000", "fld_date must be a date");
+        row("year -1", "fld_date", CField::Kind::Date, "51441a0000000000", "fld_date must be a date");
+        row("date-time in year 10000", "fld_time", CField::Kind::DateTime, "2dfe51000000000000000000", "fld_time must be a date");
+        row("former name in year 10000", "fld_day", CField::Kind::Date, "2dfe510000000000", "fld_time must be a date");
+        row("time on no date", "fld_time", CField::Kind::DateTime,
+            "0000000000000080"
+            "e8030000",
+            "");
+        QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "";
     }
 
     void damageChangesNoField()
     {
         QFETCH(QByteArray, data);
+        QFETCH(QString, reason);
         SampleForm form;
         const QJsonObject blank = valuesOf(form);
-        QVERIFY(!load(form, data));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        MyDataStream stream(&buffer, MyDataStream::Loading);
+        form.Serialize(currentDataVersion, {}, stream);
+        QCOMPARE_NE(stream.status(), QDataStream::Ok);
+        QVERIFY2(reason.isEmpty() ? stream.damage().isEmpty() : stream.damage().startsWith(reason), qPrintable(stream.damage()));
         QCOMPARE(valuesOf(form), blank);
     }
 
