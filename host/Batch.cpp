@@ -14,13 +14,13 @@ const CatalogueEntry& requestedForm(const QJsonObject& request)
 {
     for (const QString& key : request.keys()) {
         if (key != "form" && key != "fields" && key != "host")
-            throw HostError(QString("unknown key \"%1\" in the request").arg(key));
+            throw HostError(QString("unknown key %1 in the request").arg(quoted(key)));
     }
     if (!request["form"].isString())
         throw HostError("\"form\" must be the name of a form");
     const CatalogueEntry* entry = findForm(request["form"].toString());
     if (!entry)
-        throw HostError(QString("unknown form \"%1\"").arg(request["form"].toString()));
+        throw HostError(QString("unknown form %1").arg(quoted(request["form"].toString())));
     return *entry;
 }
 
@@ -43,13 +43,19 @@ QJsonValue toJson(const EntityEntry* filer)
 QJsonObject readRequest(const QString& path)
 {
     const bool isStandardInput = path == "-";
-    const QString source = isStandardInput ? "standard input" : path;
+    const QString source = isStandardInput ? "standard input" : shown(path);
     QFile file(path);
     if (!(isStandardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
         throw HostError(QString("cannot read %1: %2").arg(source, file.errorString()));
+    QByteArray content;
+    try {
+        content = readWithinLimit(file);
+    } catch (const HostError& error) {
+        throw HostError(QString("cannot read %1: %2").arg(source, error.message()));
+    }
 
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument json = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
         throw HostError(QString("malformed JSON in %1 at byte %2: %3").arg(source, QString::number(error.offset), error.errorString()));
     if (!json.isObject())
@@ -63,14 +69,14 @@ std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optio
     auto driver = loadPath ? loadForm(*loadPath) : entry.create();
     CTaxData_Form& form = driver->form();
     if (loadPath && form.formNumber() != entry.number)
-        throw HostError(QString("%1 holds the form %2, not %3").arg(*loadPath, findForm(form.formNumber())->name, entry.name));
+        throw HostError(QString("%1 holds the form %2, not %3").arg(shown(*loadPath), findForm(form.formNumber())->name, entry.name));
 
     driver->withEntries([&] {
         const QJsonObject fields = optionalObject(request, "fields");
         for (const QString& name : fields.keys()) {
             CField* field = form.findField(name.toStdString());
             if (!field)
-                throw HostError(QString("unknown field %1 in the form %2").arg(name, entry.name));
+                throw HostError(QString("unknown field %1 in the form %2").arg(quoted(name), entry.name));
             Value(*field).assign(name, fields[name]);
         }
         driver->setHostValues(optionalObject(request, "host"));
@@ -78,7 +84,7 @@ std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optio
     return driver;
 }
 
-QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options)
+QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options, const std::function<void(const QJsonObject&)>& publish)
 {
     const auto driver = openRequest(request, options.loadPath);
     if (options.newYear)
@@ -94,7 +100,12 @@ QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options)
     };
     driver->report(result);
 
+    std::optional<PendingSave> save;
     if (options.savePath)
-        saveForm(*driver, *options.savePath);
+        save.emplace(*driver, *options.savePath);
+    if (publish)
+        publish(result);
+    if (save)
+        save->commit();
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 
+#include <functional>
 #include <optional>
 
 struct BatchOptions
@@ -21,5 +22,7 @@ QJsonObject readRequest(const QString& path);
 /// The form that the request names, new or loaded from a file, with the request's values in it and calculated.
 std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optional<QString>& loadPath = {});
 
-/// Takes the form through its whole life and returns the result. Saving comes last, so a failure changes no file.
-QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options = {});
+/// Takes the form through its whole life, hands the result to `publish`, and returns it. The saved file takes the old one's place
+/// last, so that a failure, also one of `publish`, changes no file.
+QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options = {},
+                     const std::function<void(const QJsonObject&)>& publish = {});

@@ -65,7 +65,7 @@ void Driver::setHostValues(const QJsonObject& values)
     for (const QString& key : values.keys()) {
         const auto supplied = std::ranges::find(m_supplied, key, &SuppliedValue::key);
         if (supplied == m_supplied.end() || supplied->field)
-            throw HostError("unknown host value " + key);
+            throw HostError("unknown host value " + quoted(key));
         supplied->value.assign(key, values[key]);
     }
 }

@@ -9,12 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace {
 
 constexpr QByteArrayView magic = "ORVN";
 constexpr auto checksumAlgorithm = QCryptographicHash::Sha256;
+
+/// A file whose checksum holds, and which still holds what no entry could, or is cut or garbled; the reason may be empty.
+struct Damage
+{
+    QString reason;
+};
 
 /// The file's content without its magic number and checksum.
 QByteArray readVerified(const QString& path)
@@ -22,17 +27,17 @@ QByteArray readVerified(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw HostError(file.errorString());
-    QByteArray content = file.read(magic.size());
-    if (content != magic)
+    const QByteArray content = readWithinLimit(file);
+    if (!content.startsWith(magic))
         throw HostError("it is not an Orvane form file");
-    content += file.readAll();
 
     const qsizetype checked = content.size() - QCryptographicHash::hashLength(checksumAlgorithm);
     if (checked < magic.size() || QCryptographicHash::hash(content.first(checked), checksumAlgorithm) != content.sliced(checked))
-        throw HostError("it is damaged");
+        throw Damage{};
     return content.first(checked).sliced(magic.size());
 }
 
+/// Throws a Damage for what a request would refuse, or for data that is cut or garbled.
 std::unique_ptr<Driver> readForm(QByteArray content)
 {
     QBuffer buffer(&content);
@@ -54,15 +59,48 @@ std::unique_ptr<Driver> readForm(QByteArray content)
         driver->form().Serialize(version, entry->name, stream);
         const QJsonDocument json = QJsonDocument::fromJson(hostValues);
         if (stream.status() != QDataStream::Ok || !stream.atEnd() || !json.isObject())
-            throw HostError("it is damaged");
-        driver->setHostValues(json.object());
+            throw Damage{stream.damage()};
+        try {
+            driver->setHostValues(json.object());
+        } catch (const HostError& error) {
+            throw Damage{error.message()};
+        }
     });
     return driver;
 }
 
+/// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.
+bool writeAll(QIODevice& file, QByteArrayView content)
+{
+    while (!content.isEmpty()) {
+        const qint64 written = file.write(content.data(), content.size());
+        if (written <= 0)
+            return false;
+        content = content.sliced(written);
+    }
+    return true;
+}
+
 } // namespace
 
-void saveForm(Driver& driver, const QString& path)
+QByteArray readWithinLimit(QFile& file)
+{
+    QByteArray content;
+    // A device or a pipe may hand over less than is asked, and never end.
+    while (content.size() <= inputLimit) {
+        const QByteArray part = file.read(inputLimit + 1 - content.size());
+        if (part.isEmpty())
+            break;
+        content += part;
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw HostError(file.errorString());
+    if (content.size() > inputLimit)
+        throw HostError(QString("it is larger than %1, more than any form needs").arg(inputLimitText));
+    return content;
+}
+
+PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path), m_file(path)
 {
     QByteArray content = magic.toByteArray();
     QBuffer buffer(&content);
@@ -71,15 +109,25 @@ void saveForm(Driver& driver, const QString& path)
     const ENUMTYPE_FORM number = driver.form().formNumber();
     stream << qint32{number} << quint32{currentDataVersion} << QJsonDocument(driver.hostValues()).toJson(QJsonDocument::Compact);
     driver.withEntries([&] { driver.form().Serialize(currentDataVersion, findForm(number)->name, stream); });
+    try {
+        readForm(content.sliced(magic.size()));
+    } catch (const Damage& damage) {
+        throw HostError(QString("cannot save %1: %2").arg(shown(path), damage.reason));
+    }
     content += QCryptographicHash::hash(content, checksumAlgorithm);
 
     // The new file takes the old one's place, which must not happen to a device or a pipe.
     if (const QFileInfo old(path); old.exists() && !old.isFile())
-        throw HostError(QString("cannot save %1: it is not an ordinary file").arg(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(content) != content.size() || !file.flush() || !file.commit())
-        throw HostError(QString("cannot save %1: %2").arg(path, file.errorString()));
+        throw HostError(QString("cannot save %1: it is not an ordinary file").arg(shown(path)));
+    if (!m_file.open(QIODevice::WriteOnly) || !m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || !writeAll(m_file, content) ||
+        !m_file.flush())
+        throw HostError(QString("cannot save %1: %2").arg(shown(path), m_file.errorString()));
+}
+
+void PendingSave::commit()
+{
+    if (!m_file.commit())
+        throw HostError(QString("cannot save %1: %2").arg(shown(m_path), m_file.errorString()));
 }
 
 std::unique_ptr<Driver> loadForm(const QString& path)
@@ -87,6 +135,8 @@ std::unique_ptr<Driver> loadForm(const QString& path)
     try {
         return readForm(readVerified(path));
     } catch (const HostError& error) {
-        throw HostError(QString("cannot open %1: %2").arg(path, error.message()));
+        throw HostError(QString("cannot open %1: %2").arg(shown(path), error.message()));
+    } catch (const Damage& damage) {
+        throw HostError(QString("cannot open %1: it is damaged").arg(shown(path)) + (damage.reason.isEmpty() ? "" : ": " + damage.reason));
     }
 }

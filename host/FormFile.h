@@ -1,12 +1,40 @@
 #pragma once
 
 // A saved form, little-endian: the magic number, the form's number, the data version, the host's values as JSON, the form's stored
-// data, and the SHA-256 of all that. Both functions throw a HostError that names the file and the reason.
+// data, and the SHA-256 of all that. These functions throw a HostError that names the file and the reason.
 
 #include <host/Driver.h>
 
+#include <QFile>
+#include <QSaveFile>
+
+/// The most that a request or a saved file may hold: several times what the largest form needs, with every text at its longest.
+inline constexpr qint64 inputLimit = 1'000'000;
+inline constexpr char inputLimitText[] = "1 MB";
+
+/// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
+QByteArray readWithinLimit(QFile& file);
+
+/// A form written to a new file, which takes the old one's place on `commit`, and is gone again when not committed.
+class PendingSave
+{
+public:
+    /// Throws also for a form that holds what no entry could, since the file would not open.
+    PendingSave(Driver& driver, const QString& path);
+    Q_DISABLE_COPY_MOVE(PendingSave)
+
+    void commit();
+
+private:
+    QString m_path;
+    QSaveFile m_file;
+};
+
 /// Replaces the file all at once or not at all. Only its owner can read it.
-void saveForm(Driver& driver, const QString& path);
+inline void saveForm(Driver& driver, const QString& path)
+{
+    PendingSave(driver, path).commit();
+}
 
 /// Reads the file into a fresh form, which is not yet calculated.
 std::unique_ptr<Driver> loadForm(const QString& path);

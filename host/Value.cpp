@@ -1,9 +1,6 @@
 #include <host/Value.h>
 
-#include <framework/Numbers.h>
 #include <host/HostError.h>
-
-#include <cmath>
 
 namespace {
 
@@ -42,6 +39,11 @@ void Value::assign(const QString& key, const QJsonValue& json) const
         if (!met)
             throw HostError(key + " must be " + what);
     };
+    // What the value may be is the framework's rule, which stored data is also held to.
+    const auto fit = [&](CField::Kind kind, const FieldValue& value) {
+        const QString fault = entryFault(kind, value, m_maxLength);
+        expect(fault.isEmpty(), fault);
+    };
     const auto flag = [&] {
         expect(json.isBool(), "true or false");
         return json.toBool();
@@ -55,7 +57,7 @@ void Value::assign(const QString& key, const QJsonValue& json) const
     std::visit(Overloaded{
                    [&](double* amount) {
                        expect(json.isDouble(), "a number");
-                       expect(std::abs(json.toDouble()) < amountLimit, "less than 1e13 in size");
+                       fit(CField::Kind::Amount, json.toDouble());
                        *amount = json.toDouble();
                    },
                    [&](int* number) {
@@ -66,7 +68,7 @@ void Value::assign(const QString& key, const QJsonValue& json) const
                    [&](Tick tick) { *tick.flag = flag(); },
                    [&](CString* text) {
                        expect(json.isString(), "a string");
-                       expect(json.toString().size() <= m_maxLength, QString("at most %1 characters long").arg(m_maxLength));
+                       fit(CField::Kind::Text, CString(json.toString()));
                        *text = json.toString();
                    },
                    [&](QDate* value) { date(value, dateFormat, "a real date such as \"2025-12-31\", or null"); },

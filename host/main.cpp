@@ -9,8 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -48,14 +50,16 @@ Command parseCommand(int argc, char** argv)
         {{"v", "version"}, "Show the version."},
         {"list", "List the forms: a name, a tab and a title on each line."},
         {"batch",
-         "Run the JSON request in this file, or - for standard input, and print the result. Exit status: 0, 1 with messages, 2 for bad input.",
+         QString("Run the JSON request in this file, or - for standard input, and print the result. Exit status: 0, 1 with messages, 2 "
+                 "for bad input. A request or a saved file may hold at most %1.")
+             .arg(inputLimitText),
          "REQUEST"},
         {"load", "With --batch: start from this saved form.", "FILE"},
         {"new-year", "With --batch: roll the form over into a new year."},
         {"save", "With --batch: save the form to this file.", "FILE"},
     });
     if (!parser.parse(QCoreApplication::arguments()))
-        throw HostError(parser.errorText());
+        throw HostError(shown(parser.errorText()));
     if (parser.isSet("help"))
         return {Command::Print, parser.helpText()};
     if (parser.isSet("version"))
@@ -70,7 +74,7 @@ Command parseCommand(int argc, char** argv)
         throw HostError("--list cannot go with --batch");
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() > (isBatch || parser.isSet("list") ? 0 : 1))
-        throw HostError("unexpected argument " + arguments.last());
+        throw HostError("unexpected argument " + quoted(arguments.last()));
 
     if (parser.isSet("list"))
         return {Command::Print, formList()};
@@ -83,13 +87,13 @@ Command parseCommand(int argc, char** argv)
 void print(const QByteArray& text)
 {
     if (std::fwrite(text.constData(), 1, text.size(), stdout) != static_cast<std::size_t>(text.size()) || std::fflush(stdout) != 0)
-        throw HostError("cannot write to standard output");
+        throw HostError(QString("cannot write the result to standard output: %1").arg(std::strerror(errno)));
 }
 
 int batch(const Command& command)
 {
-    const QJsonObject result = runBatch(readRequest(command.argument), command.options);
-    print(QJsonDocument(result).toJson());
+    const QJsonObject result =
+        runBatch(readRequest(command.argument), command.options, [](const QJsonObject& result) { print(QJsonDocument(result).toJson()); });
     return result["messages"].toArray().isEmpty() ? Success : HasMessages;
 }
 

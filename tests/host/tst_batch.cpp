@@ -1,11 +1,14 @@
 // Runs the real program.
 
+#include <framework/MyDataStream.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/HostError.h>
 #include <tests/support/Support.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -34,6 +37,28 @@ void write(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
 }
 
+/// A file laid out as the program writes one, with a sound checksum over whatever the form holds.
+QByteArray sealed(CTaxData_Form& form, const QJsonObject& hostValues = {})
+{
+    QByteArray content = "ORVN";
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::Append);
+    MyDataStream stream(&buffer, MyDataStream::Storing);
+    stream << qint32{form.formNumber()} << quint32{currentDataVersion} << QJsonDocument(hostValues).toJson(QJsonDocument::Compact);
+    form.Serialize(currentDataVersion, {}, stream);
+    return content + QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+/// The files that initTestCase writes with one value that no request could give, and what each is refused for.
+const std::pair<const char*, const char*> damagedFiles[]{
+    {"amount", "fld_FundMax_1 must be less than 1e13 in size"},
+    {"city", "fld_city must be at most 80 characters long"},
+    {"tick", "fld_Amended must be 0 or 1"},
+    {"date", "fld_date must be a date of the years 1 to 9999"},
+    {"host value", "m_bFilingStatusEditable must be true or false"},
+    {"unknown host value", "unknown host value \"m_nothing\""},
+};
+
 } // namespace
 
 class TestBatch : public QObject
@@ -51,7 +76,7 @@ class TestBatch : public QObject
         process.start("sh", QStringList{"-c", script, HOST_PROGRAM} + arguments);
         process.write(input);
         process.closeWriteChannel();
-        process.waitForFinished(120'000);
+        process.waitForFinished(120000);
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
                 process.readAllStandardError()};
     }
@@ -67,12 +92,28 @@ private slots:
         ++newer[8];
         write(directory.filePath("newer.orvane"), newer + QCryptographicHash::hash(newer, QCryptographicHash::Sha256));
         write(directory.filePath("letter.txt"), "Dear Sir");
+        write(directory.filePath("big.orvane"), "ORVN" + QByteArray(2000000, 'x'));
+
+        // Each file has one value that no request could give, and all else as a new form has it.
+        const auto damaged = [this](const char* name, const std::function<void(CTaxData_Form&)>& spoil,
+                                    const QJsonObject& hostValues = {}) {
+            const auto driver = findForm("t1135")->create();
+            spoil(driver->form());
+            write(directory.filePath(QString("damaged.%1.orvane").arg(name)), sealed(driver->form(), hostValues));
+        };
+        damaged("amount", [](CTaxData_Form& form) { valueOf<double>(*form.findField("fld_FundMax_1")) = -1e308; });
+        damaged("city", [](CTaxData_Form& form) { valueOf<CString>(*form.findField("fld_city")) = QString(5000, QChar(u'a')); });
+        damaged("tick", [](CTaxData_Form& form) { valueOf<int>(*form.findField("fld_Amended")) = 2; });
+        damaged("date", [](CTaxData_Form& form) { valueOf<QDate>(*form.findField("fld_date")) = QDate(10000, 1, 1); });
+        damaged("host value", [](CTaxData_Form&) {}, {{"m_bFilingStatusEditable", 2}});
+        damaged("unknown host value", [](CTaxData_Form&) {}, {{"m_nothing", 1}});
     }
 
     void tellsOfItself()
     {
         QVERIFY(run({"--list"}).output.contains("t5004\tT5004 Claim for Tax Shelter Loss or Deduction\n"));
-        QVERIFY(run({"--help"}).output.contains("--new-year"));
+        const QByteArray help = run({"--help"}).output;
+        QVERIFY(help.contains("--new-year") && help.simplified().contains("may hold at most 1 MB"));
         QVERIFY(run({"--version"}).output.startsWith("orvane-host 1."));
     }
 
@@ -155,7 +196,8 @@ private slots:
         row("fields not an object", R"({"form": "t5004", "fields": []})", "fields");
         row("unknown host value", R"({"form": "t5004", "host": {"m_age": 3}})", "m_age");
         row("unknown field", fields(R"("fld_Name": "A")"), "fld_Name");
-        row("a name of two lines", fields(R"("fld\nx": 1)"), "fld x");
+        row("a name of two lines", fields(R"("fld\nx": 1)"), R"(fld\nx)");
+        row("a name with a NUL", fields(R"("fld\u0000x": 1)"), R"(unknown field "fld\u0000x" in the form t5004)");
         row("text for an amount", fields(R"("fld_amount_1": "12")"), "fld_amount_1");
         row("amount for a text", fields(R"("fld_id": 12)"), "fld_id");
         row("null for an amount", fields(R"("fld_amount_1": null)"), "fld_amount_1");
@@ -172,6 +214,14 @@ private slots:
         row("newer file", fields(""), "newer.orvane: it was saved by a newer", {"--load", "newer.orvane"});
         row("failed save", fields(""), "nowhere/a.orvane", {"--save", "nowhere/a.orvane"});
         row("unknown option", fields(""), "print", {"--print"});
+        row("request of 2 MB", QByteArray(2000000, ' '), "cannot read standard input: it is larger than 1 MB");
+        row("endless request", "", "cannot read /dev/zero: it is larger than 1 MB", {"--batch", "/dev/zero"});
+        row("endless file", fields(""), "/dev/zero", {"--load", "/dev/zero"});
+        row("file of 2 MB", fields(""), "big.orvane: it is larger than 1 MB", {"--load", "big.orvane"});
+        for (const auto& [name, fault] : damagedFiles) {
+            const QString file = QString("damaged.%1.orvane").arg(name);
+            row(name, R"({"form": "t1135"})", qPrintable(file + ": it is damaged: " + fault), {"--load", file});
+        }
     }
 
     void badInputChangesNothing()
@@ -185,6 +235,64 @@ private slots:
         QCOMPARE(refused.output, "");
         QVERIFY2(refused.errors.contains(culprit) && refused.errors.count('\n') == 1, qPrintable(refused.errors));
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
+    }
+
+    void messagesQuoteInShort()
+    {
+        const QString name = "fld_" + QString(500000, u'x') +
+                             "\t\x01"
+                             "end";
+        const QJsonObject requests[]{
+            {{"form", name}},
+            {{"form", "t5004"}, {"fields", QJsonObject{{name, 1}}}},
+            {{"form", "t5004"}, {"host", QJsonObject{{name, 1}}}},
+        };
+        for (const QJsonObject& request : requests) {
+            const Run refused = run({"--batch", "-"}, QJsonDocument(request).toJson());
+            QCOMPARE(refused.status, 2);
+            QVERIFY2(refused.errors.size() < 200 && refused.errors.count('\n') == 1, qPrintable(refused.errors.left(300)));
+            QVERIFY2(refused.errors.contains("\"fld_xxxx") && refused.errors.contains("xxx\\t\\u0001end\""), qPrintable(refused.errors));
+        }
+        const Run longPath = run({"--batch", QString(100000, u'p')});
+        QVERIFY2(longPath.status == 2 && longPath.errors.size() < 200, qPrintable(longPath.errors.left(300)));
+    }
+
+    void resultThatCannotBePrintedSavesNothing()
+    {
+        const QByteArray before = contentOf(directory.filePath("t1212.orvane"));
+        for (const char* path : {"t1212.orvane", "unprinted.orvane"}) {
+            const Run full = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", "exec >/dev/full;");
+            QCOMPARE(full.status, 2);
+            QVERIFY2(full.errors.contains("standard output: No space left on device") && full.errors.count('\n') == 1,
+                     qPrintable(full.errors));
+        }
+        QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
+        QCOMPARE(QDir(directory.path()).entryList({"*unprinted*", "t1212.orvane.*"}), QStringList());
+    }
+
+    void fullDiskIsNamed()
+    {
+        // A file system of 8 kB of its own, where a user namespace may mount one without being root.
+        const QString small = "mkdir -p small && exec unshare -rm sh -c 'mount -t tmpfs -o size=8k tmpfs small && exec \"$0\" \"$@\"' "
+                              "\"$0\" \"$@\";";
+        const Run full = run({"--batch", EXAMPLES_DIRECTORY "/t1135.json", "--save", "small/t1135.orvane"}, {}, small);
+        if (full.errors.contains("unshare") || full.errors.contains("mount"))
+            QSKIP("This system lets no user namespace mount a file system.");
+        QCOMPARE(full.status, 2);
+        QCOMPARE(full.output, "");
+        QVERIFY2(full.errors.contains("cannot save small/t1135.orvane: No space left on device") && full.errors.count('\n') == 1,
+                 qPrintable(full.errors));
+    }
+
+    void formThatNoFileCouldHoldIsNotSaved()
+    {
+        // The new year carries T1212's closing balance of -1.8e13 forward, which no entry could hold.
+        const Run refused = run({"--batch", "-", "--new-year", "--save", "carried.orvane"},
+                                R"({"form": "t1212", "fields": {"fld_1": -9e12, "fld_65210": 9e12}})");
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.output, "");
+        QVERIFY2(refused.errors.contains("cannot save carried.orvane: fld_1 must be less than 1e13 in size"), qPrintable(refused.errors));
+        QVERIFY(!QFile::exists(directory.filePath("carried.orvane")));
     }
 
     void saveThatRunsOutOfRoomLeavesTheOldFile()
