@@ -4,6 +4,7 @@
 
 #include <foundation/Export.h>
 #include <framework/CTaxData_Form.h>
+#include <framework/Conversions.h>
 
 #include <array>
 #include <string>
@@ -18,9 +19,6 @@
 
 /// The answers to a yes/no question.
 enum Answer : int { Unanswered = -1, Yes = 0, No = 1 };
-
-/// The input mask of a phone number, and also the text that its field starts with.
-inline constexpr char phoneMask[] = "(000)-0000000";
 
 /// Names for the fields' constructor arguments. A line code of 0 means that the printed form gives none.
 namespace makers {

@@ -7,6 +7,7 @@
 #include <QLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -92,9 +93,16 @@ void BaseTaxPage::bind(QObject* child)
         for (QAbstractButton* button : group->buttons())
             group->setId(button, button->objectName().section(u'_', -1).toInt());
         if (enrol(group, m_radioGroupByName, m_radioGroupFields, name, {Kind::Choice})) {
-            connect(group, &QButtonGroup::idClicked, this, &BaseTaxPage::onRadioIdClicked);
-            connect(group, &QButtonGroup::idToggled, this, [this](int id, bool chosen) { // a screen reader chooses without a click
+            // A new choice toggles its button once, be it clicked, reached with the arrow keys or chosen by a screen reader. A click
+            // on the button already chosen toggles nothing, and is an entry all the same.
+            connect(group, &QButtonGroup::idToggled, this, [this](int id, bool chosen) {
                 if (chosen)
+                    onRadioIdClicked(id);
+            });
+            connect(group, &QButtonGroup::buttonPressed, this,
+                    [this](QAbstractButton* button) { m_pressedChoice = button->isChecked() ? button : nullptr; });
+            connect(group, &QButtonGroup::idClicked, this, [this, group](int id) {
+                if (std::exchange(m_pressedChoice, nullptr) == group->button(id))
                     onRadioIdClicked(id);
             });
         }

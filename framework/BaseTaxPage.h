@@ -104,4 +104,5 @@ private:
     int m_pageId = 0;
     QString m_pageName;
     bool m_bound = false;
+    const QObject* m_pressedChoice = nullptr; ///< the chosen radio button, while a click on it is under way
 };

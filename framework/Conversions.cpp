@@ -7,6 +7,12 @@ QString digitsOf(QString text)
     return text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
 }
 
+QString phoneDigits(const QString& text)
+{
+    const QString digits = digitsOf(text);
+    return digits.size() == 11 && digits.front() == u'1' ? digits.sliced(1) : digits;
+}
+
 CString GetDateStr(QDate date, int)
 {
     return date.toString(u"yyyy-MM-dd");

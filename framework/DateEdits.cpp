@@ -214,13 +214,18 @@ template <class Editor> void OptionalDateEditor<Editor>::focusInEvent(QFocusEven
 {
     Editor::focusInEvent(event);
     m_focusedByClick = event->reason() == Qt::MouseFocusReason;
-    this->selectAll();
+    if (m_typing)
+        showTyping(); // back from another window, where the date waited
+    else
+        this->selectAll();
 }
 
 template <class Editor> void OptionalDateEditor<Editor>::focusOutEvent(QFocusEvent* event)
 {
-    finishTyping();
-    Editor::focusOutEvent(event);
+    if (endsEntry(event->reason()))
+        finishTyping();
+    Editor::focusOutEvent(event); // shows the date that it holds
+    showTyping();
 }
 
 /// Tab leaves the date as it leaves any other entry; the arrow keys move between its sections.

@@ -54,11 +54,16 @@ void FieldLineEdit::keyPressEvent(QKeyEvent* event)
         setModified(true);
 }
 
-// Qt ends only an entry in which it changed the text itself.
+// Qt ends only an entry in which it changed the text itself, and that also when the user merely looks at another window.
 void FieldLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    if (!endsEntry(event->reason())) {
+        const QSignalBlocker quiet(this);
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && (hasEntry() || m_lostInput))
+    if (hasEntry() || m_lostInput)
         Q_EMIT editingFinished();
 }
 
@@ -73,9 +78,19 @@ void DoubleLineEdit::showValue(double value)
     if (m_shownValue == value)
         return;
     m_shownValue = value;
+    // An amount stored with Return keeps its text while the edit has the focus, so that typing on continues the same number.
+    if (hasFocus() && !isModified() && parsedEntry() == value)
+        return showContent(text());
     const QString number = textOf(value);
     const bool isZero = std::ranges::none_of(number, [](QChar character) { return character > u'0'; });
     showContent(isZero && !isLocked() ? QString() : number);
+}
+
+void DoubleLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    FieldLineEdit::focusOutEvent(event);
+    if (endsEntry(event->reason()) && !hasEntry() && m_shownValue)
+        showValue(*std::exchange(m_shownValue, std::nullopt)); // formatted now
 }
 
 QString DoubleLineEdit::textOf(double value) const
@@ -98,6 +113,7 @@ EntryOutcome DoubleLineEdit::storeEntry(double& value)
     else
         outcome.problem = tr("\"%1\" was not taken. Type a number such as %2, below ten trillion and with at most %3 decimals.")
                               .arg(text(), textOf(m_valueKind == percentage ? 25 : 1250), QString::number(m_decimals));
+    setModified(false);
     m_shownValue.reset();
     showValue(value);
     return outcome;
@@ -155,12 +171,30 @@ void StringLineEdit::showValue(const QString& value)
     if (m_shownValue == value)
         return;
     m_shownValue = value;
-    showContent(isMasked() ? digitsOf(value) : value);
+    showAnew(isMasked() ? digitsOf(value) : value);
+}
+
+void StringLineEdit::showAnew(const QString& shown)
+{
+    m_digitsBefore.clear();
+    m_digitsAfter.clear();
+    showContent(shown);
 }
 
 EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
 {
     EntryOutcome outcome;
+    if (hasEntry() && isMasked()) {
+        const QString digits = inputMask().startsWith(QLatin1String(phoneMask)) ? phoneDigits(entryDigits()) : entryDigits();
+        if (digits.size() > room()) {
+            m_lostInput = false;
+            m_shownValue.reset();
+            showValue(value);
+            return {.problem =
+                        tr("\"%1\" was not taken: it has %2 digits, and the line holds %3.").arg(digits).arg(digits.size()).arg(room())};
+        }
+        showDigits(digits, digits.size());
+    }
     if (hasEntry()) {
         QString kept = text().left(maxLength);
         if (!kept.isEmpty() && kept.back().isHighSurrogate())
@@ -171,7 +205,7 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
         showValue(value);
     }
     if (std::exchange(m_lostInput, false)) {
-        outcome.problem = isMasked() ? tr("It takes only digits, at most %1, and has kept \"%2\".").arg(inputMask().count(u'0')).arg(text())
+        outcome.problem = isMasked() ? tr("It takes only digits, at most %1, and has kept \"%2\".").arg(room()).arg(text())
                                      : tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
     }
     return outcome;
@@ -187,7 +221,7 @@ bool StringLineEdit::event(QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
         m_lostInput = false;
-        showContent(digitsOf(m_shownValue.value_or(QString())));
+        showAnew(digitsOf(m_shownValue.value_or(QString())));
     }
 
     const bool handled = FieldLineEdit::event(event);
@@ -224,9 +258,12 @@ void StringLineEdit::placeCursorAfter(qsizetype digitCount)
 
 void StringLineEdit::showDigits(const QString& digits, qsizetype beforeCursor)
 {
-    setText(digits);
+    const qsizetype first = std::clamp(beforeCursor - room(), qsizetype(0), qMax(qsizetype(0), digits.size() - room()));
+    m_digitsBefore = digits.first(first);
+    m_digitsAfter = digits.sliced(qMin(first + room(), digits.size()));
+    setText(digits.mid(first, room()));
     setModified(true);
-    placeCursorAfter(beforeCursor);
+    placeCursorAfter(beforeCursor - first);
 }
 
 void StringLineEdit::insertDigits(const QString& text)
@@ -234,12 +271,13 @@ void StringLineEdit::insertDigits(const QString& text)
     if (const QString digits = digitsOf(text); !digits.isEmpty()) {
         if (showsPlaceholder())
             selectAll();
-        const QString before = content().first(digitsBefore(hasSelectedText() ? selectionStart() : cursorPosition()));
-        const QString after = content().sliced(digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition()));
-        const QString fitting = digits.left(inputMask().count(u'0') - before.size() - after.size());
-        const bool startsOver = hasSelectedText() && before.isEmpty() && after.isEmpty();
-        m_lostInput = (m_lostInput && !startsOver) || fitting != digits;
-        showDigits(before + fitting + after, before.size() + fitting.size());
+        const qsizetype start = digitsBefore(hasSelectedText() ? selectionStart() : cursorPosition());
+        const qsizetype end = digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition());
+        const bool startsOver = hasSelectedText() && start == 0 && end == content().size(); // typed over all that shows
+        const QString before = startsOver ? QString() : m_digitsBefore + content().first(start);
+        const QString after = startsOver ? QString() : content().sliced(end) + m_digitsAfter;
+        m_lostInput = m_lostInput && !startsOver;
+        showDigits(before + digits + after, before.size() + digits.size());
     }
     if (std::ranges::any_of(text, [](QChar character) { return character > u'9' && character.isLetterOrNumber(); }))
         m_lostInput = true; // a blank or a dash only sets digits apart
@@ -249,6 +287,11 @@ void StringLineEdit::onTextEdited()
 {
     if (content().size() < qMin(2, maxLength()))
         m_lostInput = false; // the user has started over
-    if (isMasked())
-        showDigits(content(), digitsBefore(cursorPosition())); // closes the gap that a deletion leaves
+    if (!isMasked())
+        return;
+    if (content().isEmpty()) { // all that showed was deleted
+        m_digitsBefore.clear();
+        m_digitsAfter.clear();
+    }
+    showDigits(entryDigits(), m_digitsBefore.size() + digitsBefore(cursorPosition())); // closes the gap that a deletion leaves
 }

@@ -70,6 +70,8 @@ public:
 protected:
     /// Selects the whole amount: typing over one group of its digits would give an amount that nobody meant.
     void mouseDoubleClickEvent(QMouseEvent*) override { selectAll(); }
+    /// Shows the amount formatted once the entry has ended.
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::optional<double> parsedEntry() const;
@@ -78,7 +80,8 @@ private:
 };
 
 /// A text. Under an input mask, which is of "0" for each digit and of separators, it holds the digits that it is given, in order and
-/// without gaps: they are inserted and deleted as in any other text.
+/// without gaps: they are inserted and deleted as in any other text. The entry is judged whole when it ends: more digits than the mask
+/// holds refuse it, except that a phone keeps the last ten of eleven led by 1.
 class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 {
     Q_OBJECT
@@ -88,7 +91,7 @@ public:
 
     /// Does nothing when `value` is already shown, and so leaves an entry in progress alone.
     void showValue(const QString& value);
-    /// Ends an entry: stores it in `value`, cut to `maxLength`, and shows what was kept.
+    /// Ends an entry: stores it in `value`, cut to `maxLength`, and shows what was kept. Refuses an over-long masked entry whole.
     EntryOutcome storeEntry(QString& value, int maxLength);
 
 protected:
@@ -96,12 +99,20 @@ protected:
 
 private:
     bool isMasked() const { return !inputMask().isEmpty(); }
+    qsizetype room() const { return inputMask().count(u'0'); }
+    /// All the digits typed or pasted, those that the mask has no room to show included.
+    QString entryDigits() const { return m_digitsBefore + content() + m_digitsAfter; }
     bool showsPlaceholder() const;
     qsizetype digitsBefore(int position) const;
     void placeCursorAfter(qsizetype digitCount);
+    /// Shows a text or digits with nothing kept out of sight.
+    void showAnew(const QString& shown);
     void showDigits(const QString& digits, qsizetype beforeCursor);
     void insertDigits(const QString& text);
     void onTextEdited();
 
     std::optional<QString> m_shownValue;
+    // An over-long entry shows as much of itself as the mask holds, around the cursor. These are the digits before and after that.
+    QString m_digitsBefore;
+    QString m_digitsAfter;
 };

@@ -39,6 +39,11 @@ QString textOf(QEvent& event, QLineEdit& edit)
 
 } // namespace
 
+bool endsEntry(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
 bool divertText(QEvent& event, QLineEdit& edit, const std::function<void(const QString&)>& take)
 {
     if (edit.isReadOnly() || !edit.isEnabled())

@@ -3,8 +3,6 @@
 #include <framework/Conversions.h>
 #include <host/HostError.h>
 
-#include <QRegularExpression>
-
 Preparer Preparer::asRepresentative() const
 {
     if (!repId.trimmed().isEmpty())
@@ -29,9 +27,8 @@ QString Preparer::groupIdWithoutG() const
 
 QString Preparer::maskedPhone() const
 {
-    static const QRegularExpression number("^1?([0-9]{3})([0-9]{7})$");
-    const QRegularExpressionMatch match = number.match(digitsOf(phone));
-    return match.hasMatch() ? QString("(%1)-%2").arg(match.captured(1), match.captured(2)) : QString(phone);
+    const QString digits = phoneDigits(phone);
+    return digits.size() == 10 ? QString("(%1)-%2").arg(digits.first(3), digits.sliced(3)) : QString(phone);
 }
 
 void copyInto(CStringField& field, const QString& text)

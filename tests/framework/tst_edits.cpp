@@ -100,7 +100,12 @@ void addMaskedRows()
     account("123456", "<tab-in>99<Ctrl+Z>", "123456");
     account("123456", "<tab-in><Ctrl+X>", "");
     account("123456789012", "<click 3>0", "123456789012", Reported);
-    account("1234567890", "<click 2><paste 777>", "127734567890", Reported);
+    account("1234567890", "<click 2><paste 777>", "1234567890", Reported);
+    account("123456789012", "<tab-in><paste 98765432109876>", "123456789012", Reported);
+    account("123456789012", "<tab-in>98765432109876", "123456789012", Reported);
+    account("123456789012", "<click 99>98765432109876", "123456789012", Reported);
+    account("", "<tab-in>9876543210987<Backspace>", "987654321098");
+    account("", "<tab-in>9876543210987<Left><Backspace><Return>", "987654321097");
     account("", "<tab-in>1234567890123<Ctrl+A>55", "55");
     account("", "<tab-in>12O4", "124", Reported);
     rowsFor("t185", "fld_pad_bank")("000", "<click 99><Backspace>1", "001");
@@ -112,7 +117,14 @@ void addMaskedRows()
     phone(zeros, "<click 2>5550142", "(555)-0142");
     phone(zeros, "<tab-in><End><Backspace>5550142", "(555)-0142");
     phone(zeros, "<click 2>", zeros);
-    phone(zeros, "<tab-in>1-613-555-0142", "(161)-3555014", Reported);
+    phone(zeros, "<tab-in>1-613-555-0142", "(613)-5550142");
+    phone(zeros, "<click 7><paste +1 (613) 555-1234>", "(613)-5551234");
+    phone(zeros, "<click 2><menu-paste 1 613 555 1234>", "(613)-5551234");
+    phone("(343)-5551234", "<tab-in>1-613-555-0142", "(613)-5550142");
+    phone("(555)-0142", "<click 1>1613", "(613)-5550142");
+    phone("(161)-355", "<click 99>50142", "(613)-5550142");
+    phone(zeros, "<tab-in>1-1613-555-0142", zeros, Reported);
+    phone("(613)-5551234", "<click 99>9", "(613)-5551234", Reported);
     phone("(613)-5551234", "<click 4><Backspace>4", "(614)-5551234");
     phone("(613)-5551234", "<tab-in><Home><Del><Del><Del>343", "(343)-5551234");
     phone("(613) 555-1234", "<click 99><Backspace>5", "(613)-5551235");
@@ -157,6 +169,7 @@ void addDateRows()
     date(old, "<click 1><click 9>155", old, Reported);
     date(old, "<tab-in>202705152028", "2027-05-15", Reported);
     date(old, "<tab-in>2028/0<click 9>20290101", "2029-01-01", Reported);
+    date(old, "<tab-in>2027/05<other-window>/15", "2027-05-15");
 
     const auto time = rowsFor("rc71", "fld_ws_ESignedDate");
     time("2026-03-04T09:05:07", "<click 15><paste 2026-07-01T23:30:00>", "2026-07-01T23:30:00");
@@ -173,9 +186,12 @@ void addAmountAndTextRows()
     amount(1'840, "<tab-in><Home><Right>9", 19'840);
     amount(18'400, "<double-click>250", 250);
     amount(5, "<tab-in>250 000", 5, Reported);
+    amount(0, "<tab-in>1234<Return>567", 1'234'567);
+    amount(18'400, "<tab-in>12<other-window>34", 1'234);
 
     const auto limited = rowsFor("t183", "fld_efilenum");
     limited("", "<tab-in>A12<other-window>34", "A1234");
+    limited("A1234", "<tab-in>B<Return>12", "B12");
     limited("", "<tab-in><paste A123456>", "A1234", Reported);
     limited("A1234", "<click 99>5", "A1234", Reported);
     rowsFor("t185", "fld_pad_LegalRep")("", "<tab-in>" + QString(81, u'x'), QString(80, u'x'), Reported);
@@ -210,7 +226,9 @@ private slots:
         QFETCH(QJsonValue, after);
         const auto driver = findForm(form)->create();
         fill(driver->form(), {{field, before}});
-        const OpenPages open(driver->form());
+        OpenPages open(driver->form());
+        for (BaseTaxPage* page : open.pages) // as the host does after each store
+            connect(page, &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
         const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
         QWidget* widget = open.find(field);
         widget->clearFocus();
@@ -223,6 +241,47 @@ private slots:
             QCOMPARE(refusal.first(), widget->accessibleName());
         if (qobject_cast<StyledDateEdit*>(widget))
             QCOMPARE(widget->property("text").toString().trimmed().replace('/', '-'), after.toString());
+    }
+
+    // Away in another window, the entry waits: nothing is stored, refused or recalculated. Saving then ends it.
+    void entryWaitsWhileAnotherWindowIsActive_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QJsonValue>("after");
+        QTest::newRow("amount") << "t185"
+                                << "fld_pad_amount"
+                                << "12" << QJsonValue(12);
+        QTest::newRow("text") << "t183"
+                              << "fld_efilenum"
+                              << "A12" << QJsonValue("A12");
+        QTest::newRow("masked") << "t185"
+                                << "fld_pad_acct"
+                                << "1234" << QJsonValue("1234");
+        QTest::newRow("date") << "rc59"
+                              << "fld_Part3AuthLevelExpDate"
+                              << "2027/05/1" << QJsonValue("2027-05-01");
+    }
+
+    void entryWaitsWhileAnotherWindowIsActive()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        const auto driver = findForm(form)->create();
+        OpenPages open(driver->form());
+        QWidget* widget = open.find(field);
+        const QSignalSpy entries(open.pages.front(), &BaseTaxPage::entered);
+        const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
+
+        perform(widget, "<tab-in>" + typed + "<other-window>");
+        QCOMPARE(entries.count() + refusals.count(), 0);
+        QVERIFY(widget->hasFocus());
+        for (BaseTaxPage* page : open.pages)
+            page->PutDataToDoc();
+        QCOMPARE(entries.count(), 1);
+        QTEST(valuesOf(driver->form()).value(field), "after");
     }
 
     void radioButtonChosenByAScreenReaderIsStored()

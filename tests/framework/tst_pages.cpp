@@ -7,6 +7,7 @@
 #include <tests/support/SampleForm.h>
 #include <tests/support/Support.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -162,6 +163,39 @@ private slots:
         QCOMPARE(page->province->currentIndex(), 0);
         QCOMPARE(form->fld_province.value, 99);
         QCOMPARE(changes.count(), 2);
+    }
+
+    // The host calculates after each entry, so a click that stored twice would calculate twice.
+    void oneActOnAChoiceIsOneEntry_data()
+    {
+        QTest::addColumn<int>("act");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("click on another") << 0 << 1 << 1;
+        QTest::newRow("click on the chosen") << 1 << 0 << 0;
+        QTest::newRow("arrow key") << 2 << 1 << 1;
+        QTest::newRow("space on the chosen") << 3 << 0 << 0;
+        QTest::newRow("screen reader") << 4 << 1 << 1;
+    }
+
+    void oneActOnAChoiceIsOneEntry()
+    {
+        QFETCH(int, act);
+        form->fld_choice = 0;
+        page->GetDataFromDoc();
+        page->yes->setFocus();
+        const QSignalSpy entries(page.get(), &BaseTaxPage::entered);
+        const QSignalSpy changes(page.get(), &BaseTaxPage::dataChanged);
+        switch (act) {
+        case 0: click(page->no); break;
+        case 1: click(page->yes); break;
+        case 2: QTest::keyClick(page->yes, Qt::Key_Down); break;
+        case 3: QTest::keyClick(page->yes, Qt::Key_Space); break;
+        default: QAccessible::queryAccessibleInterface(page->no)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QTEST(form->fld_choice.value, "chosen");
+        QCOMPARE(entries.count(), 1);
+        QTEST(int(changes.count()), "changes");
     }
 
     void dateTimeShowsItsSpecialTextAndTakesCorrections()

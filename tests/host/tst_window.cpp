@@ -239,7 +239,7 @@ private slots:
         willPress(QMessageBox::Ok);
         shortcut(Qt::Key_O);
         QVERIFY(lastMessage.contains("foreign.orvane: it is not an Orvane form file"));
-        QCOMPARE(edit("fld_1")->text(), "900.00");
+        QCOMPARE(edit("fld_1")->text(), "900"); // stored, and shown as typed while the edit has the focus
 
         QVERIFY(QDir(directory.path()).mkdir("brief"));
         willChoose(directory.filePath("brief/a.orvane"));
