@@ -134,7 +134,7 @@ void BaseTaxPage::bind(QObject* child)
 template <class Edit> void BaseTaxPage::connectDate(Edit* edit, const FieldsByWidget& fields)
 {
     connect(edit, &Edit::reentered, this, [this, edit, &fields] { store(senderField(fields), edit->value()); });
-    connect(edit, &Edit::refused, this, [this, edit](const QString& problem) { Q_EMIT entryRefused(edit->accessibleName(), problem); });
+    connect(edit, &Edit::refused, this, [this, edit](const QString& problem) { announce(nullptr, edit, {.problem = problem}); });
 }
 
 void BaseTaxPage::GetDataFromDoc()
@@ -177,28 +177,29 @@ template <class Object> CField* BaseTaxPage::senderField(const std::map<Object*,
 template <class Value> void BaseTaxPage::store(CField* field, const Value& value)
 {
     if (field)
-        announce(*field, sender(), {.stored = true, .changed = std::exchange(valueOf<Value>(*field), value) != value});
+        announce(field, sender(), {.stored = true, .changed = std::exchange(valueOf<Value>(*field), value) != value});
 }
 
 void BaseTaxPage::storeAmount(QWidget* edit, CField& field)
 {
-    announce(field, edit, static_cast<DoubleLineEdit*>(edit)->storeEntry(valueOf<double>(field)));
+    announce(&field, edit, static_cast<DoubleLineEdit*>(edit)->storeEntry(valueOf<double>(field)));
 }
 
 void BaseTaxPage::storeText(QWidget* edit, CField& field)
 {
     auto& text = static_cast<CStringField&>(field);
-    announce(field, edit, static_cast<StringLineEdit*>(edit)->storeEntry(text.value, text.maxLength));
+    announce(&field, edit, static_cast<StringLineEdit*>(edit)->storeEntry(text.value, text.maxLength));
 }
 
-void BaseTaxPage::announce(CField& field, QObject* editor, const EntryOutcome& outcome)
+void BaseTaxPage::announce(CField* field, QObject* editor, const EntryOutcome& outcome)
 {
+    markEntry(editor, outcome);
     if (outcome.stored)
-        Q_EMIT entered(&field, editor);
+        Q_EMIT entered(field, editor);
     if (outcome.changed)
         Q_EMIT dataChanged();
     if (!outcome.problem.isEmpty())
-        Q_EMIT entryRefused(static_cast<QWidget*>(editor)->accessibleName(), outcome.problem);
+        Q_EMIT entryRefused(static_cast<QWidget*>(editor), outcome.problem);
 }
 
 void BaseTaxPage::onFloatEditFinished()

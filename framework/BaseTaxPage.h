@@ -65,8 +65,8 @@ Q_SIGNALS:
     /// The user has given the field a value, be it the one that it had: in `editor`, a widget or a button group, or else with a button
     /// of the page. For a host that keeps the entries apart from what the calculation makes of them.
     void entered(CField* field, QObject* editor);
-    /// An edit has refused or cut an entry. Follows the other two where a part of it was stored.
-    void entryRefused(const QString& accessibleName, const QString& problem);
+    /// `editor` has refused or cut an entry, and stays marked until it takes one. Follows the other two where a part of it was stored.
+    void entryRefused(QWidget* editor, const QString& problem);
 
 public Q_SLOTS:
     void onFloatEditFinished();
@@ -95,7 +95,7 @@ protected:
 private:
     void bind(QObject* child);
     template <class Edit> void connectDate(Edit* edit, const FieldsByWidget& fields);
-    void announce(CField& field, QObject* editor, const EntryOutcome& outcome);
+    void announce(CField* field, QObject* editor, const EntryOutcome& outcome);
     void storeAmount(QWidget* edit, CField& field);
     void storeText(QWidget* edit, CField& field);
     template <class Object> CField* senderField(const std::map<Object*, CField*>& fields) const;

@@ -2,8 +2,93 @@
 
 #include <framework/Tables.h>
 
+#include <QEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+namespace {
+
+constexpr const char* markName = "entryMark";
+
+/// Lies over its editor, lets every click through, and keeps what the mark hides of the editor's own texts.
+class EntryMark : public QWidget
+{
+public:
+    explicit EntryMark(QWidget* editor)
+        : QWidget(editor), m_ownToolTip(editor->toolTip()), m_ownDescription(editor->accessibleDescription())
+    {
+        setObjectName(markName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(editor->rect());
+        editor->installEventFilter(this);
+        show();
+    }
+
+    static EntryMark* of(const QWidget& editor)
+    {
+        return static_cast<EntryMark*>(editor.findChild<QWidget*>(markName, Qt::FindDirectChildrenOnly));
+    }
+
+    void say(const QString& problem)
+    {
+        raise();
+        parentWidget()->setToolTip("<p>" + problem.toHtmlEscaped() + "</p>"); // a rich text wraps
+        parentWidget()->setAccessibleDescription(problem);
+    }
+
+    void remove()
+    {
+        parentWidget()->setToolTip(m_ownToolTip);
+        parentWidget()->setAccessibleDescription(m_ownDescription);
+        delete this;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+    // The active colour, so that the mark does not fade while another window has the focus.
+    void paintEvent(QPaintEvent*) override
+    {
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        QColor tint = colour;
+        tint.setAlphaF(0.15F);
+        QPainter painter(this);
+        painter.fillRect(rect(), tint);
+        painter.setPen(colour);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+
+private:
+    QString m_ownToolTip;
+    QString m_ownDescription;
+};
+
+} // namespace
+
+void markEntry(QObject* editor, const EntryOutcome& outcome)
+{
+    auto* widget = qobject_cast<QWidget*>(editor);
+    if (!widget)
+        return;
+    if (!outcome.problem.isEmpty()) {
+        EntryMark* mark = EntryMark::of(*widget);
+        (mark ? mark : new EntryMark(widget))->say(outcome.problem);
+    } else if (outcome.stored) {
+        unmarkEntry(widget);
+    }
+}
+
+void unmarkEntry(QWidget* editor)
+{
+    if (EntryMark* mark = EntryMark::of(*editor))
+        mark->remove();
+}
 
 void StyledCheckBox::showValue(bool ticked)
 {

@@ -1,6 +1,7 @@
 #include <host/FormView.h>
 
 #include <framework/BaseTaxPage.h>
+#include <framework/Widgets.h>
 #include <host/HostError.h>
 #include <host/SuppliedPanel.h>
 #include <host/Wording.h>
@@ -109,8 +110,13 @@ void FormView::startNewYear()
 {
     m_driver->startNewYear();
     refresh();
+    for (const Refusal& refusal : m_refusals)
+        if (refusal.editor)
+            unmarkEntry(refusal.editor);
+    m_refusals.clear();
     m_endedBy = nullptr;
-    emit noticed({}, {});
+    m_remark = {};
+    report();
 }
 
 void FormView::focusFirstEntry()
@@ -132,13 +138,23 @@ void FormView::customEvent(QEvent* event)
         if (answered)
             onEntered(nullptr, nullptr);
     } catch (const HostError& error) {
-        onRefused({}, error.message());
+        notice({}, [message = error.message()] { return message; });
     }
+}
+
+QList<Notice> FormView::refusals() const
+{
+    QList<Notice> refused;
+    for (const Refusal& refusal : m_refusals)
+        if (refusal.editor)
+            refused.prepend({refusal.editor->accessibleName(), refusal.problem});
+    return refused;
 }
 
 void FormView::onEntered(CField* field, QObject* editor)
 {
     const Wording entry = wordingOf(field, editor);
+    forget(editor);
     if (field)
         m_driver->enter(*field);
     m_driver->calculate();
@@ -153,9 +169,17 @@ void FormView::onEntered(CField* field, QObject* editor)
     });
 }
 
-void FormView::onRefused(const QString& name, const QString& problem)
+void FormView::onRefused(QWidget* editor, const QString& problem)
 {
-    notice(name, [problem] { return problem; });
+    forget(editor);
+    m_refusals.push_back({editor, problem});
+    m_remark = {}; // the refusal is the latest
+    report();
+}
+
+void FormView::forget(const QObject* editor)
+{
+    std::erase_if(m_refusals, [editor](const Refusal& refusal) { return refusal.editor == editor; });
 }
 
 // One click can end an entry and make the next. That must not wipe what nobody has had the time to read.
@@ -168,8 +192,12 @@ void FormView::notice(const QString& name, const Remark& remark)
         m_noticedName = name;
         m_remark = remark;
     }
-    const QString text = m_remark();
-    emit noticed(text.isEmpty() ? QString() : m_noticedName, text);
+    report();
+}
+
+void FormView::report()
+{
+    emit noticed(m_remark ? Notice(m_noticedName, m_remark()) : Notice(), refusals());
 }
 
 void FormView::refresh()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <host/Driver.h>
+#include <host/StatusLine.h>
 
 #include <QPointer>
 #include <QWidget>
 
 #include <list>
 #include <memory>
+#include <vector>
 
 class QListWidget;
 class QPlainTextEdit;
@@ -26,11 +28,13 @@ public:
     void startNewYear();
     /// Puts the cursor into the first entry of the page that is showing.
     void focusFirstEntry();
+    /// The entries that were refused or cut, and whose editors have taken none since: latest first.
+    QList<Notice> refusals() const;
 
 signals:
     void dataChanged();
-    /// What there is to say of the latest entry, and the name of its line. Both are empty when it stands as it was given.
-    void noticed(const QString& name, const QString& text);
+    /// What there is to say of the latest entry, empty when it stands as it was given, and the refusals.
+    void noticed(const Notice& latest, const QList<Notice>& refused);
 
 protected:
     /// Receives the pages' requests.
@@ -42,8 +46,11 @@ private:
 
     QWidget* makeTabs();
     void onEntered(CField* field, QObject* editor);
-    void onRefused(const QString& name, const QString& problem);
+    void onRefused(QWidget* editor, const QString& problem);
+    /// Ends the editor's refusal, if it has one.
+    void forget(const QObject* editor);
     void notice(const QString& name, const Remark& remark);
+    void report();
     void refresh();
 
     std::unique_ptr<Driver> m_driver;
@@ -56,4 +63,11 @@ private:
     QString m_noticedName;
     Remark m_remark;
     QPointer<QWidget> m_endedBy;
+
+    struct Refusal
+    {
+        QPointer<QWidget> editor; ///< null once it has gone, which ends the refusal
+        QString problem;
+    };
+    std::vector<Refusal> m_refusals; ///< oldest first, one for each editor
 };

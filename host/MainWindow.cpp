@@ -39,6 +39,17 @@ QString fileFilter()
     return MainWindow::tr("Orvane forms (*.orvane);;All files (*)");
 }
 
+/// The refused entries under their count, one a line, for a question.
+QString listed(const QList<Notice>& refused)
+{
+    if (refused.isEmpty())
+        return {};
+    QStringList lines{refusedCount(refused.size()) + u':'};
+    for (const Notice& notice : refused)
+        lines << notice.line();
+    return lines.join(u'\n');
+}
+
 void showError(QWidget* parent, const HostError& error)
 {
     QString message = error.message();
@@ -86,8 +97,8 @@ void MainWindow::addMenus()
     QMenu* menu = menuBar()->addMenu(tr("&File"));
     menu->addAction(tr("&New"), QKeySequence::New, this, &MainWindow::newForm);
     menu->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::open);
-    menu->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::save);
-    menu->addAction(tr("Save &As…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, this, &MainWindow::saveAs);
+    menu->addAction(tr("&Save"), QKeySequence::Save, this, [this] { save(false); });
+    menu->addAction(tr("Save &As…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, this, [this] { save(true); });
     menu->addSeparator();
     menu->addAction(tr("New &Year"), Qt::CTRL | Qt::SHIFT | Qt::Key_N, this, &MainWindow::newYear);
     menu->addSeparator();
@@ -100,8 +111,8 @@ void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path)
     delete m_view;
     m_view = new FormView(std::move(driver));
     connect(m_view, &FormView::dataChanged, this, [this] { setWindowModified(true); });
-    connect(m_view, &FormView::noticed, m_status, &StatusLine::showNotice);
-    m_status->showNotice({}, {});
+    connect(m_view, &FormView::noticed, m_status, &StatusLine::showNotices);
+    m_status->showNotices({}, {});
     m_splitter->addWidget(m_view);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes(sizes);
@@ -121,19 +132,21 @@ const CatalogueEntry& MainWindow::openEntry() const
     return *findForm(m_view->driver().form().formNumber());
 }
 
+// What was typed into a refused entry is unsaved work too.
 bool MainWindow::mayLeave(const QString& declining)
 {
-    const QString notice = m_status->currentMessage();
     m_view->storeEntryInProgress();
-    if (!isWindowModified() && m_status->currentMessage() == notice) // an entry that has just been refused is unsaved work too
+    const QList<Notice> refused = m_view->refusals();
+    if (!isWindowModified() && refused.isEmpty())
         return true;
     QMessageBox question(QMessageBox::Warning, tr("Unsaved work"), tr("The form has changes that are not saved. Save them?"),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setInformativeText(listed(refused));
     question.setDefaultButton(QMessageBox::Save);
     if (!declining.isEmpty())
         question.button(QMessageBox::Discard)->setText(declining);
     const int answer = question.exec();
-    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && write(false));
 }
 
 /// A menu sends an empty status tip, which would wipe the notice.
@@ -181,23 +194,31 @@ void MainWindow::open()
     }
 }
 
-bool MainWindow::save()
-{
-    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
-}
-
-bool MainWindow::saveAs()
-{
-    const QString suggestion = m_path.isEmpty() ? openEntry().name + QStringLiteral(".orvane") : m_path;
-    QFileDialog dialog(this, tr("Save As"), suggestion, fileFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("orvane");
-    return dialog.exec() == QDialog::Accepted && saveTo(dialog.selectedFiles().constFirst());
-}
-
-bool MainWindow::saveTo(const QString& path)
+bool MainWindow::save(bool asAnotherFile)
 {
     m_view->storeEntryInProgress();
+    if (const QList<Notice> refused = m_view->refusals(); !refused.isEmpty()) {
+        QMessageBox question(QMessageBox::Warning, tr("Entries not as typed"), tr("Save the form as it stands?"),
+                             QMessageBox::Save | QMessageBox::Cancel, this);
+        question.setInformativeText(listed(refused));
+        question.setDefaultButton(QMessageBox::Cancel);
+        if (question.exec() != QMessageBox::Save)
+            return false;
+    }
+    return write(asAnotherFile);
+}
+
+bool MainWindow::write(bool asAnotherFile)
+{
+    QString path = m_path;
+    if (asAnotherFile || path.isEmpty()) {
+        QFileDialog dialog(this, tr("Save As"), path.isEmpty() ? openEntry().name + QStringLiteral(".orvane") : path, fileFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("orvane");
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        path = dialog.selectedFiles().constFirst();
+    }
     try {
         saveForm(m_view->driver(), path);
     } catch (const HostError& error) {

@@ -37,9 +37,10 @@ private:
     void chooseForm();
     void newForm();
     void open();
-    bool save();
-    bool saveAs();
-    bool saveTo(const QString& path);
+    /// Stores the entry in progress, and asks first while an entry stands refused.
+    bool save(bool asAnotherFile);
+    /// Saves under the present name, or one that the user chooses.
+    bool write(bool asAnotherFile);
     void newYear();
 
     QSplitter* m_splitter;

@@ -2,17 +2,39 @@
 
 #include <QStatusBar>
 
-/// One line that says what became of an entry. Where it runs out of room it shortens the entry's name, and keeps what there is to say.
+#include <functional>
+
+/// What there is to say of an entry, and the name of its line without its closing punctuation.
+struct Notice
+{
+    Notice() = default;
+    Notice(const QString& name, const QString& text);
+
+    /// "Name: text", or the text alone.
+    QString line() const;
+
+    QString name;
+    QString text;
+};
+
+/// Goes before the notices of the entries that stand refused.
+QString refusedCount(qsizetype count);
+
+/// One line that says what became of the latest entry, and then what stays refused, latest first. Where it runs out of room it shortens
+/// the entries' names, and keeps what there is to say.
 class StatusLine : public QStatusBar
 {
 public:
-    /// Both empty clear the line.
-    void showNotice(const QString& name, const QString& text);
+    /// An empty latest notice and no refusals clear the line.
+    void showNotices(const Notice& latest, const QList<Notice>& refused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_name;
-    QString m_text;
+    /// The line's parts, one for each notice, with each name as `shown` gives it.
+    QStringList parts(const std::function<QString(const QString&)>& shown) const;
+
+    QList<Notice> m_notices; ///< the latest entry's, if it has one, and then the refusals
+    qsizetype m_refusedCount = 0;
 };

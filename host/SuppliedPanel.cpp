@@ -74,10 +74,11 @@ void SuppliedPanel::onEntry(QLineEdit* edit, const std::function<EntryOutcome()>
 
 void SuppliedPanel::announce(QWidget* editor, const EntryOutcome& outcome)
 {
+    markEntry(editor, outcome);
     if (outcome.stored)
         emit entered(m_fields.at(editor), editor);
     if (!outcome.problem.isEmpty())
-        emit entryRefused(editor->accessibleName(), outcome.problem);
+        emit entryRefused(editor, outcome.problem);
 }
 
 QWidget* SuppliedPanel::amountEditor(double* amount)

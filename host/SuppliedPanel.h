@@ -25,7 +25,7 @@ public:
 signals:
     // As a page's. The field is null for a value that is none.
     void entered(CField* field, QObject* editor);
-    void entryRefused(const QString& accessibleName, const QString& problem);
+    void entryRefused(QWidget* editor, const QString& problem);
 
 private:
     QWidget* makeEditor(const SuppliedValue& supplied);

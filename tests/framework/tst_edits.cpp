@@ -238,7 +238,7 @@ private slots:
         QVERIFY(!widget->hasFocus());
         QTEST(refusals.count() == 1, "reported");
         for (const QVariantList& refusal : refusals)
-            QCOMPARE(refusal.first(), widget->accessibleName());
+            QCOMPARE(refusal.first().value<QWidget*>(), widget);
         if (qobject_cast<StyledDateEdit*>(widget))
             QCOMPARE(widget->property("text").toString().trimmed().replace('/', '-'), after.toString());
     }

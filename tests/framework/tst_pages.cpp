@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +59,21 @@ public:
 void leave(QWidget* widget)
 {
     QTest::keyClick(widget, Qt::Key_Tab);
+}
+
+/// Whether the edit shows the mark, whose frame takes its palette's highlight colour.
+bool showsMark(QWidget* widget)
+{
+    const QColor edge = widget->grab().toImage().pixelColor(0, widget->height() / 2);
+    return edge == widget->palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0xe0, 0x70, 0x20));
+    return dark;
 }
 
 } // namespace
@@ -143,6 +159,51 @@ private slots:
         page->PutDataToDoc();
         QCOMPARE(form->fld_text.value, "abcde");
         QCOMPARE(page->text->text(), "abcde");
+    }
+
+    void aRefusedOrCutEntryStaysMarkedUntilTheEditTakesOne_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("dark") << darkPalette();
+    }
+
+    void aRefusedOrCutEntryStaysMarkedUntilTheEditTakesOne()
+    {
+        QFETCH(QPalette, palette);
+        page->setPalette(palette);
+        page->amount->setToolTip("own tip");
+        page->amount->setAccessibleDescription("own description");
+        const QSignalSpy refusals(page.get(), &BaseTaxPage::entryRefused);
+        const std::tuple<QWidget*, QString, QString> wrongs[] = {
+            {page->amount, "1.840,00", "\"1.840,00\" was not taken"},
+            {page->text, "abcdefg", "the rest was cut"},
+            {page->date, "2026/02/30", "\"2026/02/30\" is not a whole, real date"},
+        };
+        for (const auto& [edit, typed, problem] : wrongs) {
+            typeInto(edit, typed);
+            leave(edit);
+            QCOMPARE(refusals.last().first().value<QWidget*>(), edit);
+            QVERIFY2(edit->accessibleDescription().contains(problem), qPrintable(edit->accessibleDescription()));
+            QVERIFY(edit->toolTip().contains(problem.toHtmlEscaped()));
+        }
+        QCOMPARE(form->fld_text.value, "abcde");
+        page->amount->setFocus();
+        leave(page->amount); // passing through is no entry
+        page->GetDataFromDoc();
+        for (const auto& [edit, typed, problem] : wrongs)
+            QVERIFY2(showsMark(edit), qPrintable(edit->objectName()));
+
+        const std::pair<QWidget*, QString> mended[] = {{page->amount, "7"}, {page->text, "ab"}, {page->date, "2026/02/03"}};
+        for (const auto& [edit, typed] : mended) {
+            typeInto(edit, typed);
+            leave(edit);
+            QVERIFY2(!showsMark(edit), qPrintable(edit->objectName()));
+        }
+        QCOMPARE(page->amount->toolTip(), "own tip");
+        QCOMPARE(page->amount->accessibleDescription(), "own description");
+        QCOMPARE(page->text->accessibleDescription(), "");
+        QCOMPARE(form->fld_date.value, QDate(2026, 2, 3));
     }
 
     void choicesAndTicks()

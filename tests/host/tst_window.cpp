@@ -37,7 +37,7 @@ class TestWindow : public QObject
         answers.emplace_back([this, button](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
-            lastMessage = box->text();
+            lastMessage = box->text() + u'\n' + box->informativeText();
             click(box->button(button));
         });
     }
@@ -191,10 +191,90 @@ private slots:
         pick("t777s");
         typeInto(edit("fld_8810"), "1,25.0.0");
         QVERIFY(clickOn("fld_T2200S").contains("1,25.0.0"));
-        QCOMPARE(clickOn("fld_KeepDoc"), "");
+        QVERIFY(clickOn("fld_KeepDoc").contains("1,25.0.0")); // and stays until it is mended
+        typeInto(edit("fld_8810"), "125");
         typeInto(edit("fld_home_11"), "900"); // which stands once it is ticked
         QCOMPARE(clickOn("fld_ws_overwrite_11"), "");
         QCOMPARE(edit("fld_home_11")->text(), "900.00");
+    }
+
+    void aRefusedEntryStaysInSightUntilMended()
+    {
+        pick("t185");
+        QLineEdit* amount = edit("fld_pad_amount");
+        QLineEdit* code = edit("supplied_fld_pad_code");
+        const QString ownTip = amount->toolTip();
+        const QString ownDescription = amount->accessibleDescription();
+        const auto status = [this] { return window->statusBar()->currentMessage(); };
+        typeInto(amount, "18400");
+        tab();
+        typeInto(amount, "1.840,00");
+        tab();
+        typeInto(edit("fld_pad_branch"), "12345");
+        tab();
+        QCOMPARE(amount->text(), "18,400.00");
+        QVERIFY2(status().startsWith("1 entry is not as typed — for the amount of: \"1.840,00\" was not taken."), qPrintable(status()));
+        QVERIFY(amount->accessibleDescription().startsWith("\"1.840,00\" was not taken."));
+        QVERIFY(amount->toolTip().contains("1.840,00"));
+
+        typeInto(code, "RESULT-CODE-TOO-LONG-BY-FOUR");
+        tab();
+        QVERIFY2(status().startsWith("2 entries are not as typed — Submission result code: It takes at most 20 characters"),
+                 qPrintable(status()));
+        QVERIFY(status().contains(" · for the amount of: \"1.840,00\""));
+        QVERIFY(code->accessibleDescription().contains("cut"));
+
+        typeInto(amount, "250 000");
+        tab();
+        QVERIFY2(status().startsWith("2 entries are not as typed — for the amount of: \"250 000\""), qPrintable(status()));
+        QVERIFY(!status().contains("1.840,00"));
+
+        typeInto(amount, "1840");
+        tab();
+        QCOMPARE(amount->toolTip(), ownTip);
+        QCOMPARE(amount->accessibleDescription(), ownDescription);
+        QVERIFY2(status().startsWith("1 entry is not as typed — Submission result code"), qPrintable(status()));
+        typeInto(code, "A1");
+        tab();
+        QCOMPARE(status(), "");
+        QCOMPARE(code->accessibleDescription(), "");
+    }
+
+    // Finished or in progress, what was typed into a refused entry is unsaved work.
+    void savingOrLeavingWhileAnEntryStandsRefusedAsksFirst()
+    {
+        const QString path = directory.filePath("refused.orvane");
+        typeInto(edit("fld_1"), "900");
+        willChoose(path);
+        shortcut(Qt::Key_S);
+        typeInto(edit("fld_1"), "9 00");
+        tab();
+        const std::function<void()> ways[] = {
+            [this] { shortcut(Qt::Key_S); },       [this] { shortcut(Qt::Key_S, Qt::ShiftModifier); }, [this] { shortcut(Qt::Key_N); },
+            [this] { shortcut(Qt::Key_O); },       [this] { shortcut(Qt::Key_N, Qt::ShiftModifier); }, [this] { pick("t5004"); },
+            [this] { QVERIFY(!window->close()); },
+        };
+        for (const auto& way : ways) {
+            lastMessage.clear();
+            willPress(QMessageBox::Cancel);
+            way();
+            activate();
+            QVERIFY2(lastMessage.contains("1 entry is not as typed:\nOpening balance of deferred"), qPrintable(lastMessage));
+            QVERIFY(chosenTitle().startsWith("T1212"));
+            QVERIFY(edit("fld_1")->accessibleDescription().contains("\"9 00\""));
+        }
+
+        typeInto(edit("fld_65210"), "4OO"); // stored, and refused, by the save
+        willPress(QMessageBox::Save);
+        shortcut(Qt::Key_S);
+        QVERIFY2(lastMessage.contains("2 entries are not as typed:\nBenefits that can no longer be deferred: \"4OO\""),
+                 qPrintable(lastMessage));
+        QCOMPARE(valuesOf(loadForm(path)->form())["fld_1"], 900);
+
+        willPress(QMessageBox::Discard);
+        shortcut(Qt::Key_N, Qt::ShiftModifier);
+        QCOMPARE(window->statusBar()->currentMessage(), "");
+        QCOMPARE(edit("fld_1")->accessibleDescription(), "");
     }
 
     void opensNoLargerThanTheScreen()
