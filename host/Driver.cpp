@@ -8,6 +8,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr char sinMask[] = "000000000";
+
+} // namespace
+
 void Driver::calculate()
 {
     m_entries.putBack();
@@ -86,5 +92,5 @@ void Driver::supply(CField& field, const QString& label, const QStringList& choi
 void Driver::supplySin(CField& field, const QString& label)
 {
     supply(field, label);
-    m_supplied.back().inputMask = QString(9, u'0');
+    m_supplied.back().inputMask = sinMask;
 }
