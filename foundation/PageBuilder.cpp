@@ -112,8 +112,28 @@ void Grid::rows(int count, const std::vector<Cell>& cells)
         numbered.reserve(cells.size());
         for (const Cell& cell : cells)
             numbered.push_back(cell.forRow(number));
+        m_rowNumber = number;
         row(numbered);
     }
+    m_rowNumber = 0;
+}
+
+void Grid::heading(const QString& text)
+{
+    m_caption.clear();
+    row(cells::wrapped(text).bold(12).rest());
+}
+
+void Grid::subheading(const QString& text)
+{
+    m_caption.clear();
+    row(cells::wrapped(text).bold(10).rest());
+}
+
+void Grid::caption(const QString& text)
+{
+    m_caption = m_builder.translate(text);
+    row(cells::wrapped(text).bold(8).rest());
 }
 
 void Grid::captioned(const std::vector<Captioned>& entries)
@@ -171,11 +191,22 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
     else
         widget->setObjectName(
             m_builder.nextName(qobject_cast<UnderlineLabel*>(widget) ? QStringLiteral("underlineLabel") : QStringLiteral("label")));
-    if (cell.role == Role::Entry && cell.text.isEmpty())
+    const bool isNamed = cell.role == Role::Entry && cell.text.isEmpty();
+    if (isNamed)
         widget->setAccessibleName(accessibleName);
     for (const auto& setting : cell.settings)
         setting(widget);
+    if (isNamed && m_rowNumber > 0)
+        widget->setAccessibleName(inRepeatedRow(widget->accessibleName()));
     return widget;
+}
+
+// The columns name the entries of every row alike, and a page may hold several tables of the same columns.
+QString Grid::inRepeatedRow(const QString& column) const
+{
+    const QString row = m_caption.isEmpty() ? m_builder.translate(QStringLiteral("Row %1")).arg(m_rowNumber)
+                                            : m_builder.translate(QStringLiteral("%1, row %2")).arg(m_caption).arg(m_rowNumber);
+    return column.isEmpty() || column == m_caption ? row : row + QStringLiteral(": ") + column;
 }
 
 Lines::Lines(PageBuilder& builder, int innermostColumn) : Grid(builder, lineColumns(innermostColumn, builder.amountSize().width())) {}

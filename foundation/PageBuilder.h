@@ -48,9 +48,10 @@ public:
     void captioned(const std::vector<Captioned>& entries);
 
     // Rows of one text, across all columns.
-    void heading(const QString& text) { row(cells::wrapped(text).bold(12).rest()); }
-    void subheading(const QString& text) { row(cells::wrapped(text).bold(10).rest()); }
-    void caption(const QString& text) { row(cells::wrapped(text).bold(8).rest()); }
+    void heading(const QString& text);
+    void subheading(const QString& text);
+    /// Also names the entries of the repeated rows below it, up to the next heading.
+    void caption(const QString& text);
     void note(const QString& text) { row(cells::wrapped(text).rest()); }
 
     /// An empty row between groups of rows.
@@ -69,12 +70,16 @@ protected:
 
 private:
     QWidget* make(const Cell& cell, const QString& accessibleName);
+    /// The name of an entry in a repeated row, from the name of its column.
+    QString inRepeatedRow(const QString& column) const;
 
     QGridLayout* m_layout;
     int m_row = 1;
     std::vector<int> m_freeFromRow;  ///< by column: the first row below a tall cell
     std::vector<QString> m_captions; ///< by column: the text above it, which names its entries
     bool m_captionsUsed = false;
+    QString m_caption;   ///< of the table that is being written
+    int m_rowNumber = 0; ///< of the repeated row that is being placed, from 1
 };
 
 /// Printed lines: a description, and then a mark, an amount and a number for each amount column.

@@ -1,6 +1,5 @@
 #include <host/SuppliedPanel.h>
 
-#include <foundation/FormFields.h>
 #include <framework/Widgets.h>
 
 #include <QGridLayout>
@@ -125,8 +124,7 @@ QWidget* SuppliedPanel::textEditor(CString* text, const SuppliedValue& supplied)
 {
     const int maxLength = supplied.value.maxLength();
     auto* edit = new StringLineEdit;
-    if (supplied.field && static_cast<CStringField*>(supplied.field)->initial == phoneMask)
-        edit->setInputMask(phoneMask);
+    edit->setInputMask(supplied.inputMask);
     m_refreshers.emplace_back([=] { edit->showValue(*text); });
     onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
     return edit;

@@ -16,11 +16,18 @@ need() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
+    local by_hand="As root, run: apt-get update && apt-get install ${missing[*]}"
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}. $by_hand" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -q </dev/null >&2 || true
     if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}" </dev/null >&2; then
-        echo "Could not install the missing packages. As root, run: apt-get install ${missing[*]}" >&2
+        echo "Could not install the missing packages. $by_hand" >&2
         return 1
     fi
 }

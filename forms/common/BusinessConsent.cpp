@@ -15,13 +15,17 @@ Representative Representative::firstOf(Row individual, Row group, Row firm)
     return {};
 }
 
-EntityEntry* businessEntity(const CStringField& name, const CStringField& number)
+CString clientNumber(const CStringField& number, qsizetype length)
 {
-    const CString identifier = number.GetTrimedString();
-    if (identifier.GetLength() < businessNumberLength)
+    return number.value.simplified().remove(u' ').left(length);
+}
+
+EntityEntry* businessEntity(const CStringField& name, const CString& clientNumber)
+{
+    if (clientNumber.GetLength() < businessNumberLength)
         return nullptr;
     auto* entity = new EntityEntry(0);
-    entity->update({}, name.GetTrimedString(), EntityEntry::Corporation, identifier);
+    entity->update({}, name.GetTrimedString(), EntityEntry::Corporation, clientNumber);
     return entity;
 }
 

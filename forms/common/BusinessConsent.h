@@ -29,8 +29,11 @@ struct Representative
     CString name{};
 };
 
-/// A new record of the business, or null while its number is too short.
-EntityEntry* businessEntity(const CStringField& name, const CStringField& number);
+/// The business number as a consent files it, and as its filer is named: without blanks, and of at most `length` characters when a
+/// length is given.
+CString clientNumber(const CStringField& number, qsizetype length = -1);
+/// A new record of the business, with the number that the consent files, or null while that is shorter than a business number.
+EntityEntry* businessEntity(const CStringField& name, const CString& clientNumber);
 
 /// A form is signed today at the latest.
 bool isSignatureDate(const CDateField& date);

@@ -51,7 +51,7 @@ bool TaxData_RC59_e::expiresAfterToday() const
 
 EntityEntry* TaxData_RC59_e::deduceEntity()
 {
-    return businessEntity(fld_BusiName, fld_BusiNum);
+    return businessEntity(fld_BusiName, clientNumber(fld_BusiNum, businessNumberLength));
 }
 
 int TaxData_RC59_e::Calculate()
@@ -91,7 +91,7 @@ int TaxData_RC59_e::Validate(unsigned char, std::list<CString>& messages)
 
 int TaxData_RC59_e::getXMLContent(CString& out) const
 {
-    writeClient(out, fld_BusiNum.value.simplified().remove(u' ').left(businessNumberLength), fld_BusiName);
+    writeClient(out, clientNumber(fld_BusiNum, businessNumberLength), fld_BusiName);
 
     writeXMLOpenTagString(out, "xscop:representativeData");
     writeIdentification(out, representative());

@@ -48,7 +48,7 @@ bool TaxData_RC59X_e::needsRepresentative() const
 
 EntityEntry* TaxData_RC59X_e::deduceEntity()
 {
-    return businessEntity(fld_BusiName, fld_BusiNum);
+    return businessEntity(fld_BusiName, clientNumber(fld_BusiNum));
 }
 
 int TaxData_RC59X_e::Calculate()
@@ -80,7 +80,7 @@ int TaxData_RC59X_e::Validate(unsigned char, std::list<CString>& messages)
 
 int TaxData_RC59X_e::getXMLContent(CString& out) const
 {
-    writeClient(out, fld_BusiNum, fld_BusiName);
+    writeClient(out, clientNumber(fld_BusiNum), fld_BusiName);
     writeXMLString(out, "xscop:cancellationCode", cancellationCode(fld_Part4Cancel));
     if (needsRepresentative()) {
         Representative cancelled = representative();

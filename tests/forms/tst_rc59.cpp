@@ -1,4 +1,5 @@
 #include <forms/rc59/TaxData_RC59_e.h>
+#include <forms/rc59x/TaxData_RC59X_e.h>
 #include <tests/support/Support.h>
 
 namespace {
@@ -138,15 +139,43 @@ private slots:
             QVERIFY(form.getAuthLevel(level).contains(code));
     }
 
-    void namesTheBusinessOnceItsNumberIsWhole()
+    void namesTheFilerByTheNumberThatItFiles_data()
     {
-        TaxData_RC59_e form;
-        fill(form, {{"fld_BusiName", " Acme "}, {"fld_BusiNum", " 12345678 "}});
-        QVERIFY(!form.deduceEntity());
-        form.fld_BusiNum = " 123456782 ";
-        const std::unique_ptr<EntityEntry> filer(form.deduceEntity());
-        QCOMPARE(QStringList({filer->first, filer->second, filer->identifier}), QStringList({"", "Acme", "123456782"}));
-        QCOMPARE(filer->type, 2);
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("filedByRC59");
+        QTest::addColumn<QString>("filedByRC59X");
+        const auto row = [](const char* name, const char* number, const char* filedByRC59, const char* filedByRC59X) {
+            QTest::newRow(name) << QString(number) << QString(filedByRC59) << QString(filedByRC59X);
+        };
+        row("the number alone", "123456782", "123456782", "123456782");
+        row("in groups", " 12345 678\u00A02 ", "123456782", "123456782");
+        row("with its account", "123456782 RC 0001", "123456782", "123456782RC0001");
+        row("eight digits in nine places", " 1234 5678 ", "12345678", "12345678");
+        row("none", "  ", "", "");
+    }
+
+    // The host takes the filer's identifier for the number that the consent files: they must never differ.
+    void namesTheFilerByTheNumberThatItFiles()
+    {
+        QFETCH(QString, number);
+        const auto check = [&number](auto form, const QString& filed) {
+            fill(form, {{"fld_BusiName", " Acme "}, {"fld_BusiNum", number}});
+            CString xml;
+            form.getXMLContent(xml);
+            QCOMPARE(xmlTexts("<x xmlns:xscop=\"x\">" + xml + "</x>", "xscop:clientBusinessNumber"), QStringList(filed));
+            const std::unique_ptr<EntityEntry> filer(form.deduceEntity());
+            if (filed.size() < 9) {
+                QVERIFY(!filer);
+                return;
+            }
+            QVERIFY(filer);
+            QCOMPARE(QStringList({filer->first, filer->second, filer->identifier}), QStringList({"", "Acme", filed}));
+            QCOMPARE(filer->type, 2);
+        };
+        QFETCH(QString, filedByRC59);
+        check(TaxData_RC59_e(), filedByRC59);
+        QFETCH(QString, filedByRC59X);
+        check(TaxData_RC59X_e(), filedByRC59X);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <forms/t5004/TaxForm_T5004.h>
 #include <framework/Events.h>
 #include <framework/Widgets.h>
+#include <host/Catalogue.h>
 #include <tests/support/SampleForm.h>
 #include <tests/support/Support.h>
 
@@ -345,6 +346,35 @@ private slots:
         }
         SamplePage::sendToHost(page->m_eventReceiver, std::make_unique<EventByEventID>(1832));
         QCOMPARE(ids, QList<int>{1831});
+    }
+
+    // The status line names an entry by its accessible name, which must tell it from every other entry on the form.
+    void entriesAreNamedSoThatAPersonFindsThem_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char* form, const char* entry, const char* name) { QTest::addRow("%s", entry) << form << entry << name; };
+        row("t1135", "fld_FundMax_3", "1. Funds held outside Canada, row 3: Max fund held during the year");
+        row("t1135", "fld_ShareMax_12",
+            "2. Shares of non-resident corporations (other than foreign affiliates), row 12: Max cost amount during the year");
+        row("t1135", "fld_InterestCountry_1", "4. Interests in non-resident trusts, row 1: Country code (3 letters)");
+        row("t1135", "fld_FundEndTotal", "Total Funds held at year end");
+        row("sch12", "fld_Amount_4", "Row 4: Amount paid (including tax)");
+        row("t1adj", "fld_explain_2", "Other details or explanations, row 2");
+        row("t1013", "fld_ExpiryDate", "Authorization expiry date");
+        row("t3010", "fld_BN1", "3.BN/registration number:");
+        row("t3010", "fld_BN2", "3.BN/registration number: RR");
+    }
+
+    void entriesAreNamedSoThatAPersonFindsThem()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, entry);
+        const auto driver = findForm(form)->create();
+        const OpenPages open(driver->form());
+        QVERIFY(open.find(entry));
+        QTEST(open.find(entry)->accessibleName(), "name");
     }
 };
 

@@ -9,7 +9,9 @@
 #include <tests/support/Support.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -213,6 +215,47 @@ private slots:
         Window window(form);
         window.enter(steps);
         compareFields(valuesOf(window.driver().form()), expected);
+    }
+
+    void sinInGroupsIsStoredAsItsDigits_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        for (const auto& [form, field] : {std::pair{"t183", "fld_SIN"},
+                                          {"t185", "fld_SIN"},
+                                          {"rc71", "fld_SIN"},
+                                          {"t1013", "fld_ID"},
+                                          {"t1135", "fld_SIN"},
+                                          {"t1172", "fld_SIN"},
+                                          {"t2205", "fld_SIN"}})
+            QTest::newRow(form) << form << field;
+    }
+
+    // As a person copies it from a card or a letter: typed or pasted, in groups, over the SIN that was there.
+    void sinInGroupsIsStoredAsItsDigits()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        Window window(form);
+        auto* edit = qobject_cast<QLineEdit*>(window->findChild<QWidget*>("supplied_" + field));
+        QVERIFY(edit);
+        const auto stored = [&] { return valuesOf(window.driver().form())[field].toString(); };
+
+        window.enter({field, "046 454 286"});
+        QCOMPARE(stored(), "046454286");
+        window.enter({field, "130-692-544"});
+        QCOMPARE(stored(), "130692544");
+
+        QApplication::clipboard()->setText(" 046-454-286 ");
+        window->show(); // for Tab to take the focus elsewhere
+        QVERIFY(QTest::qWaitForWindowActive(window.operator->()));
+        edit->setFocus();
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(stored(), "046454286");
+        QCOMPARE(window.notice(), "");
     }
 
     void noticeStaysUntilTheNextEntry_data()

@@ -34,9 +34,11 @@ struct Ui_TaxForm_T1013New_tab1
         contact.row("Representative mailing address:", text("fld_AddrOfRep"), label("Phone:").right(), phone("fld_WorkPhone"));
 
         Grid expiry = page.grid({400, 116});
-        expiry.subheading("Authorization expiry date");
+        const QString expiryDate = "Authorization expiry date"; // which the sentence beside the date continues from the line above
+        expiry.subheading(expiryDate);
         expiry.note("Enter an expiry date, if applicable, otherwise the authorization will stay in effect until you or");
-        expiry.row("your representative cancels it or we are notified of your death. (yyyy/mm/dd)", date("fld_ExpiryDate"));
+        expiry.row("your representative cancels it or we are notified of your death. (yyyy/mm/dd)",
+                   date("fld_ExpiryDate").describedAs(expiryDate));
 
         Grid cancel = page.grid({20, 174, stretching(160), stretching(160)});
         const auto option = [&](int id, const QString& wording) {

@@ -16,9 +16,10 @@ struct Ui_TaxForm_T3010_tab1
         identification.gap();
         identification.captioned({{"1.Charity name", text("fld_CharityName").rest()}});
         const QString webAddress = "4.Web address (if applicable)";
-        identification.row("2.Return for fiscal period ending:", label("3.BN/registration number:").span(3), webAddress);
-        identification.row(date("fld_EndDate"), text("fld_BN1"), label("RR").centred(), text("fld_BN2"),
-                           text("fld_WebAddr").describedAs(webAddress));
+        const QString number = "3.BN/registration number:"; // above both parts, of which the second follows "RR"
+        identification.row("2.Return for fiscal period ending:", label(number).span(3), webAddress);
+        identification.row(date("fld_EndDate"), text("fld_BN1").describedAs(number), label("RR").centred(),
+                           text("fld_BN2").describedAs(number + " RR"), text("fld_WebAddr").describedAs(webAddress));
 
         Questions questions(page);
         questions.row(label("Name:").span(2), wrapped("BN (9 digits, 2 letters, 4 digits)").rest());
