@@ -10,6 +10,19 @@ namespace {
 
 constexpr const char* markName = "entryMark";
 
+} // namespace
+
+// The strength of the palette's highlight, which stands out from every background, but red, so that a mark is never taken for the
+// focus or a selection. The active colour, so that the mark does not fade while another window has the focus.
+QColor markColour(const QPalette& palette)
+{
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    constexpr int leastSaturation = 160; // a grey highlight gives no hue to speak of
+    return QColor::fromHsv(0, qMax(highlight.hsvSaturation(), leastSaturation), highlight.value());
+}
+
+namespace {
+
 /// Lies over its editor, lets every click through, and keeps what the mark hides of the editor's own texts.
 class EntryMark : public QWidget
 {
@@ -51,10 +64,9 @@ protected:
         return false;
     }
 
-    // The active colour, so that the mark does not fade while another window has the focus.
     void paintEvent(QPaintEvent*) override
     {
-        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor colour = markColour(palette());
         QColor tint = colour;
         tint.setAlphaF(0.15F);
         QPainter painter(this);

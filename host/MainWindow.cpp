@@ -139,10 +139,13 @@ bool MainWindow::mayLeave(const QString& declining)
     const QList<Notice> refused = m_view->refusals();
     if (!isWindowModified() && refused.isEmpty())
         return true;
-    QMessageBox question(QMessageBox::Warning, tr("Unsaved work"), tr("The form has changes that are not saved. Save them?"),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // Saving keeps the changes, but no refused entry: that it can only leave behind.
+    const bool modified = isWindowModified();
+    QMessageBox question(QMessageBox::Warning, modified ? tr("Unsaved work") : tr("Entries not as typed"),
+                         modified ? tr("The form has changes that are not saved. Save them?") : tr("Go on without these entries?"),
+                         (modified ? QMessageBox::Save : QMessageBox::NoButton) | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setInformativeText(listed(refused));
-    question.setDefaultButton(QMessageBox::Save);
+    question.setDefaultButton(modified ? QMessageBox::Save : QMessageBox::Cancel);
     if (!declining.isEmpty())
         question.button(QMessageBox::Discard)->setText(declining);
     const int answer = question.exec();

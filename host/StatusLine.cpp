@@ -2,13 +2,17 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
 
 constexpr QMargins margins(6, 0, 20, 0); // clear of the size grip
 const QString separator = QStringLiteral(" · ");
-const QString ellipsis = QStringLiteral("…");
+
+/// What there is to say, without the advice that follows its first sentence.
+QString firstSentence(const QString& text)
+{
+    const qsizetype end = text.indexOf(QStringLiteral(". "));
+    return end < 0 ? text : text.first(end + 1);
+}
 
 } // namespace
 
@@ -32,7 +36,7 @@ void StatusLine::showNotices(const Notice& latest, const QList<Notice>& refused)
 {
     m_notices = latest.text.isEmpty() ? refused : QList{latest} + refused;
     m_refusedCount = refused.size();
-    const QStringList whole = parts([](const QString& name) { return name; });
+    const QStringList whole = parts([](const QString& name) { return name; }, Detail::Whole);
     showMessage(whole.join(separator));
     QString tip;
     for (const QString& part : whole)
@@ -40,26 +44,37 @@ void StatusLine::showNotices(const Notice& latest, const QList<Notice>& refused)
     setToolTip(tip);
 }
 
-QStringList StatusLine::parts(const std::function<QString(const QString&)>& shown) const
+// The refusals after the latest are named only: what they say stands in their editors' tool tips, and the names let them be found.
+QStringList StatusLine::parts(const std::function<QString(const QString&)>& shown, Detail detail) const
 {
     QStringList parts;
-    for (const Notice& notice : m_notices)
-        parts << Notice(shown(notice.name), notice.text).line();
-    if (m_refusedCount > 0) {
-        QString& firstRefused = parts[m_notices.size() - m_refusedCount];
-        firstRefused = refusedCount(m_refusedCount) + " — " + firstRefused;
+    const qsizetype latestRefusal = m_notices.size() - m_refusedCount;
+    for (qsizetype index = 0; index < m_notices.size(); ++index) {
+        const Notice& notice = m_notices[index];
+        if (detail != Detail::Whole && index > latestRefusal && !notice.name.isEmpty())
+            parts << shown(notice.name);
+        else
+            parts << Notice(shown(notice.name), detail == Detail::Gist ? firstSentence(notice.text) : notice.text).line();
     }
+    if (m_refusedCount > 0)
+        parts[latestRefusal].prepend(refusedCount(m_refusedCount) + " — ");
     return parts;
+}
+
+// Where the whole does not fit, each part keeps the first sentence of what it says, a name longer than half the line is
+// shortened in its middle (its end may name the column of a table's row), and the older refusals trail off at the end.
+QString StatusLine::shownLine() const
+{
+    const int width = (rect() - margins).width();
+    const QFontMetrics metrics = fontMetrics();
+    if (const QString line = parts([](const QString& name) { return name; }, Detail::Brief).join(separator);
+        metrics.horizontalAdvance(line) <= width)
+        return line;
+    const auto fitting = [&](const QString& name) { return metrics.elidedText(name, Qt::ElideMiddle, width / 2); };
+    return metrics.elidedText(parts(fitting, Detail::Gist).join(separator), Qt::ElideRight, width);
 }
 
 void StatusLine::paintEvent(QPaintEvent*)
 {
-    const QRect room = rect() - margins;
-    const QFontMetrics metrics = fontMetrics();
-    const auto names = static_cast<int>(std::ranges::count_if(m_notices, [](const Notice& notice) { return !notice.name.isEmpty(); }));
-    const QString shortest = parts([](const QString& name) { return name.isEmpty() ? name : ellipsis; }).join(separator);
-    const int roomForNames = room.width() - metrics.horizontalAdvance(shortest) + names * metrics.horizontalAdvance(ellipsis);
-    const int nameWidth = qMax(roomForNames, room.width() / 4) / qMax(names, 1);
-    const QString fitted = parts([&](const QString& name) { return metrics.elidedText(name, Qt::ElideRight, nameWidth); }).join(separator);
-    QPainter(this).drawText(room, Qt::AlignVCenter | Qt::TextSingleLine, metrics.elidedText(fitted, Qt::ElideRight, room.width()));
+    QPainter(this).drawText(rect() - margins, Qt::AlignVCenter | Qt::TextSingleLine, shownLine());
 }

@@ -62,11 +62,12 @@ void leave(QWidget* widget)
     QTest::keyClick(widget, Qt::Key_Tab);
 }
 
-/// Whether the edit shows the mark, whose frame takes its palette's highlight colour.
+/// Whether the edit shows the mark: a frame of the palette's highlight turned red.
 bool showsMark(QWidget* widget)
 {
     const QColor edge = widget->grab().toImage().pixelColor(0, widget->height() / 2);
-    return edge == widget->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
+    return edge.hsvHue() == 0 && edge.value() == highlight.value() && edge.hsvSaturation() >= highlight.hsvSaturation();
 }
 
 QPalette darkPalette()

@@ -274,7 +274,8 @@ private slots:
         row("a limit in the panel", "t2048", {{"fld_ClaimPart", 10}}, "^Claimed for.*10.00.*0.00");
         row("no amount", "t1212", {{"fld_1", "250 000"}}, "^.+: \"250 000\" was not taken");
         row("a number longer than its mask", "t185", {{"fld_pad_bank", "0042"}}, "\"0042\" was not taken");
-        row("no number in the panel", "sch15", {{"m_taxpayerAge", "3x"}}, "^1 entry is not as typed — Taxpayer's age: \"3x\"");
+        row("no number in the panel", "sch15", {{"m_taxpayerAge", "3x"}},
+            "^1 entry is not as typed — Taxpayer's age: \"3x\" was not taken. Type a whole number such as 1,250,");
         row("no date in the panel", "t185", {{"fld_pad_datetime", "2027-02-30"}},
             "^1 entry is not as typed — Submission date: \"2027-02-30\"");
         row("no preparer", "rc59", {{"btnCOPY_REP_CONFIG1", true}}, "^Nothing was copied");

@@ -3,6 +3,7 @@
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/MainWindow.h>
+#include <host/StatusLine.h>
 #include <tests/support/Support.h>
 
 #include <QApplication>
@@ -240,6 +241,30 @@ private slots:
         QCOMPARE(code->accessibleDescription(), "");
     }
 
+    // The cells of a table share long captions: the line must keep the rows and columns that tell them apart.
+    void theStatusLineNamesEveryRefusalSoThatItCanBeFound()
+    {
+        StatusLine line;
+        line.resize(1280, 24);
+        const QString notTaken =
+            R"("1.840,00" was not taken. Type a number such as 1,250.00, below ten trillion and with at most 2 decimals.)";
+        const QString older = "3. Indebtedness owed by non-resident, row 2: Max cost amount during the year";
+        line.showNotices({}, {{"3. Indebtedness owed by non-resident, row 3: Income", notTaken}, {older, R"("1e5" was not taken.)"}});
+        QCOMPARE(line.shownLine(),
+                 R"(2 entries are not as typed — 3. Indebtedness owed by non-resident, row 3: Income: "1.840,00" was not taken. · )" +
+                     older);
+        QVERIFY(line.currentMessage().endsWith(older + R"(: "1e5" was not taken.)"));
+
+        const QString question = "Did the charity carry on, fund, or provide any resources through employees, volunteers, agents, joint "
+                                 "ventures, contractors, or any other individuals, intermediaries, entities, or means (other than "
+                                 "qualified donees) for any activity/program/project outside Canada?";
+        line.showNotices({question, "You entered \"Yes\"; the form uses \"No\"."}, {});
+        const QString shown = line.shownLine();
+        QVERIFY2(shown.startsWith("Did the charity carry on") &&
+                     shown.contains("outside Canada: You entered \"Yes\"; the form uses \"No\"."),
+                 qPrintable(shown));
+    }
+
     // Finished or in progress, what was typed into a refused entry is unsaved work.
     void savingOrLeavingWhileAnEntryStandsRefusedAsksFirst()
     {
@@ -260,6 +285,7 @@ private slots:
             way();
             activate();
             QVERIFY2(lastMessage.contains("1 entry is not as typed:\nOpening balance of deferred"), qPrintable(lastMessage));
+            QVERIFY2(!lastMessage.contains("not saved"), qPrintable(lastMessage)); // the form itself is saved
             QVERIFY(chosenTitle().startsWith("T1212"));
             QVERIFY(edit("fld_1")->accessibleDescription().contains("\"9 00\""));
         }
