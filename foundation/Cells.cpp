@@ -198,7 +198,9 @@ Cell Cell::tip(const QString& toolTip) const
 
 Cell Cell::describedAs(const QString& accessibleName) const
 {
-    return with([accessibleName](QWidget* widget) { widget->setAccessibleName(accessibleName); });
+    Cell changed = *this;
+    changed.description = accessibleName;
+    return changed;
 }
 
 Cell Cell::onClick(const char* slot) const

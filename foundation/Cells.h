@@ -53,7 +53,8 @@ public:
     Cell mask(const QString& inputMask) const;
     /// An amount's tool tip, which it has once it is bound.
     Cell tip(const QString& toolTip) const;
-    /// What a screen reader calls an entry that the texts beside and above it do not describe.
+    /// What a screen reader calls an entry that the texts beside and above it do not describe. The buttons of a choice answer it
+    /// as a question.
     Cell describedAs(const QString& accessibleName) const;
     /// Connects a button to `SLOT(...)` of the page. Slots called on_<name>_clicked need no connection.
     Cell onClick(const char* slot) const;
@@ -83,6 +84,7 @@ public:
     Create create;
     std::vector<std::function<void(QWidget*)>> settings;
     std::vector<Cell> sideBySide;
+    QString description; ///< names the entry in the place of the texts around it; used as it stands
     int columns = 1;
     int rows = 1;
     Qt::Alignment alignment;

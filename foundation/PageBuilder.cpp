@@ -148,6 +148,7 @@ void Grid::captioned(const std::vector<Captioned>& entries)
     if (above.size() == 1) // across the whole row it would pass for a note, which names nothing
         m_captions.front() = wordsOf(above.front(), m_builder);
     row(below);
+    std::ranges::fill(m_captions, QString());
 }
 
 void Grid::gap()
@@ -168,13 +169,14 @@ int Grid::place(const Cell& cell, int column, const QString& accessibleName)
     if (cell.create) {
         m_layout->addWidget(make(cell, accessibleName), m_row, column + 1, cell.rows, span, cell.alignment);
     } else if (!cell.sideBySide.empty()) {
+        const QString& name = cell.description.isEmpty() ? accessibleName : cell.description;
         auto* box = new QHBoxLayout;
         box->setObjectName(m_builder.nextName(QStringLiteral("hboxLayout")));
         box->setSpacing(sideBySideSpacing);
         for (const Cell& part : cell.sideBySide) {
-            QWidget* widget = make(part, accessibleName);
+            QWidget* widget = make(part, name);
             if (part.role == Role::Entry && !part.text.isEmpty())
-                widget->setAccessibleDescription(accessibleName); // the question that "Yes" answers
+                widget->setAccessibleDescription(name); // the question that "Yes" answers
             box->addWidget(widget);
         }
         m_layout->addLayout(box, m_row, column + 1, cell.rows, span, cell.alignment);
@@ -193,7 +195,7 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
             m_builder.nextName(qobject_cast<UnderlineLabel*>(widget) ? QStringLiteral("underlineLabel") : QStringLiteral("label")));
     const bool isNamed = cell.role == Role::Entry && cell.text.isEmpty();
     if (isNamed)
-        widget->setAccessibleName(accessibleName);
+        widget->setAccessibleName(cell.description.isEmpty() ? accessibleName : cell.description);
     for (const auto& setting : cell.settings)
         setting(widget);
     if (isNamed && m_rowNumber > 0)

@@ -44,7 +44,7 @@ public:
     void rows(int count, const std::vector<Cell>& cells);
     template <std::convertible_to<Cell>... Cells> void rows(int count, const Cells&... cells) { rows(count, std::vector<Cell>{cells...}); }
 
-    /// Two rows: the captions, each as wide as its entry, and the entries.
+    /// Two rows: the captions, each as wide as its entry, and the entries, which are the only ones that the captions name.
     void captioned(const std::vector<Captioned>& entries);
 
     // Rows of one text, across all columns.

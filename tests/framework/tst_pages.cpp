@@ -8,6 +8,7 @@
 #include <tests/support/SampleForm.h>
 #include <tests/support/Support.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
@@ -366,6 +367,27 @@ private slots:
         row("t1013", "fld_ExpiryDate", "Authorization expiry date");
         row("t3010", "fld_BN1", "3.BN/registration number:");
         row("t3010", "fld_BN2", "3.BN/registration number: RR");
+        // A button with a caption is named by the question that it answers: the whole question, and nothing of the notes around it.
+        row("t3010", "fld_1570_0", "Has the charity wound-up, dissolved, or terminated operations?");
+        const char* outsideCanada =
+            "Did the charity carry on, fund, or provide any resources through employees, volunteers, agents, joint ventures, contractors, "
+            "or any other individuals, intermediaries, entities, or means (other than qualified donees) for any activity/ "
+            "program/project outside Canada?";
+        row("t3010", "fld_2100_0", outsideCanada);
+        row("t3010", "fld_2100_1", outsideCanada);
+        row("t3010", "fld_5450", "(a) Enter the gross revenue collected by the fundraisers on behalf of the charity");
+        row("t3010", "fld_3200_1",
+            "Did the charity compensate any of its directors/trustees or like officials or persons not at arm's length from the "
+            "charity for services provided during the fiscal period (other than reimbursement for expenses)?");
+        row("t3010", "fld_3900_0",
+            "Did the charity receive any donations or gifts of any kind valued at $10,000 or more from any donor that "
+            "was not resident in Canada and was not any of the following:");
+        row("t3010", "fld_5800_0", "Did the charity acquire a non-qualifying security?");
+        row("t3010", "fld_4020_1", "Was the financial information reported below prepared on an accrual or cash basis?");
+        row("t1044", "fld_is_final_0", "Is this the final return to be filed by this organization?");
+        row("t1135", "fld_PtnrType_2", "Partnership code");
+        row("t1adj", "fld_bSameAddr_0", "Address:");
+        row("t5004", "fld_addr", "Investor's address");
     }
 
     void entriesAreNamedSoThatAPersonFindsThem()
@@ -374,8 +396,10 @@ private slots:
         QFETCH(QString, entry);
         const auto driver = findForm(form)->create();
         const OpenPages open(driver->form());
-        QVERIFY(open.find(entry));
-        QTEST(open.find(entry)->accessibleName(), "name");
+        const auto* found = open.find(entry);
+        QVERIFY(found);
+        const auto* button = qobject_cast<const QAbstractButton*>(found);
+        QTEST(button && !button->text().isEmpty() ? found->accessibleDescription() : found->accessibleName(), "name");
     }
 };
 

@@ -18,8 +18,10 @@ struct Ui_TaxForm_T1044_tab1
                            text("fld_bn").span(2).describedAs("Business number, if any"));
         identification.captioned(
             {{"Name of organization", text("fld_org_name").span(5)}, {"Trust number, T3, if any", text("fld_trust_no").span(2)}});
-        identification.row(label("Mailing address").span(5), label("Is this the final return to be filed").span(2));
-        identification.row(text("fld_mailing_addr").span(5), "by this organization?", yesNo("fld_is_final"));
+        const QString finalReturn = "Is this the final return to be filed"; // goes on beside the answer
+        const QString byWhom = "by this organization?";
+        identification.row(label("Mailing address").span(5), label(finalReturn).span(2));
+        identification.row(text("fld_mailing_addr").span(5), byWhom, yesNo("fld_is_final").describedAs(finalReturn + ' ' + byWhom));
         identification.captioned({{"City", text("fld_city").span(2)},
                                   {"Province", provinces("fld_province").span(2)},
                                   {"Postal code", text("fld_postal_code")},

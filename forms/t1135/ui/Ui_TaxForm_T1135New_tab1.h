@@ -65,7 +65,8 @@ private:
                  text("fld_trust_number").describedAs("Trust Number").readOnly().span(3));
         grid.row(radio("fld_ClaimType", Form::Partnership, "Partnership's Name").span(2), "Partnership code",
                  label("Partnership's account Number").span(3));
-        grid.row(text("fld_PtnrName").describedAs("Partnership's Name").span(2), radios("fld_PtnrType", {"1", "2", "3"}),
+        grid.row(text("fld_PtnrName").describedAs("Partnership's Name").span(2),
+                 radios("fld_PtnrType", {"1", "2", "3"}).describedAs("Partnership code"),
                  text("fld_PN1").describedAs("Partnership's account Number").readOnly(), "RZ",
                  text("fld_PN2").describedAs("Partnership's account Number RZ"));
         grid.gap();

@@ -16,24 +16,43 @@ inline Cell questionNumber(const QString& number)
 
 /// Numbered questions, whose answers stand in line with the outer amounts of printed lines.
 /// The columns are the question's number, its text, its line code, the answer and a margin.
+/// A question runs from its number to its answer. Its lines, and none of the notes around them, name the answer.
 class Questions : public Grid
 {
 public:
     explicit Questions(PageBuilder& page) : Grid(page.grid({questionNumberWidth, cells::stretching(200), 36, 116, 26})) {}
 
-    // A row with an answer. Without a number it goes on with the question above it.
+    // A row with an answer. Without a number it ends the question begun above it, or after an answer asks on its own.
     void ask(const QString& number, const QString& text, const QString& lineCode, const Cell& answer)
     {
-        row(questionNumber(number), cells::wrapped(text), cells::boxed(lineCode), answer);
+        m_question.clear();
+        askRow(questionNumber(number), text, lineCode, answer);
     }
-    void ask(const QString& text, const QString& lineCode, const Cell& answer)
+    void ask(const QString& text, const QString& lineCode, const Cell& answer) { askRow(cells::skip(), text, lineCode, answer); }
+
+    // A row without one: the first line of a long question, its next line, or after an answer a note.
+    void say(const QString& number, const QString& text)
     {
-        row(cells::skip(), cells::wrapped(text), cells::boxed(lineCode), answer);
+        m_question = m_builder.translate(text);
+        row(questionNumber(number), cells::wrapped(text).rest());
+    }
+    void say(const QString& text)
+    {
+        if (!m_question.isEmpty())
+            m_question += u' ' + m_builder.translate(text);
+        row(cells::skip(), cells::wrapped(text).rest());
     }
 
-    // A row without one: a note, or a first line of a long question.
-    void say(const QString& number, const QString& text) { row(questionNumber(number), cells::wrapped(text).rest()); }
-    void say(const QString& text) { row(cells::skip(), cells::wrapped(text).rest()); }
+private:
+    void askRow(const Cell& number, const QString& text, const QString& lineCode, const Cell& answer)
+    {
+        const QString line = m_builder.translate(text);
+        const QString question = m_question.isEmpty() ? line : m_question + u' ' + line;
+        m_question.clear();
+        row(number, cells::wrapped(text), cells::boxed(lineCode), answer.describedAs(question));
+    }
+
+    QString m_question; ///< the lines so far of a question that is not yet answered
 };
 
 /// Ticks, three to a row. The columns are a question's number, and then a line code and a tick three times.
