@@ -158,8 +158,9 @@ void Grid::gap()
     endRow();
 }
 
-int Grid::place(const Cell& cell, int column, const QString& accessibleName)
+int Grid::place(const Cell& cell, int column, const QString& derivedName)
 {
+    const QString& accessibleName = cell.description.isEmpty() ? derivedName : cell.description;
     const int next = cell.columns == Cell::restOfRow ? m_columnCount : column + cell.columns;
     if (column < 0 || next <= column || next > m_columnCount)
         qFatal("%s: no column for \"%s\"", m_builder.page()->metaObject()->className(), qPrintable(cell.name + cell.text));
@@ -169,14 +170,13 @@ int Grid::place(const Cell& cell, int column, const QString& accessibleName)
     if (cell.create) {
         m_layout->addWidget(make(cell, accessibleName), m_row, column + 1, cell.rows, span, cell.alignment);
     } else if (!cell.sideBySide.empty()) {
-        const QString& name = cell.description.isEmpty() ? accessibleName : cell.description;
         auto* box = new QHBoxLayout;
         box->setObjectName(m_builder.nextName(QStringLiteral("hboxLayout")));
         box->setSpacing(sideBySideSpacing);
         for (const Cell& part : cell.sideBySide) {
-            QWidget* widget = make(part, name);
+            QWidget* widget = make(part, accessibleName);
             if (part.role == Role::Entry && !part.text.isEmpty())
-                widget->setAccessibleDescription(name); // the question that "Yes" answers
+                widget->setAccessibleDescription(accessibleName); // the question that "Yes" answers
             box->addWidget(widget);
         }
         m_layout->addLayout(box, m_row, column + 1, cell.rows, span, cell.alignment);
@@ -195,7 +195,7 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
             m_builder.nextName(qobject_cast<UnderlineLabel*>(widget) ? QStringLiteral("underlineLabel") : QStringLiteral("label")));
     const bool isNamed = cell.role == Role::Entry && cell.text.isEmpty();
     if (isNamed)
-        widget->setAccessibleName(cell.description.isEmpty() ? accessibleName : cell.description);
+        widget->setAccessibleName(accessibleName);
     for (const auto& setting : cell.settings)
         setting(widget);
     if (isNamed && m_rowNumber > 0)
