@@ -108,14 +108,13 @@ EntryOutcome DoubleLineEdit::storeEntry(double& value)
     if (!hasEntry())
         return {};
     EntryOutcome outcome;
-    const QString example = textOf(m_valueKind == percentage ? 25 : 1250);
     if (const std::optional<double> amount = parsedEntry())
         outcome = {.stored = true, .changed = std::exchange(value, *amount) != *amount};
-    else if (m_decimals == 0)
-        outcome.problem = tr("\"%1\" was not taken. Type a whole number such as %2, below ten trillion.").arg(text(), example);
+    else if (m_decimals == 0) // a count of days or years, an age
+        outcome.problem = tr("\"%1\" was not taken. Type a whole number.").arg(text());
     else
         outcome.problem = tr("\"%1\" was not taken. Type a number such as %2, below ten trillion and with at most %3 decimals.")
-                              .arg(text(), example, QString::number(m_decimals));
+                              .arg(text(), textOf(m_valueKind == percentage ? 25 : 1250), QString::number(m_decimals));
     setModified(false);
     m_shownValue.reset();
     showValue(value);

@@ -14,6 +14,17 @@ QString firstSentence(const QString& text)
     return end < 0 ? text : text.first(end + 1);
 }
 
+/// The name without what it shares with the one before it, up to a comma: "…, row 2: Income" after "…, row 3: Income" is "row 2: Income".
+QString withoutSharedStart(const QString& name, const QString& before)
+{
+    const QLatin1StringView comma(", ");
+    qsizetype shared = 0;
+    for (qsizetype end = name.indexOf(comma); end >= 0 && before.startsWith(QStringView(name).first(end + comma.size()));
+         end = name.indexOf(comma, end + comma.size()))
+        shared = end + comma.size();
+    return name.sliced(shared);
+}
+
 } // namespace
 
 Notice::Notice(const QString& name, const QString& text) : name(name.simplified()), text(text)
@@ -45,16 +56,19 @@ void StatusLine::showNotices(const Notice& latest, const QList<Notice>& refused)
 }
 
 // The refusals after the latest are named only: what they say stands in their editors' tool tips, and the names let them be found.
+// Short of the whole, a name leaves out the start that it shares with the one before it, such as the caption of a table.
 QStringList StatusLine::parts(const std::function<QString(const QString&)>& shown, Detail detail) const
 {
     QStringList parts;
     const qsizetype latestRefusal = m_notices.size() - m_refusedCount;
     for (qsizetype index = 0; index < m_notices.size(); ++index) {
         const Notice& notice = m_notices[index];
-        if (detail != Detail::Whole && index > latestRefusal && !notice.name.isEmpty())
-            parts << shown(notice.name);
+        const QString name =
+            detail == Detail::Whole || index == 0 ? notice.name : withoutSharedStart(notice.name, m_notices[index - 1].name);
+        if (detail != Detail::Whole && index > latestRefusal && !name.isEmpty())
+            parts << shown(name);
         else
-            parts << Notice(shown(notice.name), detail == Detail::Gist ? firstSentence(notice.text) : notice.text).line();
+            parts << Notice(shown(name), detail == Detail::Gist ? firstSentence(notice.text) : notice.text).line();
     }
     if (m_refusedCount > 0)
         parts[latestRefusal].prepend(refusedCount(m_refusedCount) + " — ");

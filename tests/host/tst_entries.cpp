@@ -275,7 +275,7 @@ private slots:
         row("no amount", "t1212", {{"fld_1", "250 000"}}, "^.+: \"250 000\" was not taken");
         row("a number longer than its mask", "t185", {{"fld_pad_bank", "0042"}}, "\"0042\" was not taken");
         row("no number in the panel", "sch15", {{"m_taxpayerAge", "3x"}},
-            "^1 entry is not as typed — Taxpayer's age: \"3x\" was not taken. Type a whole number such as 1,250,");
+            "^1 entry is not as typed — Taxpayer's age: \"3x\" was not taken. Type a whole number.$");
         row("no date in the panel", "t185", {{"fld_pad_datetime", "2027-02-30"}},
             "^1 entry is not as typed — Submission date: \"2027-02-30\"");
         row("no preparer", "rc59", {{"btnCOPY_REP_CONFIG1", true}}, "^Nothing was copied");

@@ -249,20 +249,24 @@ private slots:
         const QString notTaken =
             R"("1.840,00" was not taken. Type a number such as 1,250.00, below ten trillion and with at most 2 decimals.)";
         const QString older = "3. Indebtedness owed by non-resident, row 2: Max cost amount during the year";
-        line.showNotices({}, {{"3. Indebtedness owed by non-resident, row 3: Income", notTaken}, {older, R"("1e5" was not taken.)"}});
-        QCOMPARE(line.shownLine(),
-                 R"(2 entries are not as typed — 3. Indebtedness owed by non-resident, row 3: Income: "1.840,00" was not taken. · )" +
-                     older);
-        QVERIFY(line.currentMessage().endsWith(older + R"(: "1e5" was not taken.)"));
+        line.showNotices({}, {{"3. Indebtedness owed by non-resident, row 3: Income", notTaken},
+                              {older, R"("1e5" was not taken.)"},
+                              {"3. Indebtedness owed by non-resident, row 1: Cost amount at year end", R"("12,5" was not taken.)"},
+                              {"6. Other property outside Canada, row 7: Income", R"("1 0" was not taken.)"}});
+        const QString shown = line.shownLine(); // the oldest may trail off at the end
+        QVERIFY2(shown.startsWith(R"(4 entries are not as typed — 3. Indebtedness owed by non-resident, row 3: Income: "1.840,00" was )"
+                                  R"(not taken. · row 2: Max cost amount during the year · row 1: Cost amount at year end · 6. Other)"),
+                 qPrintable(shown));
+        QVERIFY(line.currentMessage().contains(older + R"(: "1e5" was not taken.)"));
 
         const QString question = "Did the charity carry on, fund, or provide any resources through employees, volunteers, agents, joint "
                                  "ventures, contractors, or any other individuals, intermediaries, entities, or means (other than "
                                  "qualified donees) for any activity/program/project outside Canada?";
         line.showNotices({question, "You entered \"Yes\"; the form uses \"No\"."}, {});
-        const QString shown = line.shownLine();
-        QVERIFY2(shown.startsWith("Did the charity carry on") &&
-                     shown.contains("outside Canada: You entered \"Yes\"; the form uses \"No\"."),
-                 qPrintable(shown));
+        const QString limited = line.shownLine();
+        QVERIFY2(limited.startsWith("Did the charity carry on") &&
+                     limited.contains("outside Canada: You entered \"Yes\"; the form uses \"No\"."),
+                 qPrintable(limited));
     }
 
     // Finished or in progress, what was typed into a refused entry is unsaved work.
