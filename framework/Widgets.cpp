@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* markName = "entryMark";
 
-} // namespace
-
 // The strength of the palette's highlight, which stands out from every background, but red, so that a mark is never taken for the
 // focus or a selection. The active colour, so that the mark does not fade while another window has the focus.
 QColor markColour(const QPalette& palette)
@@ -20,8 +18,6 @@ QColor markColour(const QPalette& palette)
     constexpr int leastSaturation = 160; // a grey highlight gives no hue to speak of
     return QColor::fromHsv(0, qMax(highlight.hsvSaturation(), leastSaturation), highlight.value());
 }
-
-namespace {
 
 /// Lies over its editor, lets every click through, and keeps what the mark hides of the editor's own texts.
 class EntryMark : public QWidget

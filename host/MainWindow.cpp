@@ -137,10 +137,10 @@ bool MainWindow::mayLeave(const QString& declining)
 {
     m_view->storeEntryInProgress();
     const QList<Notice> refused = m_view->refusals();
-    if (!isWindowModified() && refused.isEmpty())
+    const bool modified = isWindowModified();
+    if (!modified && refused.isEmpty())
         return true;
     // Saving keeps the changes, but no refused entry: that it can only leave behind.
-    const bool modified = isWindowModified();
     QMessageBox question(QMessageBox::Warning, modified ? tr("Unsaved work") : tr("Entries not as typed"),
                          modified ? tr("The form has changes that are not saved. Save them?") : tr("Go on without these entries?"),
                          (modified ? QMessageBox::Save : QMessageBox::NoButton) | QMessageBox::Discard | QMessageBox::Cancel, this);
