@@ -1,6 +1,6 @@
 #include <host/Driver.h>
 
-#include <foundation/FormFields.h>
+#include <framework/Conversions.h>
 #include <framework/Netfile.h>
 #include <host/HostError.h>
 
