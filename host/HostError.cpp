@@ -6,19 +6,38 @@ namespace {
 constexpr qsizetype shownHead = 40;
 constexpr qsizetype shownTail = 16;
 
+/// Whether a terminal could be made to move or hide text by the character: controls, and format characters such as U+202E, which
+/// reverses what follows. A surrogate stands here only where it has no partner.
+bool isHidden(char32_t character)
+{
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate;
+}
+
+/// Writes one UTF-16 unit as JSON escapes it.
+QString unitEscape(char16_t unit)
+{
+    return QString("\\u%1").arg(static_cast<uint>(unit), 4, 16, QChar(u'0'));
+}
+
 QString escaped(QStringView text)
 {
     QString result;
-    for (const QChar character : text) {
-        switch (character.unicode()) {
-        case u'\t': result += "\\t"; break;
-        case u'\n': result += "\\n"; break;
-        case u'\r': result += "\\r"; break;
+    for (qsizetype at = 0; at < text.size();) {
+        const bool pair = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
+        const QStringView character = text.sliced(at, pair ? 2 : 1);
+        at += character.size();
+        const char32_t code = pair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+        switch (code) {
+        case U'\t': result += "\\t"; break;
+        case U'\n': result += "\\n"; break;
+        case U'\r': result += "\\r"; break;
         default:
-            if (character.category() == QChar::Other_Control)
-                result += QString("\\u%1").arg(character.unicode(), 4, 16, QChar(u'0'));
-            else
+            if (!isHidden(code))
                 result += character;
+            else
+                for (const QChar unit : character)
+                    result += unitEscape(unit.unicode());
         }
     }
     return result;
@@ -30,5 +49,9 @@ QString shown(const QString& text)
 {
     if (text.size() <= shownHead + shownTail + 1)
         return escaped(text);
-    return escaped(QStringView(text).first(shownHead)) + u'…' + escaped(QStringView(text).last(shownTail));
+    // The cuts fall between whole characters, never inside a surrogate pair.
+    const QStringView all(text);
+    const qsizetype head = all[shownHead - 1].isHighSurrogate() ? shownHead - 1 : shownHead;
+    const qsizetype tail = all[all.size() - shownTail].isLowSurrogate() ? shownTail - 1 : shownTail;
+    return escaped(all.first(head)) + u'…' + escaped(all.last(tail));
 }

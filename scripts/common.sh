@@ -16,7 +16,9 @@ need() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    local by_hand="As root, run: apt-get update && apt-get install ${missing[*]}"
+    # The same options serve the scripts and the line that a user without sudo is given, so both install the same packages.
+    local install=(apt-get install -y --no-install-recommends "${missing[@]}")
+    local by_hand="As root, run: apt-get update && ${install[*]}"
     if [ "$(id -u)" != 0 ]; then
         if ! command -v sudo >/dev/null; then
             echo "Missing packages: ${missing[*]}. $by_hand" >&2
@@ -26,7 +28,7 @@ need() {
     fi
     echo "Installing: ${missing[*]}" >&2
     "${as_root[@]}" apt-get update -q </dev/null >&2 || true
-    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}" </dev/null >&2; then
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" -q </dev/null >&2; then
         echo "Could not install the missing packages. $by_hand" >&2
         return 1
     fi

@@ -255,6 +255,24 @@ private slots:
         }
         const Run longPath = run({"--batch", QString(100000, u'p')});
         QVERIFY2(longPath.status == 2 && longPath.errors.size() < 200, qPrintable(longPath.errors.left(300)));
+
+        // A cut keeps whole characters, and a character that could reorder or hide the line is written as JSON escapes it.
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        const struct
+        {
+            QString form;
+            QString shown;
+        } cases[]{
+            {QString(39, u'a') + emoji + QString(30, u'b') + emoji + QString(15, u'c'), QString(39, u'a') + u'…' + QString(15, u'c')},
+            {QString(10, u'a') + emoji + QString(50, u'b') + emoji + QString(14, u'c'),
+             QString(10, u'a') + emoji + QString(28, u'b') + u'…' + emoji + QString(14, u'c')},
+            {QString::fromUtf8("t5004\u202Ecod.exe"), "t5004\\u202ecod.exe"},
+            {QString::fromUtf8("t\u200Bx\u2066y"), "t\\u200bx\\u2066y"},
+        };
+        for (const auto& [form, expected] : cases) {
+            const Run refused = run({"--batch", "-"}, QJsonDocument(QJsonObject{{"form", form}}).toJson());
+            QCOMPARE(refused.errors, "orvane-host: unknown form \"" + expected + "\"\n");
+        }
     }
 
     void resultThatCannotBePrintedSavesNothing()
