@@ -301,6 +301,16 @@ private slots:
                  qPrintable(shown));
         QVERIFY(line.currentMessage().contains(older + R"(: "1e5" was not taken.)"));
 
+        // A caption longer than half the line is cut only where the line needs it, and never loses its row.
+        const QString caption = "2. Shares of non-resident corporations (other than foreign affiliates), held directly or indirectly in "
+                                "the year, with a cost amount above the limit";
+        line.resize(1600, 24);
+        line.showNotices({}, {{caption + ", row 25: Cost amount at year end", notTaken}});
+        QCOMPARE(line.shownLine(),
+                 "1 entry is not as typed — " + caption + R"(, row 25: Cost amount at year end: "1.840,00" was not taken.)");
+        line.resize(1000, 24);
+        QVERIFY2(line.shownLine().contains(", row 25: Cost amount at year end: \"1.840,00\" was not taken."), qPrintable(line.shownLine()));
+
         const QString question = "Did the charity carry on, fund, or provide any resources through employees, volunteers, agents, joint "
                                  "ventures, contractors, or any other individuals, intermediaries, entities, or means (other than "
                                  "qualified donees) for any activity/program/project outside Canada?";
