@@ -34,6 +34,10 @@ void FieldLineEdit::changeEvent(QEvent* event)
     if (type != QEvent::ReadOnlyChange && type != QEvent::EnabledChange && type != QEvent::PaletteChange)
         return;
 
+    // Typing is lost on a locked edit, so Tab passes over it; a click still selects its figure for copying, and a screen reader
+    // still reads it.
+    if (type != QEvent::PaletteChange)
+        setFocusPolicy(isLocked() ? Qt::ClickFocus : Qt::StrongFocus);
     // A locked edit takes the window's background, but keeps its text at full strength.
     if (isLocked()) {
         QPalette locked = palette();

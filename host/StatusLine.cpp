@@ -75,16 +75,26 @@ QStringList StatusLine::parts(const std::function<QString(const QString&)>& show
     return parts;
 }
 
-// Where the whole does not fit, each part keeps the first sentence of what it says, a name longer than half the line is
-// shortened in its middle (its end may name the column of a table's row), and the older refusals trail off at the end.
+// Where the whole does not fit, each part keeps the first sentence of what it says. Where that does not fit either, a name longer than
+// half the line loses the middle of its caption, but not the row and column of a table's cell that end it, and the older refusals trail
+// off at the end.
 QString StatusLine::shownLine() const
 {
     const int width = (rect() - margins).width();
     const QFontMetrics metrics = fontMetrics();
-    if (const QString line = parts([](const QString& name) { return name; }, Detail::Brief).join(separator);
-        metrics.horizontalAdvance(line) <= width)
-        return line;
-    const auto fitting = [&](const QString& name) { return metrics.elidedText(name, Qt::ElideMiddle, width / 2); };
+    for (const Detail detail : {Detail::Brief, Detail::Gist}) {
+        if (const QString line = parts([](const QString& name) { return name; }, detail).join(separator);
+            metrics.horizontalAdvance(line) <= width)
+            return line;
+    }
+    const auto fitting = [&](const QString& name) {
+        const int room = width / 2;
+        if (metrics.horizontalAdvance(name) <= room)
+            return name;
+        const qsizetype cellStart = name.lastIndexOf(QStringLiteral(", row "));
+        const QString cell = cellStart < 0 ? QString() : name.sliced(cellStart);
+        return metrics.elidedText(name.first(name.size() - cell.size()), Qt::ElideMiddle, room - metrics.horizontalAdvance(cell)) + cell;
+    };
     return metrics.elidedText(parts(fitting, Detail::Gist).join(separator), Qt::ElideRight, width);
 }
 

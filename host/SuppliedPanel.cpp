@@ -147,10 +147,12 @@ template <class Editor, class Date> QWidget* SuppliedPanel::dateEditor(Date* dat
     edit->setCalendarPopup(true);
     m_refreshers.emplace_back([=] { edit->showValue(*date); });
     m_finishers.emplace_back([=] { edit->finishTyping(); });
-    connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this, edit, date] {
+    const auto store = [this, edit, date] {
         *date = edit->value();
         announce(edit, {.stored = true});
-    });
+    };
+    connect(edit, &QDateTimeEdit::dateTimeChanged, this, store);
+    connect(edit, &Editor::reentered, this, store); // the date that it holds, which mends a refusal
     connect(edit, &Editor::refused, this, [this, edit](const QString& problem) { announce(edit, {.problem = problem}); });
     return edit;
 }

@@ -55,9 +55,13 @@ public:
             QTest::keyClick(list->view(), Qt::Key_Return);
         } else {
             auto* edit = static_cast<QWidget*>(editor);
-            typeInto(edit, {});
-            for (const QChar character : value.isDouble() ? QString::number(value.toDouble(), 'g', 15) : value.toString())
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), {});
+            if (qobject_cast<QDateTimeEdit*>(edit)) { // typed over, as a whole date replaces the one shown
+                typeInto(edit, value.toString());
+            } else {
+                typeInto(edit, {});
+                for (const QChar character : value.isDouble() ? QString::number(value.toDouble(), 'g', 15) : value.toString())
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), {});
+            }
             QTest::keyClick(edit, Qt::Key_Return);
         }
     }
@@ -292,6 +296,42 @@ private slots:
         window.enter(steps);
         window->menuBar()->actions().first()->showStatusText(window->menuBar()); // as when the menu opens
         QVERIFY2(window.notice().contains(QRegularExpression(pattern)), qPrintable(window.notice()));
+    }
+
+    void aRefusalIsMendedByTheValueThatTheEditHolds_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("refused");
+        const auto row = [](const char* name, const char* form, const char* editor, const char* held, const char* refused) {
+            QTest::newRow(name) << form << editor << held << refused;
+        };
+        row("an amount", "t185", "fld_pad_amount", "18400", "1.840,00");
+        row("an amount in the panel", "instalment", "line42000", "9000", "1.840,00");
+        row("a whole number in the panel", "sch15", "m_taxpayerAge", "31", "3x");
+        const QByteArray longest(80, 'a');
+        row("a text, cut", "t185", "fld_pad_LegalRep", longest, longest + 'a');
+        row("a text in the panel, cut", "t185", "fld_pad_code", "RESULT-CODE-TOO-LONG", "RESULT-CODE-TOO-LONG-BY-FOUR");
+        row("a masked number", "t185", "fld_pad_bank", "004", "0042");
+        row("a masked number in the panel", "t183", "fld_SIN", "046454286", "0464542861");
+        row("a date", "t1135", "fld_todate", "2025/06/30", "2025/02/30");
+        row("a date in the panel", "t185", "fld_pad_datetime", "2027/02/01", "2027/02/30");
+        row("a date and time", "rc71", "fld_ws_ESignedDate", "2026/03/04 09:05:07", "2026/02/30 09:05:07");
+    }
+
+    void aRefusalIsMendedByTheValueThatTheEditHolds()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, editor);
+        QFETCH(QString, held);
+        QFETCH(QString, refused);
+        Window window(form);
+        window.enter(Steps{{editor, held}, {editor, refused}});
+        QVERIFY2(window.notice().startsWith("1 entry is not as typed"), qPrintable(window.notice()));
+        window.enter({editor, held});
+        QVERIFY2(!window.notice().contains("not as typed"), qPrintable(window.notice()));
+        QCOMPARE(window->findChild<FormView*>()->refusals().size(), 0);
     }
 
     void newYearClearsTheOverwriteTicks()

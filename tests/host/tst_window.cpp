@@ -166,6 +166,48 @@ private slots:
     }
 
     // A second save opens no dialog, which would take the focus and so end the entry.
+    // Calculated lines stand between the entries. What is typed must land on the line that keeps it, and the figures stay readable.
+    void typingLandsOnlyWhereItIsKept()
+    {
+        const auto page = [this](int index) {
+            auto* tabs = window->findChild<QTabWidget*>();
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+        };
+        const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+        pick("t657");
+        page(1);
+        edit("fld_Ln17217PriorY")->setFocus(Qt::MouseFocusReason); // line 12
+        for (const char* amount : {"1850", "2310.4", "96000"}) {
+            QTest::keyClicks(QApplication::focusWidget(), amount);
+            tab();
+        }
+        QCOMPARE(edit("fld_Ln17217PriorY")->text(), "1,850.00");
+        QCOMPARE(edit("fld_ColGChtr1")->text(), "2,310.40"); // line 14, past the calculated line 13
+        QCOMPARE(edit("fld_LineCT936")->text(), "96,000.00");
+        QCOMPARE(edit("fld_ReducedF21700")->text(), "-1,850.00");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focused(), "fld_ColGChtr1");
+
+        QLineEdit* calculated = edit("fld_ReducedF21700");
+        QTest::mouseDClick(calculated, Qt::LeftButton);
+        QCOMPARE(focused(), "fld_ReducedF21700");
+        QCOMPARE(calculated->selectedText(), "-1,850.00");
+        QCOMPARE(calculated->accessibleName(), "Line 13");
+
+        willPress(QMessageBox::Discard);
+        pick("t2043");
+        const auto tick = window->findChild<QWidget*>("fld_b67062");
+        tick->setFocus(Qt::MouseFocusReason);
+        tab();
+        QCOMPARE(focused(), "fld_67063"); // the first province of Part 2, past the total of Part 1
+        tab();
+        QCOMPARE(focused(), "fld_67064");                  // past the credit of the province before
+        edit("fld_67094")->setFocus(Qt::MouseFocusReason); // the last of Part 2
+        tab();
+        QCOMPARE(focused(), "fld_part4_4A"); // past the sums of Part 3
+    }
+
     void savingStoresTheEntryInProgress()
     {
         pick("t185");
@@ -258,6 +300,16 @@ private slots:
                                   R"(not taken. · row 2: Max cost amount during the year · row 1: Cost amount at year end · 6. Other)"),
                  qPrintable(shown));
         QVERIFY(line.currentMessage().contains(older + R"(: "1e5" was not taken.)"));
+
+        // A caption longer than half the line is cut only where the line needs it, and never loses its row.
+        const QString caption = "2. Shares of non-resident corporations (other than foreign affiliates), held directly or indirectly in "
+                                "the year, with a cost amount above the limit";
+        line.resize(1600, 24);
+        line.showNotices({}, {{caption + ", row 25: Cost amount at year end", notTaken}});
+        QCOMPARE(line.shownLine(),
+                 "1 entry is not as typed — " + caption + R"(, row 25: Cost amount at year end: "1.840,00" was not taken.)");
+        line.resize(1000, 24);
+        QVERIFY2(line.shownLine().contains(", row 25: Cost amount at year end: \"1.840,00\" was not taken."), qPrintable(line.shownLine()));
 
         const QString question = "Did the charity carry on, fund, or provide any resources through employees, volunteers, agents, joint "
                                  "ventures, contractors, or any other individuals, intermediaries, entities, or means (other than "

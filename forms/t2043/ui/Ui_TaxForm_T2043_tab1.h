@@ -27,7 +27,7 @@ struct Ui_TaxForm_T2043_tab1
         lines.gap();
         lines.heading("Part 1 - Gross eligible farming expenses");
         lines.line(outer, "Total gross eligible farming expenses for all of your businesses. Add amount 6 of every Chart A.", code("67061"),
-                   amount("fld_67061").tip("Calculate from chart A"));
+                   result("fld_67061").tip("Calculate from chart A"));
         lines.note(
             "If your total gross eligible farming expenses for all businesses are $25,000 or more, you are eligible to claim the tax credit");
     }
@@ -58,7 +58,7 @@ struct Ui_TaxForm_T2043_tab1
         const auto linePerProvince = [&lines](const QString& description, int Province::*lineCode) {
             for (const Province& province : TaxData_T2043::designatedProvinces) {
                 const QString line = QString::number(province.*lineCode);
-                lines.line(outer, description.arg(province.code), code(line), amount("fld_" + line));
+                lines.line(outer, description.arg(province.code), code(line), result("fld_" + line));
             }
         };
 
@@ -73,11 +73,11 @@ struct Ui_TaxForm_T2043_tab1
         lines.line(outer,
                    {"Total gross income in all provinces and territories from all farming businesses: Add the amount",
                     "from row 2 of every Chart B you fill in."},
-                   code("67075"), amount("fld_67075"));
+                   code("67075"), result("fld_67075"));
         lines.line(outer,
                    {"Total salaries and wages paid to employees in all provinces and territories from all farming",
                     "businesses: Add the amount from row 5 of every Chart B you fill in"},
-                   code("67076"), amount("fld_67076"));
+                   code("67076"), result("fld_67076"));
     }
 
     static void part4(Lines lines)

@@ -58,14 +58,14 @@ struct Ui_TaxForm_T2043_tab2
     {
         using namespace cells;
 
-        // Eight amounts take the page's width, so a row's text stands above them.
-        const auto row = [&grid](int number, const QStringList& text) {
+        // Eight amounts take the page's width, so a row's text stands above them. The shares and the allocated expenses are calculated.
+        const auto row = [&grid](int number, const QStringList& text, Cell (*shown)(const QString&) = amount) {
             for (const QString& line : text)
                 grid.note(line);
             std::vector<Cell> amounts;
             for (const Province& province : TaxData_T2043::designatedProvinces)
                 amounts.push_back(
-                    amount(QString("fld_chartB_%1_%2").arg(number).arg(province.code)).describedAs(text.join(u' ') + u' ' + province.code));
+                    shown(QString("fld_chartB_%1_%2").arg(number).arg(province.code)).describedAs(text.join(u' ') + u' ' + province.code));
             grid.row(amounts);
         };
 
@@ -78,15 +78,17 @@ struct Ui_TaxForm_T2043_tab2
                 "province (applicable portion of line 9659 of Form T2042", "excluding the tax credit)."});
         row(2, {"2. Total gross income ($) of the farming business in all", "provinces and territories (line 9659 of Form T2042, excluding",
                 "the tax credit)."});
-        row(3, {"3. Percentage (%) of gross income allocated to the designated", "province. Row 1 divided by row 2"});
+        row(3, {"3. Percentage (%) of gross income allocated to the designated", "province. Row 1 divided by row 2"}, result);
         row(4, {"4. Salaries and wages paid ($) to employees of the farming", "business reasonably allocated to the permanent",
                 "establishment(s) in the designated province (applicable portion", "of line 9814 of Form T2042)."});
         row(5, {"5. Total salaries and wages paid ($) to employees of the",
                 "farming business in all provinces and territories (line 9814 of", "Form T2042)."});
-        row(6, {"6. Percentage (%) of salaries and wages allocated to the", "designated province. Row 4 divided by row 5"});
-        row(7, {"7. Total percentage (%) of expenses. Row 3 plus row 6"});
-        row(8, {"8. Percentage (%) of expenses allocated to the designated", "province. Row 7 multiplied by 50%."});
-        row(9, {"9. Eligible farming expenses ($) of the farming business", "allocated to the designated province. Row 8 multiplied by",
-                "amount 6 in Chart A for this business"});
+        row(6, {"6. Percentage (%) of salaries and wages allocated to the", "designated province. Row 4 divided by row 5"}, result);
+        row(7, {"7. Total percentage (%) of expenses. Row 3 plus row 6"}, result);
+        row(8, {"8. Percentage (%) of expenses allocated to the designated", "province. Row 7 multiplied by 50%."}, result);
+        row(9,
+            {"9. Eligible farming expenses ($) of the farming business", "allocated to the designated province. Row 8 multiplied by",
+             "amount 6 in Chart A for this business"},
+            result);
     }
 };

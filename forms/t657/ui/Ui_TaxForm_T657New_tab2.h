@@ -40,7 +40,7 @@ struct Ui_TaxForm_T657New_tab2
         lines.line(innermost, "Allowable business investment losses claimed after 1984 (line 217/21700 on your prior returns)",
                    amount("fld_F21700PriorYears"), "11");
         lines.line(innermost, "", sign("-"), amount("fld_Ln17217PriorY"), "12");
-        lines.line(innermost, "", sign("="), amount("fld_ReducedF21700"), "=>", sign("+"),
+        lines.line(innermost, "", sign("="), result("fld_ReducedF21700"), "=>", sign("+"),
                    secondView("fld_ReducedF21700_1", "fld_ReducedF21700"), "13");
         lines.line(
             inner,
