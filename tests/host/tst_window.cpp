@@ -165,7 +165,6 @@ private slots:
         QCOMPARE(loadForm(directory.filePath("fhsa.orvane"))->hostValues()["m_taxpayerAge"], 31);
     }
 
-    // A second save opens no dialog, which would take the focus and so end the entry.
     // Calculated lines stand between the entries. What is typed must land on the line that keeps it, and the figures stay readable.
     void typingLandsOnlyWhereItIsKept()
     {
@@ -208,6 +207,7 @@ private slots:
         QCOMPARE(focused(), "fld_part4_4A"); // past the sums of Part 3
     }
 
+    // A second save opens no dialog, which would take the focus and so end the entry.
     void savingStoresTheEntryInProgress()
     {
         pick("t185");
