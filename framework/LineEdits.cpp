@@ -189,14 +189,15 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
     if (isMasked() && (hasEntry() || !m_refusedPaste.isEmpty())) {
         const QString entry = m_refusedPaste.isEmpty() ? entryDigits() : std::exchange(m_refusedPaste, QString());
         const MaskedEntry judged = judgeMasked(inputMask(), entry);
-        if (!judged.problem.isEmpty())
-            m_lostInput = false;
-        else
+        const bool isTaken = judged.problem.isEmpty();
+        if (isTaken)
             outcome = {.stored = true, .changed = std::exchange(value, judged.stored) != judged.stored};
         m_shownValue.reset();
         showValue(value);
-        if (!judged.problem.isEmpty())
+        if (!isTaken) {
+            m_lostInput = false;
             return {.problem = tr("\"%1\" was not taken: %2.").arg(entry, judged.problem)};
+        }
     } else if (hasEntry()) {
         QString kept = text().left(maxLength);
         if (!kept.isEmpty() && kept.back().isHighSurrogate())
