@@ -183,14 +183,6 @@ Cell Cell::decimals(int count) const
     return with<DoubleLineEdit>([count](DoubleLineEdit* edit) { edit->m_decimals = count; });
 }
 
-Cell Cell::mask(const QString& inputMask) const
-{
-    return with<QLineEdit>([inputMask](QLineEdit* edit) {
-        edit->setInputMask(inputMask);
-        fitText(edit, static_cast<int>(inputMask.size()));
-    });
-}
-
 Cell Cell::tip(const QString& toolTip) const
 {
     return with<DoubleLineEdit>([toolTip](DoubleLineEdit* edit) { edit->m_toolTip = toolTip; });
@@ -317,18 +309,17 @@ Cell text(const QString& field)
                 auto* edit = new StringLineEdit(builder.page());
                 edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // the column sets the width
                 edit->setMinimumSize(narrowestText, PageBuilder::entrySize.height());
-                if (const int length = builder.maxLengthOf(cell.name); length <= longestLimitedText) {
+                const CStringField* field = builder.textField(cell.name);
+                if (field && !field->inputMask.isEmpty()) {
+                    edit->setInputMask(field->inputMask);
+                    fitText(edit, static_cast<int>(field->inputMask.size()));
+                } else if (const int length = field ? field->maxLength : longestLimitedText + 1; length <= longestLimitedText) {
                     edit->setMaxLength(length);
                     if (length <= longestFittedText)
                         fitText(edit, length);
                 }
                 return edit;
             }};
-}
-
-Cell phone(const QString& field)
-{
-    return text(field).mask(phoneMask);
 }
 
 Cell tick(const QString& field, const QString& caption)

@@ -50,7 +50,6 @@ public:
     /// A disabled edit only shows its field: it is bound, but connected to nothing.
     Cell disabled() const;
     Cell decimals(int count) const;
-    Cell mask(const QString& inputMask) const;
     /// An amount's tool tip, which it has once it is bound.
     Cell tip(const QString& toolTip) const;
     /// What a screen reader calls an entry that the texts beside and above it do not describe. The buttons of a choice answer it
@@ -127,10 +126,8 @@ Cell amount(const QString& field);
 Cell result(const QString& field);
 /// A disabled amount that repeats `field`, whose own edit stands elsewhere on the page.
 Cell secondView(const QString& name, const QString& field);
-/// Limited to the field's length where that is 40 or less; a longer text is cut when it is stored.
+/// Limited to the field's length where that is 40 or less; a longer text is cut when it is stored. A number takes its field's mask.
 Cell text(const QString& field);
-/// A text with the mask of a phone number.
-Cell phone(const QString& field);
 Cell tick(const QString& field, const QString& caption = {});
 /// One button of a question, which stores `id`. The buttons of a field form a group wherever they stand.
 Cell radio(const QString& field, int id, const QString& caption = {});

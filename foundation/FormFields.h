@@ -61,10 +61,32 @@ inline CStringField text(int maxLength, int lineCode = 0, Traits traits = {})
     return field;
 }
 
-/// A text that starts as a phone number of zeros.
+/// A number of at most `places` digits, which its edits take as digits alone.
+inline CStringField digits(int places, int maxLength)
+{
+    CStringField field(0, "", maxLength, firstDataVersion);
+    field.inputMask = QString(places, u'0');
+    return field;
+}
+
+/// The same, as long as the field.
+inline CStringField digits(int places)
+{
+    return digits(places, places);
+}
+
+/// A SIN, or a number of nine digits like it, such as a TTN or an ITN.
+inline CStringField insuranceNumber(int maxLength)
+{
+    return digits(9, maxLength);
+}
+
+/// A phone number, which starts as one of zeros and takes the digits of its mask.
 inline CStringField phone(int maxLength)
 {
-    return {0, phoneMask, maxLength, firstDataVersion};
+    CStringField field(0, phoneMask, maxLength, firstDataVersion);
+    field.inputMask = phoneMask;
+    return field;
 }
 
 /// A question with radio buttons, unanswered at first.

@@ -314,10 +314,9 @@ QString PageBuilder::translate(const QString& text) const
     return text.isEmpty() ? text : QCoreApplication::translate(m_page->metaObject()->className(), text.toUtf8().constData());
 }
 
-int PageBuilder::maxLengthOf(const QString& field) const
+const CStringField* PageBuilder::textField(const QString& name) const
 {
-    const auto* text = m_page->m_formData ? dynamic_cast<CStringField*>(m_page->m_formData->findField(field.toStdString())) : nullptr;
-    return text ? text->maxLength : std::numeric_limits<int>::max();
+    return m_page->m_formData ? dynamic_cast<const CStringField*>(m_page->m_formData->findField(name.toStdString())) : nullptr;
 }
 
 QButtonGroup& PageBuilder::group(const QString& field)

@@ -132,7 +132,8 @@ public:
     BaseTaxPage* page() const { return m_page; }
     QString translate(const QString& text) const;
     QSize amountSize() const { return m_amountSize; }
-    int maxLengthOf(const QString& field) const;
+    /// The text field of that name, if the form has one.
+    const CStringField* textField(const QString& name) const;
     QButtonGroup& group(const QString& field);
 
 private:

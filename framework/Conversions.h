@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 // There is one style of date and of time: the unnamed arguments select nothing.
 
 /// "yyyy-MM-dd", or empty for no date.
@@ -15,6 +17,20 @@ KELVRA_EXPORT void GetCurTime(CString& text, int = 0);
 
 /// The input mask of a phone number, and also the text that its field starts with.
 inline constexpr char phoneMask[] = "(000)-0000000";
+
+/// A text for a masked field, judged whole as its edit judges what is typed, pasted or requested there.
+struct MaskedEntry
+{
+    QString stored{};  ///< what the edit stores: the digits in the mask's places, with all of the mask's separators
+    QString problem{}; ///< why the text is refused, as "it has 13 digits, and the line holds 12"; empty when it is taken
+};
+
+/// Judges `text` for an input mask of "0" for each digit and of separators. Blanks, dashes, dots, brackets and a leading "+" set
+/// digits apart and fall away; any other character refuses the text whole, as do more digits than the mask holds, except that a
+/// phone keeps the last ten of eleven led by 1.
+KELVRA_EXPORT MaskedEntry judgeMasked(const QString& mask, const QString& text);
+/// The digits of a text that sets them apart by separators alone; nothing when it holds any other character.
+KELVRA_EXPORT std::optional<QString> separatedDigits(const QString& text);
 
 /// The characters from 0 to 9, in order.
 KELVRA_EXPORT QString digitsOf(QString text);

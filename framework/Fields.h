@@ -136,6 +136,9 @@ public:
     CString GetTrimedString() const { return value.trimmed(); }
 
     int maxLength; ///< enforced where text is entered, not by assignment
+    /// For a number, "0" for each digit and separators: every edit of the field, and a request, takes the text as `judgeMasked` does.
+    /// Empty for any other text.
+    QString inputMask;
 };
 
 /// "No date" is the null date, which is also how the field starts.

@@ -190,18 +190,19 @@ void StringLineEdit::showAnew(const QString& shown)
 EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
 {
     EntryOutcome outcome;
-    if (hasEntry() && isMasked()) {
-        const QString digits = inputMask().startsWith(QLatin1String(phoneMask)) ? phoneDigits(entryDigits()) : entryDigits();
-        if (digits.size() > room()) {
+    if (isMasked() && (hasEntry() || !m_refusedPaste.isEmpty())) {
+        const QString entry = m_refusedPaste.isEmpty() ? entryDigits() : std::exchange(m_refusedPaste, QString());
+        const MaskedEntry judged = judgeMasked(inputMask(), entry);
+        const bool isTaken = judged.problem.isEmpty();
+        if (isTaken)
+            outcome = {.stored = true, .changed = std::exchange(value, judged.stored) != judged.stored};
+        m_shownValue.reset();
+        showValue(value);
+        if (!isTaken) {
             m_lostInput = false;
-            m_shownValue.reset();
-            showValue(value);
-            return {.problem =
-                        tr("\"%1\" was not taken: it has %2 digits, and the line holds %3.").arg(digits).arg(digits.size()).arg(room())};
+            return {.problem = tr("\"%1\" was not taken: %2.").arg(entry, judged.problem)};
         }
-        showDigits(digits, digits.size());
-    }
-    if (hasEntry()) {
+    } else if (hasEntry()) {
         QString kept = text().left(maxLength);
         if (!kept.isEmpty() && kept.back().isHighSurrogate())
             kept.chop(1); // half a character
@@ -222,11 +223,12 @@ bool StringLineEdit::event(QEvent* event)
 {
     if (!isMasked())
         return FieldLineEdit::event(event);
-    if (divertText(*event, *this, [this](const QString& text) { insertDigits(text); }))
-        return true;
     const QEvent::Type type = event->type();
+    const bool isKey = type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+    if (divertText(*event, *this, [this, isKey](const QString& text) { isKey ? insertDigits(text) : paste(text); }))
+        return true;
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
-        m_lostInput = false;
+        startOver();
         showAnew(digitsOf(m_shownValue.value_or(QString())));
     }
 
@@ -282,17 +284,35 @@ void StringLineEdit::insertDigits(const QString& text)
         const bool startsOver = hasSelectedText() && start == 0 && end == content().size(); // typed over all that shows
         const QString before = startsOver ? QString() : m_digitsBefore + content().first(start);
         const QString after = startsOver ? QString() : content().sliced(end) + m_digitsAfter;
-        m_lostInput = m_lostInput && !startsOver;
+        if (startsOver)
+            startOver();
         showDigits(before + digits + after, before.size() + digits.size());
     }
     if (std::ranges::any_of(text, [](QChar character) { return character > u'9' && character.isLetterOrNumber(); }))
         m_lostInput = true; // a blank or a dash only sets digits apart
 }
 
+// A paste is judged whole: a character that sets no digits apart refuses it, and with it the entry.
+void StringLineEdit::paste(const QString& text)
+{
+    if (const std::optional<QString> digits = separatedDigits(text)) {
+        insertDigits(*digits);
+    } else {
+        m_refusedPaste = text;
+        m_lostInput = true;
+    }
+}
+
+void StringLineEdit::startOver()
+{
+    m_lostInput = false;
+    m_refusedPaste.clear();
+}
+
 void StringLineEdit::onTextEdited()
 {
     if (content().size() < qMin(2, maxLength()))
-        m_lostInput = false; // the user has started over
+        startOver();
     if (!isMasked())
         return;
     if (content().isEmpty()) { // all that showed was deleted

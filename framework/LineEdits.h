@@ -80,8 +80,8 @@ private:
 };
 
 /// A text. Under an input mask, which is of "0" for each digit and of separators, it holds the digits that it is given, in order and
-/// without gaps: they are inserted and deleted as in any other text. The entry is judged whole when it ends: more digits than the mask
-/// holds refuse it, except that a phone keeps the last ten of eleven led by 1.
+/// without gaps: they are inserted and deleted as in any other text. A typed key that is no digit shows nothing; a paste that holds
+/// anything but digits and separators refuses the entry. The entry is judged whole when it ends, as `judgeMasked` judges a text.
 class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 {
     Q_OBJECT
@@ -109,10 +109,14 @@ private:
     void showAnew(const QString& shown);
     void showDigits(const QString& digits, qsizetype beforeCursor);
     void insertDigits(const QString& text);
+    void paste(const QString& text);
+    /// Forgets what the entry lost or had refused, once the user begins it anew.
+    void startOver();
     void onTextEdited();
 
     std::optional<QString> m_shownValue;
     // An over-long entry shows as much of itself as the mask holds, around the cursor. These are the digits before and after that.
     QString m_digitsBefore;
     QString m_digitsAfter;
+    QString m_refusedPaste; ///< a paste that refuses the entry, until the user starts it over
 };

@@ -1,18 +1,11 @@
 #include <host/Driver.h>
 
-#include <framework/Conversions.h>
 #include <framework/Netfile.h>
 #include <host/HostError.h>
 
 #include <QScopeGuard>
 
 #include <algorithm>
-
-namespace {
-
-constexpr char sinMask[] = "000000000";
-
-} // namespace
 
 void Driver::calculate()
 {
@@ -84,13 +77,5 @@ void Driver::supply(const QString& key, const QString& label, Value::Target targ
 
 void Driver::supply(CField& field, const QString& label, const QStringList& choices)
 {
-    const auto* text = dynamic_cast<const CStringField*>(&field);
-    const QString mask = text && text->initial == phoneMask ? phoneMask : QString();
-    m_supplied.push_back({QString::fromStdString(field.name), label, Value(field), &field, choices, mask});
-}
-
-void Driver::supplySin(CField& field, const QString& label)
-{
-    supply(field, label);
-    m_supplied.back().inputMask = sinMask;
+    m_supplied.push_back({QString::fromStdString(field.name), label, Value(field), &field, choices});
 }

@@ -22,7 +22,6 @@ struct SuppliedValue
     Value value;
     CField* field;         ///< null unless it lives, and is saved, as a field of the form
     QStringList choices{}; ///< for an int that is an index in a list
-    QString inputMask{};   ///< for a number: its edit takes only the digits, whatever stands between them
 };
 
 /// What a form gives for filing, as its fields stand.
@@ -84,8 +83,6 @@ protected:
     void keep(const QString& key, Value::Target target) { supply(key, {}, target); }
     /// Supplies a field that no page lets the user type.
     void supply(CField& field, const QString& label, const QStringList& choices = {});
-    /// Supplies a SIN, or a number of nine digits like it, such as a TTN or an ITN.
-    void supplySin(CField& field, const QString& label);
 
     Entries m_entries;
 

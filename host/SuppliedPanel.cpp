@@ -124,7 +124,7 @@ QWidget* SuppliedPanel::textEditor(CString* text, const SuppliedValue& supplied)
 {
     const int maxLength = supplied.value.maxLength();
     auto* edit = new StringLineEdit;
-    edit->setInputMask(supplied.inputMask);
+    edit->setInputMask(supplied.value.inputMask());
     m_refreshers.emplace_back([=] { edit->showValue(*text); });
     onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
     return edit;

@@ -1,5 +1,6 @@
 #include <host/Value.h>
 
+#include <framework/Conversions.h>
 #include <host/HostError.h>
 
 namespace {
@@ -18,8 +19,10 @@ Value::Value(CField& field) : m_target(visitValue(field, [](auto& value) { retur
 {
     if (field.kind() == CField::Kind::Tick)
         m_target = Tick{&valueOf<int>(field)};
-    if (field.kind() == CField::Kind::Text)
+    if (field.kind() == CField::Kind::Text) {
         m_maxLength = static_cast<CStringField&>(field).maxLength;
+        m_inputMask = static_cast<CStringField&>(field).inputMask;
+    }
 }
 
 QJsonValue Value::toJson() const
@@ -68,8 +71,13 @@ void Value::assign(const QString& key, const QJsonValue& json) const
                    [&](Tick tick) { *tick.flag = flag(); },
                    [&](CString* text) {
                        expect(json.isString(), "a string");
-                       fit(CField::Kind::Text, CString(json.toString()));
-                       *text = json.toString();
+                       MaskedEntry entry{.stored = json.toString()};
+                       if (!m_inputMask.isEmpty())
+                           entry = judgeMasked(m_inputMask, entry.stored);
+                       if (!entry.problem.isEmpty())
+                           throw HostError(key + ": " + quoted(json.toString()) + " was not taken: " + entry.problem);
+                       fit(CField::Kind::Text, CString(entry.stored));
+                       *text = entry.stored;
                    },
                    [&](QDate* value) { date(value, dateFormat, "a real date such as \"2025-12-31\", or null"); },
                    [&](QDateTime* value) { date(value, dateTimeFormat, "a real date and time such as \"2026-03-04T09:05:07\", or null"); },

@@ -23,14 +23,17 @@ public:
 
     const Target& target() const { return m_target; }
     int maxLength() const { return m_maxLength; }
+    /// A text field's, for a number; see `CStringField::inputMask`.
+    const QString& inputMask() const { return m_inputMask; }
 
     QJsonValue toJson() const;
-    /// Throws a HostError that names `key` when `json` is not a value of this kind.
+    /// Throws a HostError that names `key` when `json` is not a value of this kind. A masked text is stored as its edit stores it.
     void assign(const QString& key, const QJsonValue& json) const;
 
 private:
     Target m_target;
     int m_maxLength = std::numeric_limits<int>::max();
+    QString m_inputMask;
 };
 
 /// Makes one visitor of several lambdas.

@@ -8,10 +8,10 @@ class ORVANE_EXPORT TaxpayerForm : public CTaxData_Form
 public:
     void ChangeToNewYearData(bool startAfresh) override;
 
-    FIELD(fld_TaxYearPrint, text(10)); // on no page
-    FIELD(fld_fn, text(40));           // first name, from the host
-    FIELD(fld_ln, text(40));           // last name, from the host
-    FIELD(fld_SIN, text(10));          // from the host
+    FIELD(fld_TaxYearPrint, text(10));   // on no page
+    FIELD(fld_fn, text(40));             // first name, from the host
+    FIELD(fld_ln, text(40));             // last name, from the host
+    FIELD(fld_SIN, insuranceNumber(10)); // from the host
     FIELD(fld_POBox, text(80));
     FIELD(fld_RR, text(80)); // rural route
     FIELD(fld_mailaddr, text(80));

@@ -31,7 +31,7 @@ public:
     // The client, from the host
     FIELD(fld_fn, text(40));
     FIELD(fld_ln, text(40));
-    FIELD(fld_SIN, text(10));
+    FIELD(fld_SIN, insuranceNumber(10));
     FIELD(fld_clientaddr, text(128));
     FIELD(fld_clientphone, text(16));
 

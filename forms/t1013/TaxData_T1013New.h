@@ -37,8 +37,8 @@ public:
     // Part 1, the taxpayer, from the host
     FIELD(fld_FirstName, text(40));
     FIELD(fld_LastName, text(40));
-    FIELD(fld_HomePhone, phone(20)); // on no page
-    FIELD(fld_ID, text(20));         // SIN, TTN or ITN
+    FIELD(fld_HomePhone, phone(20));    // on no page
+    FIELD(fld_ID, insuranceNumber(20)); // SIN, TTN or ITN
 
     // Part 2, the representative
     FIELD(fld_ws_AuthLevel, choice()); // a Level

@@ -64,7 +64,7 @@ public:
     FIELD(fld_firstname, text(80));
     FIELD(fld_lastname, text(80));
     FIELD(fld_initial, text(10));
-    FIELD(fld_SIN, text(20));
+    FIELD(fld_SIN, insuranceNumber(20));
     FIELD(fld_CorpName, text(175));
     FIELD(fld_BN1, text(9)); // business number, before "RC"
     FIELD(fld_BN2, text(4)); // and after it

@@ -18,7 +18,7 @@ public:
     // The filer, on no page
     FIELD(fld_fn, text(40));
     FIELD(fld_ln, text(40));
-    FIELD(fld_SIN, text(10));
+    FIELD(fld_SIN, insuranceNumber(10));
     FIELD(fld_addr, text(160));
 
     FIELD(fld_part_a, choice()); // Part A or Part B

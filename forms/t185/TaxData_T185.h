@@ -27,9 +27,9 @@ public:
     FIELD(fld_pad_date2, date()); // to be withdrawn
     FIELD(fld_pad_amount, amount());
     FIELD(fld_pad_amount_overwrite, tick()); // only kept, like the amount into a new year: the cap applies either way
-    FIELD(fld_pad_branch, text(6));
-    FIELD(fld_pad_bank, text(3));
-    FIELD(fld_pad_acct, text(12));
+    FIELD(fld_pad_branch, digits(6));
+    FIELD(fld_pad_bank, digits(3));
+    FIELD(fld_pad_acct, digits(12));
 
     // The outcome of the submission, from the host and on no page
     FIELD(fld_pad_code, text(20));

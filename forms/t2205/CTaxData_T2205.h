@@ -16,7 +16,7 @@ public:
 
     FIELD(fld_year, text(8)); // on no page
     FIELD(fld_Name, text(160));
-    FIELD(fld_SIN, text(10));
+    FIELD(fld_SIN, insuranceNumber(10));
     FIELD(fld_SpouseName, text(160));
     FIELD(fld_SpouseSIN, text(10));
 

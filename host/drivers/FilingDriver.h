@@ -17,7 +17,7 @@ protected:
     {
         this->supply(this->m_form.fld_fn, "First name");
         this->supply(this->m_form.fld_ln, "Last name");
-        this->supplySin(this->m_form.fld_SIN, "Social insurance number");
+        this->supply(this->m_form.fld_SIN, "Social insurance number");
     }
 };
 

@@ -10,7 +10,7 @@ class T1013Driver : public PreparerDriver<TaxData_T1013New, EventT1013Sync>
 public:
     T1013Driver()
     {
-        supplySin(m_form.fld_ID, "Taxpayer's SIN, TTN or ITN");
+        supply(m_form.fld_ID, "Taxpayer's SIN, TTN or ITN");
         supply(m_form.fld_FirstName, "Taxpayer's first name");
         supply(m_form.fld_LastName, "Taxpayer's last name");
         supply(m_form.fld_HomePhone, "Taxpayer's home phone number");

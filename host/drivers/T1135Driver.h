@@ -9,7 +9,7 @@ class T1135Driver : public FormDriver<TaxData_T1135New>
 public:
     T1135Driver()
     {
-        supplySin(m_form.fld_SIN, "Social insurance number (for an individual)");
+        supply(m_form.fld_SIN, "Social insurance number (for an individual)");
         supply(m_form.fld_BN1, "Business number, before \"RC\" (for a corporation)");
         supply(m_form.fld_trust_number, "Trust number (for a trust)");
         supply(m_form.fld_PN1, "Account number, before \"RZ\" (for a partnership)");

@@ -16,7 +16,7 @@ public:
         supply("m_iProv", "Province of residence on December 31", &m_form.m_iProv, provinces);
         supply(m_form.fld_fn, "First name");
         supply(m_form.fld_ln, "Last name");
-        supplySin(m_form.fld_SIN, "Social insurance number");
+        supply(m_form.fld_SIN, "Social insurance number");
         supply(m_form.fld_addr, "Address");
     }
 };

@@ -6,5 +6,5 @@
 class T2205Driver : public FormDriver<CTaxData_T2205>
 {
 public:
-    T2205Driver() { supplySin(m_form.fld_SIN, "Taxpayer's social insurance number"); }
+    T2205Driver() { supply(m_form.fld_SIN, "Taxpayer's social insurance number"); }
 };

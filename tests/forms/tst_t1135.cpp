@@ -444,8 +444,9 @@ private slots:
                 texts << xmlTexts(document, tag);
             return texts.join('|');
         };
+        // A request's SIN is stored as its edit would store it; the other texts as they are given.
         QCOMPARE(filed(Form::Individual, {"t1135:FirstName", "t1135:LastName", "ccms:SocialInsuranceNumber", "ccms:CountryCode"}),
-                 "Ann|Lee| 046454286|USA");
+                 "Ann|Lee|046454286|USA");
         QCOMPARE(filed(Form::Corporation, {"t1135:CorporationName", "t1135:BusinessNumber"}), "Acme| 1234RC0001");
         QCOMPARE(filed(Form::Trust, {"t1135:TrustName", "ccms:TrustNumber"}), "Family|T123 ");
         QCOMPARE(filed(Form::Trust,

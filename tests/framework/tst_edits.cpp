@@ -108,6 +108,12 @@ void addMaskedRows()
     account("", "<tab-in>9876543210987<Left><Backspace><Return>", "987654321097");
     account("", "<tab-in>1234567890123<Ctrl+A>55", "55");
     account("", "<tab-in>12O4", "124", Reported);
+    // A paste is judged whole, wherever it goes: a letter in it refuses the entry.
+    account("5017734", "<tab-in><paste 5O17734>", "5017734", Reported);
+    account("5017734", "<tab-in><menu-paste 5O17734>", "5017734", Reported);
+    account("5017734", "<click 1><paste 0+1>", "5017734", Reported);
+    account("5017734", "<tab-in><paste 5O17734>99", "99");
+    account("5017734", "<tab-in><paste 5O17734><Ctrl+Z>", "5017734");
     rowsFor("t185", "fld_pad_bank")("000", "<click 99><Backspace>1", "001");
 
     const auto phone = rowsFor("rc59", "fld_RepPhone");
@@ -129,6 +135,12 @@ void addMaskedRows()
     phone("(613)-5551234", "<tab-in><Home><Del><Del><Del>343", "(343)-5551234");
     phone("(613) 555-1234", "<click 99><Backspace>5", "(613)-5551235");
     phone("(613) 555-1234", "<tab-in><End><Return>", "(613) 555-1234");
+
+    const auto t1044Phone = rowsFor("t1044", "fld_phone");
+    t1044Phone(zeros, "<click 2><paste 613.555.0100>", "(613)-5550100");
+    t1044Phone(zeros, "<click 2><paste 613-555-01OO>", zeros, Reported);
+    t1044Phone("(613)-5550100", "<tab-in><menu-paste 613-555-01OO>", "(613)-5550100", Reported);
+    t1044Phone("(613)-5550100", "<tab-in><menu-paste (613) 555-0199>", "(613)-5550199");
 }
 
 void addDateRows()

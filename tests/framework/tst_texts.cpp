@@ -44,6 +44,42 @@ private slots:
         QCOMPARE(now, "2026/03/04 21:05:07");
     }
 
+    // Whatever the path, a masked text is stored as its edit stores it, or refused whole.
+    void maskedTextIsJudgedWhole_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("problem");
+        const auto row = [](const char* mask, const char* text, const char* stored, const char* problem = "") {
+            QTest::addRow("%s %s", mask, text) << mask << text << stored << problem;
+        };
+        row(phoneMask, "613-555-0142", "(613)-5550142");
+        row(phoneMask, " +1 (613) 555.0142\n", "(613)-5550142");
+        row(phoneMask, "5550142", "(555)-0142");
+        row(phoneMask, "(000)-0000000", "(000)-0000000");
+        row(phoneMask, "", "()-");
+        row(phoneMask, "613-555-01OO", "", "it holds \"O\", which is neither a digit nor a separator");
+        row(phoneMask, "613+5550142", "", "it holds \"+\", which is neither a digit nor a separator");
+        row(phoneMask, "613\u202e5550142", "", "it holds a character that is neither a digit nor a separator");
+        row(phoneMask, "1-1613-555-0142", "", "it has 12 digits, and the line holds 10");
+        row("000000000", "046 454 286", "046454286");
+        row("000000000", "04645428A", "", "it holds \"A\", which is neither a digit nor a separator");
+        row("000000000", "T12345678", "", "it holds \"T\", which is neither a digit nor a separator");
+        row("000000000", "16135550142", "", "it has 11 digits, and the line holds 9");
+        row("000000000000", "5O17734", "", "it holds \"O\", which is neither a digit nor a separator");
+        row("000000000000", "\t5017734 ", "5017734");
+    }
+
+    void maskedTextIsJudgedWhole()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, text);
+        const MaskedEntry judged = judgeMasked(mask, text);
+        QTEST(judged.stored, "stored");
+        QTEST(judged.problem, "problem");
+    }
+
     void nothingReadsPastItsEnd()
     {
         QCOMPARE(Global_Provs_Info[11].name, "Quebec");

@@ -208,6 +208,11 @@ private slots:
         row("empty date", fields(R"("fld_date_1": "")"), "fld_date_1");
         row("huge amount", fields(R"("fld_amount_1": -1e13)"), "fld_amount_1");
         row("long text", fields(R"("fld_tsID_1": "1234567")"), "fld_tsID_1");
+        row("letter in an account", R"({"form": "t185", "fields": {"fld_pad_acct": "5O17734"}})",
+            R"(fld_pad_acct: "5O17734" was not taken: it holds "O")");
+        row("letters for a phone", R"({"form": "t1044", "fields": {"fld_phone": "abc"}})", R"(fld_phone: "abc" was not taken)");
+        row("long SIN", R"({"form": "t1135", "fields": {"fld_SIN": "046 454 2861"}})",
+            "fld_SIN: \"046 454 2861\" was not taken: it has 10 digits, and the line holds 9");
         row("another form's file", fields(""), "t1212.orvane", {"--load", "t1212.orvane"});
         row("missing file", fields(""), "gone.orvane", {"--load", "gone.orvane"});
         row("foreign file", fields(""), "letter.txt: it is not", {"--load", "letter.txt"});
@@ -235,6 +240,35 @@ private slots:
         QCOMPARE(refused.output, "");
         QVERIFY2(refused.errors.contains(culprit) && refused.errors.count('\n') == 1, qPrintable(refused.errors));
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
+    }
+
+    // As if pasted into its edit: the separators fall away, and the mask's own are there.
+    void maskedEntriesAreStoredAsTheirEditsStoreThem_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("stored");
+        const auto row = [](const char* form, const char* field, const char* given, const char* stored) {
+            QTest::addRow("%s %s \"%s\"", form, field, given) << form << field << given << stored;
+        };
+        row("t1135", "fld_SIN", "046 454 286", "046454286");
+        row("t1044", "fld_phone", "+1 613.555.0142", "(613)-5550142");
+        row("rc59", "fld_RepPhone", "", "()-");
+        row("t185", "fld_pad_acct", " 5017734", "5017734");
+    }
+
+    void maskedEntriesAreStoredAsTheirEditsStoreThem()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, given);
+        const QJsonObject request{{"form", form}, {"fields", QJsonObject{{field, given}}}};
+        const Run run = this->run({"--batch", "-"}, QJsonDocument(request).toJson());
+        QVERIFY2(run.status != 2, qPrintable(run.errors));
+        QTEST(run.result()["fields"][field].toString(), "stored");
+        if (form == "t1135")
+            QCOMPARE(xmlTexts(run.result()["xml"].toString(), "ccms:SocialInsuranceNumber"), QStringList{"046454286"});
     }
 
     void messagesQuoteInShort()

@@ -262,6 +262,37 @@ private slots:
         QCOMPARE(window.notice(), "");
     }
 
+    // A paste that holds a letter is no SIN: the old one stays, and the notice names the paste.
+    void pasteWithALetterLeavesThePanelsSin_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        for (const auto& [form, field, pasted] : {std::tuple{"t185", "fld_SIN", "04645428A"}, {"t1013", "fld_ID", "T12345678"}})
+            QTest::newRow(form) << form << field << pasted;
+    }
+
+    void pasteWithALetterLeavesThePanelsSin()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        Window window(form);
+        auto* edit = qobject_cast<QLineEdit*>(window->findChild<QWidget*>("supplied_" + field));
+        QVERIFY(edit);
+        window.enter({field, "130692544"});
+        window->show(); // for Tab to take the focus elsewhere
+        QVERIFY(QTest::qWaitForWindowActive(window.operator->()));
+
+        QApplication::clipboard()->setText(pasted);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(valuesOf(window.driver().form())[field], "130692544");
+        QCOMPARE(edit->text(), "130692544");
+        QVERIFY2(window.notice().contains('"' + pasted + "\" was not taken: it holds"), qPrintable(window.notice()));
+    }
+
     void noticeStaysUntilTheNextEntry_data()
     {
         QTest::addColumn<QString>("form");

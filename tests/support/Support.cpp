@@ -65,8 +65,13 @@ QJsonObject valuesOf(CTaxData_Form& form)
 
 void fill(CTaxData_Form& form, const QJsonObject& values)
 {
-    for (const QString& name : values.keys())
-        Value(fieldNamed(form, name)).assign(name, values[name]);
+    for (const QString& name : values.keys()) {
+        CField& field = fieldNamed(form, name);
+        if (auto* text = dynamic_cast<CStringField*>(&field); text && !text->inputMask.isEmpty() && values[name].isString())
+            text->value = values[name].toString(); // as a file may hold it, since loading judges no mask
+        else
+            Value(field).assign(name, values[name]);
+    }
 }
 
 double amountOf(CTaxData_Form& form, const QString& name)

@@ -26,7 +26,7 @@ bool load(CTaxData_Form& form, const QByteArray& data, unsigned int version = cu
 
 /// Every field's value by name, as the batch mode gives it.
 QJsonObject valuesOf(CTaxData_Form& form);
-/// Sets fields by name, as a batch request does.
+/// Sets fields by name, as a batch request does, but a masked text as it stands, as older files may hold it.
 void fill(CTaxData_Form& form, const QJsonObject& values);
 /// The value of an amount or percentage field.
 double amountOf(CTaxData_Form& form, const QString& name);

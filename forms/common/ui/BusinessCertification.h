@@ -16,6 +16,6 @@ inline Grid businessCertification(PageBuilder& page, const QString& heading)
         "By signing and dating this form, you authorize the CRA to deal with the individual, group, or firm listed in Part 2 of this");
     grid.note("form or cancel the authorizations listed in Part 4.");
     grid.row("First name:", text("fld_Part5FirstName"), label("Last name:").right(), text("fld_Part5LastName"));
-    grid.row("Phone number:", phone("fld_Part5Phone").width(140), label("Date (yyyy-mm-dd):").right(), date("fld_Part5SignDate"));
+    grid.row("Phone number:", text("fld_Part5Phone").width(140), label("Date (yyyy-mm-dd):").right(), date("fld_Part5SignDate"));
     return grid;
 }

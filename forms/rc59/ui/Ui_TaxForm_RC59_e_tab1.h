@@ -13,7 +13,7 @@ struct Ui_TaxForm_RC59_e_tab1
         Grid business = page.grid({100, stretching(160), 140, 170});
         business.heading("Part 1 - Business information");
         business.row("Business name:", text("fld_BusiName"), label("Business Number:").right(), text("fld_BusiNum"));
-        business.row(skip(2), label("Business Phone:").right(), phone("fld_BusiPhone"));
+        business.row(skip(2), label("Business Phone:").right(), text("fld_BusiPhone"));
 
         Grid representative = page.grid({100, 170, 140, 240});
         representative.heading("Part 2 - Authorize a representative for online access");
@@ -24,7 +24,7 @@ struct Ui_TaxForm_RC59_e_tab1
         representative.row("BN:", text("fld_Auth2BN"), label("Name of firm:").right(), text("fld_Auth2FirmName"));
         representative.gap();
         representative.row(label("Representative Phone number (for all representatives above):").span(4));
-        representative.row(skip(), phone("fld_RepPhone"));
+        representative.row(skip(), text("fld_RepPhone"));
 
         Grid level = page.grid({20, 150, stretching(116)});
         level.heading("Part 3 - Select the program accounts, years and authorization level");

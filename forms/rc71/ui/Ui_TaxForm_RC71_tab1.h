@@ -13,7 +13,7 @@ struct Ui_TaxForm_RC71_tab1
         discounter.captioned({{"Discounter's name", text("fld_name")}, {"Discounter code", text("fld_code")}});
         discounter.captioned({{"Permanent mailing address", text("fld_addr")}, {"Proprietor's name", text("fld_proprietorname")}});
         discounter.captioned(
-            {{skip(), text("fld_addr2").describedAs("Permanent mailing address, second line")}, {"Telephone number", phone("fld_phone")}});
+            {{skip(), text("fld_addr2").describedAs("Permanent mailing address, second line")}, {"Telephone number", text("fld_phone")}});
 
         Grid client = page.grid({stretching(200), stretching(200), stretching(200)});
         client.heading("Client Identification");

@@ -31,7 +31,7 @@ struct Ui_TaxForm_T1013New_tab1
                                   {"Business Name:", text("fld_Online_Rep_BusiName").span(2)}});
 
         Grid contact = page.grid({200, stretching(200), 50, 140});
-        contact.row("Representative mailing address:", text("fld_AddrOfRep"), label("Phone:").right(), phone("fld_WorkPhone"));
+        contact.row("Representative mailing address:", text("fld_AddrOfRep"), label("Phone:").right(), text("fld_WorkPhone"));
 
         Grid expiry = page.grid({400, 116});
         const QString expiryDate = "Authorization expiry date"; // which the sentence beside the date continues from the line above

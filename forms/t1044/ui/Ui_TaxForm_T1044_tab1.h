@@ -26,8 +26,8 @@ struct Ui_TaxForm_T1044_tab1
                                   {"Province", provinces("fld_province").span(2)},
                                   {"Postal code", text("fld_postal_code")},
                                   {"Type of organization", text("fld_org_type").span(2).width(60)}});
-        identification.captioned({{"Name and title of person to contact", text("fld_contact_person").span(5)},
-                                  {"Telephone number", phone("fld_phone").span(2)}});
+        identification.captioned(
+            {{"Name and title of person to contact", text("fld_contact_person").span(5)}, {"Telephone number", text("fld_phone").span(2)}});
 
         // A description, the user's own words for it, the line code, the amount, and room to repeat a total.
         Grid lines = page.grid({230, stretching(140), 26, 116, 18, 116});

@@ -37,7 +37,7 @@ struct Ui_TaxForm_T1044_tab2
         records.captioned({{"City", text("fld_part6_city")},
                            {"Province", provinces("fld_part6_province")},
                            {"Postal code", text("fld_part6_postal_code")},
-                           {"Telephone number", phone("fld_part6_phone")}});
+                           {"Telephone number", text("fld_part6_phone")}});
 
         Grid certification = page.grid({stretching(160), 200, 116, 180});
         certification.heading("Part 7 - Certification");

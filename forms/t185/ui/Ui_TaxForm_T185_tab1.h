@@ -26,8 +26,8 @@ struct Ui_TaxForm_T185_tab1
         agreement.row(wrapped("One time payment for your Individual income tax (T1), to be withdrawn on the date of").span(3),
                       date("fld_pad_date2"));
         agreement.row("for the amount of", amount("fld_pad_amount"), tick("fld_pad_amount_overwrite", "overwrite"));
-        agreement.row("from bank account:", text("fld_pad_branch").mask("000000").describedAs(branch),
-                      text("fld_pad_bank").mask("000").describedAs(bank), text("fld_pad_acct").mask("000000000000").describedAs(account));
+        agreement.row("from bank account:", text("fld_pad_branch").describedAs(branch), text("fld_pad_bank").describedAs(bank),
+                      text("fld_pad_acct").describedAs(account));
         agreement.row(skip(), branch, bank, account);
         agreement.row(wrapped("").named("PAD_SHOWMSG").rest()); // for the host to write in
 
