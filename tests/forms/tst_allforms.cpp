@@ -64,6 +64,13 @@ Snapshot snapshotOf(CTaxData_Form& form)
     return values;
 }
 
+FieldValue copyOf(CField& field)
+{
+    FieldValue copy;
+    visitValue(field, [&copy](const auto& value) { copy = value; });
+    return copy;
+}
+
 /// Gives every field a value that differs from its initial one, and from how a widget would show it.
 void fillAll(CTaxData_Form& form)
 {
@@ -120,6 +127,89 @@ std::optional<FieldValue> operate(QObject* object)
     }
     click(widget);
     return unlessLocked(!widget->isEnabled(), 1);
+}
+
+/// The fields that a page lets the user type into an amount, percentage or text edit.
+std::vector<std::string> typedFieldsOf(const OpenPages& open)
+{
+    std::vector<std::string> names;
+    for (const BaseTaxPage* page : open.pages) {
+        for (const auto* registry : {&page->m_floatEditFields, &page->m_stringEditFields}) {
+            for (const auto& [widget, field] : *registry) {
+                if (!static_cast<const FieldLineEdit*>(widget)->isLocked())
+                    names.push_back(field->name);
+            }
+        }
+    }
+    std::ranges::sort(names);
+    const auto [end, last] = std::ranges::unique(names);
+    names.erase(end, last);
+    return names;
+}
+
+/// Requests for the states that let conditional lines stand: the form as new and as its example has it, each with its ticks as they
+/// are and all set, and with every choice left as it is or given its first, second, … answer.
+std::vector<QJsonObject> statesOf(const QString& formName, const OpenPages& open)
+{
+    std::map<QString, int> answers;
+    QStringList ticks;
+    for (const BaseTaxPage* page : open.pages) {
+        for (const auto& [group, field] : page->m_radioGroupFields)
+            answers[QString::fromStdString(field->name)] = static_cast<int>(qobject_cast<QButtonGroup*>(group)->buttons().size());
+        for (const auto& [list, field] : page->m_comboBoxFields)
+            answers[QString::fromStdString(field->name)] = qobject_cast<QComboBox*>(list)->count();
+        for (const auto& [box, field] : page->m_checkBoxFields)
+            ticks << QString::fromStdString(field->name);
+    }
+    int mostAnswers = 0;
+    for (const auto& [choice, count] : answers)
+        mostAnswers = std::max(mostAnswers, count);
+
+    std::vector<QJsonObject> states;
+    for (QJsonObject base : {QJsonObject(), exampleRequest(formName)}) {
+        base["form"] = formName;
+        for (const bool ticked : {false, true}) {
+            for (int answer = -1; answer < mostAnswers; ++answer) {
+                QJsonObject fields = base["fields"].toObject();
+                for (const QString& tick : ticks) {
+                    if (ticked)
+                        fields[tick] = true;
+                }
+                for (const auto& [choice, count] : answers) {
+                    if (answer >= 0)
+                        fields[choice] = std::min(answer, count - 1);
+                }
+                QJsonObject request = base;
+                request["fields"] = fields;
+                states.push_back(request);
+            }
+        }
+    }
+    return states;
+}
+
+/// Whether an entry of the field stays as typed once the form is calculated: an amount a dollar above or below its calculated figure,
+/// which passes a floor or a ceiling that the calculation sets, or one of two texts.
+bool standsAsEntered(Driver& driver, CField& field)
+{
+    const FieldValue calculated = copyOf(field);
+    FieldValue entered;
+    driver.withEntries([&] { entered = copyOf(field); });
+    bool stands = false;
+    for (const int nudge : {1, -1}) {
+        FieldValue typed;
+        driver.withEntries([&] {
+            visitValue(field, Overloaded{
+                                  [&](double& amount) { amount = std::get<double>(calculated) + nudge; },
+                                  [&](CString& text) { text = nudge > 0 ? "7" : "Q"; },
+                                  [](auto&) {},
+                              });
+            typed = copyOf(field);
+        });
+        stands = stands || copyOf(field) == typed;
+    }
+    driver.withEntries([&] { visitValue(field, [&entered]<class Value>(Value& value) { value = std::get<Value>(entered); }); });
+    return stands;
 }
 
 QString describe(const QWidget* widget)
@@ -283,6 +373,26 @@ private slots:
             }
         }
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(' ')));
+    }
+
+    /// A line that the calculation always writes is shown as calculated, so that typing lands only where it is kept.
+    void everyTypedLineCanStand()
+    {
+        std::vector<std::string> pending;
+        std::vector<QJsonObject> states;
+        {
+            const OpenPages open(form());
+            pending = typedFieldsOf(open);
+            states = statesOf(m_entry->name, open);
+        }
+        for (const QJsonObject& state : states) {
+            const auto driver = openRequest(state);
+            std::erase_if(pending, [&](const std::string& name) { return standsAsEntered(*driver, *driver->form().findField(name)); });
+        }
+        QStringList never;
+        for (const std::string& name : pending)
+            never << QString::fromStdString(name);
+        QVERIFY2(never.isEmpty(), qPrintable(QString::number(never.size()) + " lines never stand as typed: " + never.join(' ')));
     }
 
     void survivesStoreAndLoad()

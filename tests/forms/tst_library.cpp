@@ -119,7 +119,7 @@ private slots:
                         {"times", 2},
                         {"texts", 814},
                         {"disabled texts", 11},
-                        {"read-only", 410 + 39 + 11 + 60}}); // 60 calculated lines of T657 and T2043 that no page lets the user type
+                        {"read-only", 410 + 39 + 11 + 208}}); // 208 lines that the calculation writes whatever is typed there
     }
 };
 

@@ -301,8 +301,8 @@ private slots:
         const auto row = [](const char* name, const char* form, const Steps& steps, const char* pattern) {
             QTest::newRow(name) << form << steps << pattern;
         };
-        row("a replaced line", "instalment", {{"line42000", 1200}, {"fld_42000", 500}},
-            "^Net federal tax.*entered 500.00; .* uses 1,200.00.*supplied values");
+        row("a replaced line", "rc71", {{"fld_6505_orig", 1000}, {"fld_6507", 500}},
+            "^.+: You entered 500.00; the form uses 920.00.*supplied values"); // box B: 0.85 × 300 + 0.95 × 700
         row("a choice", "instalment", {{"fld_PayOption", 3}}, "Farmers and fishers.*Don't calculate");
         row("an answer", "t1135", {{"fld_ClaimType", 1}, {"fld_IndividualCode", 0}}, "^.+: You entered \"1-Yes\"; the form uses nothing");
         row("a date", "t1135", {{"fld_todate", "20250630"}}, "2025/06/30.*2025/12/31");
@@ -314,7 +314,7 @@ private slots:
         row("no date in the panel", "t185", {{"fld_pad_datetime", "2027-02-30"}},
             "^1 entry is not as typed — Submission date: \"2027-02-30\"");
         row("no preparer", "rc59", {{"btnCOPY_REP_CONFIG1", true}}, "^Nothing was copied");
-        row("the next entry", "instalment", {{"fld_42000", 500}, {"line42000", 500}}, "^$");
+        row("the next entry", "rc71", {{"fld_6507", 500}, {"fld_6505_orig", 1000}}, "^$");
         row("the figure as it is shown", "rc71", {{"fld_6505_orig", 100.01}, {"fld_6507", 85.01}}, "^$");
     }
 

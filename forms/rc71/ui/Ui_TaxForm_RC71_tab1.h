@@ -46,7 +46,7 @@ struct Ui_TaxForm_RC71_tab1
         lines.line(inner, "Provincial sales tax(PST)", sign("$"), amount("fld_pst"));
         lines.line(outer, label("Total").right(), result("fld_d"), "D");
         lines.gap();
-        lines.line(outer, "E - Amount payable to the clients: box C minus box D", amount("fld_e"), "E");
+        lines.line(outer, "E - Amount payable to the clients: box C minus box D", result("fld_e"), "E");
         lines.line(outer, "F - Cost to the client of the discounting transaction: estimated refund minus amount owed(box A minus box C)",
                    amount("fld_f").disabled(), "F");
 

@@ -33,7 +33,7 @@ struct Ui_TaxForm_Sch12_MultigHomeReno_tab1
         lines.gap();
 
         lines.heading("Step 2 - Calculating your MHRTC");
-        lines.line(outer, "Total qualifying expenditures", code("45354"), amount("fld_45354"), "8");
+        lines.line(outer, "Total qualifying expenditures", code("45354"), result("fld_45354"), "8");
         lines.line(outer, label("Applicable rate"), sign("X"), fixedText("14.5%"), "9");
         lines.line(outer, "Multigenerational home renovation tax credit", sign("="), result("fld_45355"), "10");
         lines.note("Enter this amount on line 45355 of your tax return.");

@@ -44,14 +44,14 @@ struct Ui_TaxForm_Sch15_tab2
         lines.line(outer, "Annual FHSA limit from line 40.", result("fld_FHSALimit_1"), "41");
         lines.line(outer, "Your annual FHSA limit for 2024 (from your 2025 FHSA participation room statement)", sign("+"),
                    amount("fld_FHSALimitLastY"), "42");
-        lines.line(outer, "Line 41 plus line 42", sign("="), amount("fld_Line29"), "43");
+        lines.line(outer, "Line 41 plus line 42", sign("="), result("fld_Line29"), "43");
         lines.line(outer, "Your FHSA deduction for 2024 (from your 2025 FHSA participation room statement)", sign("-"),
                    amount("fld_FHSADeductionLastY"), "44");
-        lines.line(outer, "Line 43 minus line 44", sign("="), amount("fld_Line31"), "45");
+        lines.line(outer, "Line 43 minus line 44", sign("="), result("fld_Line31"), "45");
         lines.line(outer, label("Lifetime FHSA limit"), fixedText("40,000.00"), "46");
-        lines.line(outer, "Your FHSA deduction limit from line 44", sign("-"), amount("fld_from30"), "47");
+        lines.line(outer, "Your FHSA deduction limit from line 44", sign("-"), result("fld_from30"), "47");
         lines.line(outer, "Line 46 minus line 47.", sign("="), result("fld_FHSALeftover"), "48");
-        lines.line(outer, "Net RRSP-to-FHSA transfer amount from line 24", sign("-"), amount("fld_NetToFHSA_2"), "49");
+        lines.line(outer, "Net RRSP-to-FHSA transfer amount from line 24", sign("-"), result("fld_NetToFHSA_2"), "49");
         lines.line(outer, "Line 48 minus line 49.", sign("="), result("fld_FHSARoom"), "50");
         lines.caption("Maximum FHSA deduction available");
         lines.line(outer, "Amount from line 45 or 50, whichever is less.", sign("="), result("fld_FHSAMaxDed"), "51");

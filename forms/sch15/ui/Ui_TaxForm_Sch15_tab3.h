@@ -13,10 +13,10 @@ struct Ui_TaxForm_Sch15_tab3
         lines.line(outer,
                    "Your unused FHSA contributions available to deduct in future years (from your 2025 FHSA participation room statement)",
                    amount("fld_UnusedFHSA"), "52");
-        lines.line(outer, "Amount from line 3", sign("+"), amount("fld_Line39"), "53");
-        lines.line(outer, "Line 52 plus line 53", sign("="), amount("fld_Line40"), "54");
-        lines.line(outer, "Amount from line 12", sign("-"), amount("fld_68945_1"), "55");
-        lines.line(outer, "Line 54 minus line 55", sign("="), amount("fld_Line42"), "56");
+        lines.line(outer, "Amount from line 3", sign("+"), result("fld_Line39"), "53");
+        lines.line(outer, "Line 52 plus line 53", sign("="), result("fld_Line40"), "54");
+        lines.line(outer, "Amount from line 12", sign("-"), result("fld_68945_1"), "55");
+        lines.line(outer, "Line 54 minus line 55", sign("="), result("fld_Line42"), "56");
         lines.caption("FHSA deduction for the tax year");
         lines.line(inner, "Enter the FHSA contributions you are deducting for 2025 (cannot more than line 51)",
                    tick("fld_20805_overwrite", "overwrite"), sign("-"), amount("fld_20805"), "57");

@@ -24,7 +24,7 @@ struct Ui_TaxForm_T1172New_tab1
             {"Total of all AIPs you received or had transferred by the promoter to an RRSP, PRPP, or SPP on your behalf, during the",
              "year. This amount is shown in box 040 in the 'Other Information' section of all the T4A slips issued to you for the year",
              "the payments were received"},
-            code("68270"), amount("fld_6827"), "1");
+            code("68270"), result("fld_6827"), "1");
         lines.line(inner,
                    {"Total amounts you or your promoter contributed on your behalf to your RRSP, PRPP, or SPP or your",
                     "spouse's or common-law partner's RRSP or SPP, in the year you received the AIPs or the first 60 days",
@@ -56,7 +56,7 @@ struct Ui_TaxForm_T1172New_tab1
         lines.line(outer,
                    {"Total of all AIPs you received from RESPs during the year. This amount is shown in box 040 'Other information'",
                     "area of all T4A slips issued to you for the year the payments were received"},
-                   code("68280"), amount("fld_11"), "11");
+                   code("68280"), result("fld_11"), "11");
         lines.line(outer, label("Rate of the additional tax on AIPs"), sign("X"), fixedText(" 20%"), "12");
         lines.line(outer,
                    {"Additional tax on AIPs: Line 11 multiplied by line 12. If you were a resident of Quebec on December 31 of ",

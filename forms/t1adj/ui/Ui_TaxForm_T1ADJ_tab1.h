@@ -27,7 +27,7 @@ struct Ui_TaxForm_T1ADJ_tab1
         table.row(header("Line number"), header("Name of line from return or schedule"), header("Previous amount"), header("+/-"),
                   header("Amount change"), header("Revised amount"));
         table.rows(CTaxData_T1ADJ::adjustmentCount, text("fld_linenum_%1"), text("fld_linename_%1"), amount("fld_previousamt_%1"),
-                   text("fld_diffsign_%1"), result("fld_diffamt_%1"), amount("fld_revisedamt_%1"));
+                   text("fld_diffsign_%1").readOnly(), result("fld_diffamt_%1"), amount("fld_revisedamt_%1"));
 
         Grid closing = page.grid({116, 150, 150});
         closing.caption("Other details or explanations");

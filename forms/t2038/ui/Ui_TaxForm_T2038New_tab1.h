@@ -16,14 +16,14 @@ struct Ui_TaxForm_T2038New_tab1
         lines.line(
             inner,
             "ITC for qualified expenditures for SR&ED (amount from line 559 of Form T661 plus applicable amount from box 40* of your T3 slip, minus amounts from lines 67130 and 67135)",
-            code("67120"), amount("fld_6712"), rate("x 0.15 ="), amount("fld_6712_a"), "1");
+            code("67120"), amount("fld_6712"), rate("x 0.15 ="), result("fld_6712_a"), "1");
         lines.line(inner, "80% of total contributions made to agricultural organizations for SR-ED", code("67130"), amount("fld_6715"),
-                   rate("x 0.15 ="), amount("fld_6715_a"), "2");
+                   rate("x 0.15 ="), result("fld_6715_a"), "2");
         lines.line(outer, "ITC allocated from a partnership for SR-ED from boxes 186,187 and 189 of the T5013 slips", code("67135"),
                    amount("fld_6725"), "3");
         lines.subheading("Qualified property");
         lines.line(inner, {"ITC for total investments in qualified property (include applicable", "amount from box 41* of your T3 slip)"},
-                   code("67140"), amount("fld_6714"), rate("x 0.10 ="), amount("fld_6714_a"), "4");
+                   code("67140"), amount("fld_6714"), rate("x 0.10 ="), result("fld_6714_a"), "4");
         lines.line(outer, "Total current-year refundable credits (add amounts 1 to 4)", result("fld_a"), "A");
         lines.note("Enter amount A in column 2 in Part D");
         lines.gap();
@@ -38,7 +38,7 @@ struct Ui_TaxForm_T2038New_tab1
                     "Form T1229, Statement of resource expenses and depletion allowance"},
                    amount("fld_ws_6717_from_T1229"));
         lines.line(inner, "Other amounts", sign("+"), amount("fld_ws_6717_other"));
-        lines.line(inner, "", code("67170"), amount("fld_6717").describedAs("Line 67170"), rate("X 0.15 ="),
+        lines.line(inner, "", code("67170"), result("fld_6717").describedAs("Line 67170"), rate("X 0.15 ="),
                    result("fld_67170_a").describedAs("Amount B"), "B");
         lines.subheading("Criticla mineral exploration tax credit (CMETC)");
         lines.line(inner,
@@ -48,7 +48,7 @@ struct Ui_TaxForm_T2038New_tab1
                     "of Form 1229, Statement of resource expenses and depletion allowance"},
                    amount("fld_ws_67175_from_T1229"));
         lines.line(inner, "Other amounts", sign("+"), amount("fld_ws_67175_other"));
-        lines.line(inner, "", code("67175"), amount("fld_67175").describedAs("Line 67175"), rate("X 0.30 ="),
+        lines.line(inner, "", code("67175"), result("fld_67175").describedAs("Line 67175"), rate("X 0.30 ="),
                    result("fld_67175_a").describedAs("Amount C"), "C");
 
         Grid table = page.grid({200, 240, 160});
@@ -64,7 +64,7 @@ struct Ui_TaxForm_T2038New_tab1
         totals.line(inner,
                     {"Total apprenticeship job creation tax credit",
                      "(Total of amounts in column 3 plus applicable amount from box 41 of your T3 slip)"},
-                    code("67180"), amount("fld_67180"), rate("X 0.10 ="), result("fld_67180_a"), "D");
+                    code("67180"), result("fld_67180"), rate("X 0.10 ="), result("fld_67180_a"), "D");
         totals.caption("Repayment of assistance for SR&ED");
         totals.line(
             innermost,

@@ -26,8 +26,8 @@ struct Ui_TaxForm_T2038New_tab2
 
         lines.heading("Part D - Calculating an allowable claim");
         lines.line(outer, "ITC opening balance and carry forward from prior years (net of expired amounts).", amount("fld_col_1"), "1");
-        lines.line(inner, "Current-year refundable tax credit (amount A in Part A)", amount("fld_col_2"), "2");
-        lines.line(inner, "Current-year non-refundable tax credit (amount F in Part B)", amount("fld_col_3"), "3");
+        lines.line(inner, "Current-year refundable tax credit (amount A in Part A)", result("fld_col_2"), "2");
+        lines.line(inner, "Current-year non-refundable tax credit (amount F in Part B)", result("fld_col_3"), "3");
         lines.line(inner, "Subtotal (add amounts 2 and 3)", result("fld_PartDLine4"), "=>",
                    secondView("fld_PartDLine4_1", "fld_PartDLine4"), "4");
         lines.line(outer, "Amount 1 plus amount 4", result("fld_PartDLine5"), "5");

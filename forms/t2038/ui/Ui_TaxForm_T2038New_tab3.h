@@ -12,15 +12,15 @@ struct Ui_TaxForm_T2038New_tab3
         Lines lines = page.lines(inner);
         lines.heading("Part E - Calculating a carryback and refund of an ITC");
         lines.subheading("ITC available for carryback");
-        lines.line(inner, "Total available ITC (amount G in Part D)", amount("fld_PartELine1"), "1");
+        lines.line(inner, "Total available ITC (amount G in Part D)", result("fld_PartELine1"), "1");
         lines.line(inner, "ITC opening balance and carry-forward from prior years (amount 1 in Part D)", sign("-"),
-                   amount("fld_PartELine2"), "2");
+                   result("fld_PartELine2"), "2");
         lines.line(inner, "Subtotal (amount 1 minus amount 2)", sign("="), result("fld_CurYCreditAvail"), "=>",
                    secondView("fld_CurYCreditAvail_1", "fld_CurYCreditAvail"), "3");
-        lines.line(inner, "Maximum ITC you could have claimed in Part D (amount I or K, whichever applies).", amount("fld_PartELine4"),
+        lines.line(inner, "Maximum ITC you could have claimed in Part D (amount I or K, whichever applies).", result("fld_PartELine4"),
                    "4");
         lines.line(inner, "ITC opening balance and carry-forward from prior years (amount 1 in part D)", sign("-"),
-                   amount("fld_PartELine5"), "5");
+                   result("fld_PartELine5"), "5");
         lines.line(inner, "Subtotal (amount 4 minus amount 5, if negative, enter '0')", sign("="), result("fld_NotAllowedPart"), "=>",
                    sign("-"), secondView("fld_NotAllowedPart_1", "fld_NotAllowedPart"), "6");
         lines.line(outer, {wrapped("Total credit available for carryback").bold(), "(amount 3 minus amount 6)"}, sign("="),
@@ -29,9 +29,9 @@ struct Ui_TaxForm_T2038New_tab3
 
         lines.subheading("Calculating a carryback and refund of an ITC");
         lines.note("Amount L to carryback for one or more of the following:");
-        lines.line(inner, "Third previous year", text("fld_6720_year").width(yearWidth), code("67200"), amount("fld_6720"));
-        lines.line(inner, "Second previous year", text("fld_6721_year").width(yearWidth), code("67210+"), amount("fld_6721"));
-        lines.line(inner, "First previous year", text("fld_6722_year").width(yearWidth), code("67220+"), amount("fld_6722"));
+        lines.line(inner, "Third previous year", text("fld_6720_year").readOnly().width(yearWidth), code("67200"), amount("fld_6720"));
+        lines.line(inner, "Second previous year", text("fld_6721_year").readOnly().width(yearWidth), code("67210+"), amount("fld_6721"));
+        lines.line(inner, "First previous year", text("fld_6722_year").readOnly().width(yearWidth), code("67220+"), amount("fld_6722"));
         lines.line(outer,
                    {wrapped("Total credit designated for carryback").bold(),
                     "Add lines 67200, 67210 and 67220. The total cannot be more than amount L."},
@@ -40,8 +40,8 @@ struct Ui_TaxForm_T2038New_tab3
         lines.gap();
 
         lines.subheading("ITC available for refund");
-        lines.line(inner, "Current year refundable credit (amount A in Part A)", amount("fld_PartELine7"), "7");
-        lines.line(inner, "Adjustment (amount 6 in Part D)", sign("-"), amount("fld_PartELine8"), "8");
+        lines.line(inner, "Current year refundable credit (amount A in Part A)", result("fld_PartELine7"), "7");
+        lines.line(inner, "Adjustment (amount 6 in Part D)", sign("-"), result("fld_PartELine8"), "8");
         lines.line(inner, "Total current-year refundable credit available", result("fld_CurRefAvail"), "=>",
                    secondView("fld_CurRefAvail_1", "fld_CurRefAvail"), "9");
         lines.line(inner, {"Current year credit claim", "Amount 15 from Part D."}, result("fld_ITC_claim_1"), "10");

@@ -27,16 +27,16 @@ struct Ui_TaxForm_T2039_tab1
                     amount("fld_67088"), "%", sign("="), result("fld_67088D"), "B");
         credit.line(outer, "Your ventilation expenses for the year (enter the lesser of amounts A and B)", sign("="), result("fld_VentExp"),
                     "C");
-        credit.line(innermost, "Amount C", result("fld_VentExp_1"), sign("X"), fixedText("25%"), amount("fld_IndvCredit"), "D");
+        credit.line(innermost, "Amount C", result("fld_VentExp_1"), sign("X"), fixedText("25%"), result("fld_IndvCredit"), "D");
         credit.line(outer, "Air quality improvement tax credit allocated from partnerships", code("67090+"), amount("fld_67090"));
         credit.line(outer, {wrapped("Air quality improvement tax credit").bold(), "amount D plus amount from line 67090"}, sign("="),
-                    amount("fld_AITC"), "E");
+                    result("fld_AITC"), "E");
         credit.note("Enter amount G on line 47557 of your income tax and benefit return");
 
         Grid entities = page.grid({12, 400, 116});
         entities.heading("Part 3 - Agreement between affiliated eligible entities");
         entities.row(skip(), header("1 - Name of eligible entity"), header("2 - Percentage assigned (%)"));
         entities.rows(TaxData_T2039::entityCount, "%1", text("fld_EntName_%1"), amount("fld_Pcnt_%1"));
-        entities.row(skip(), label("Total of percentage assigned: Total of column 2").right(), amount("fld_TotalPcnt"));
+        entities.row(skip(), label("Total of percentage assigned: Total of column 2").right(), result("fld_TotalPcnt"));
     }
 };

@@ -34,6 +34,6 @@ struct Ui_TaxForm_T2048_tab1
         lines.line(outer, "Capital gains for QBT or QCC that occurred in the current year reported on Schedule 3",
                    amount("fld_currentYearCapitalGains_1"), "9");
         lines.line(outer, "Amount of 2024 reserve claimed for QBT or QCC, if any", sign("+"), amount("fld_reserveClaimed_1"), "10");
-        lines.line(outer, "Line 9 plus line 10", sign("="), amount("fld_Line11"), "11");
+        lines.line(outer, "Line 9 plus line 10", sign("="), result("fld_Line11"), "11");
     }
 };

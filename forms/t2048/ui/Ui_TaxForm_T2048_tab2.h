@@ -18,7 +18,7 @@ struct Ui_TaxForm_T2048_tab2
         lines.heading("Part 3 - Maximum deduction for capital gains in the year (continued)");
         lines.line(outer, "Amount from line 11 of the previous page", result("fld_Line11_1"), "12");
         lines.line(outer, "Amount of 2025 reserve claimed for the QBT or QCC, if any", sign("-"), amount("fld_reserveClaimed_2"), "13");
-        lines.line(outer, "Total capital gains for the QBT or QCC: line 12 minus line 13", sign("="), amount("fld_QBTCapitalGain"), "14");
+        lines.line(outer, "Total capital gains for the QBT or QCC: line 12 minus line 13", sign("="), result("fld_QBTCapitalGain"), "14");
         lines.line(outer, label("Inclusion rate"), sign("X"), fixedText("50%"), "15");
         lines.line(outer, {"Taxable capital gains for QBT or QCC only:", "line 14 multiplied by the inclusion rate on line 15"}, sign("="),
                    result("fld_Line16"), "16");
@@ -33,7 +33,7 @@ struct Ui_TaxForm_T2048_tab2
         lines.line(
             inner,
             "Net investment loss for the year: If you have investment expenses in last year, complete Chart A on page 4 and enter the amount from line 20 of Chart A. Otherwise, enter '0'.",
-            sign("+"), amount("fld_NetInvestLoss"), "24");
+            sign("+"), result("fld_NetInvestLoss"), "24");
         lines.line(inner, "Add lines 22, 23, and 24", sign("="), result("fld_AfterNetInvestLoss"), "=>", sign("-"),
                    secondView("fld_AfterNetInvestLoss_1", "fld_AfterNetInvestLoss"), "25");
         lines.line(outer, "Line 17 minus line 25", sign("="), result("fld_Line26"), "26");
@@ -49,10 +49,10 @@ struct Ui_TaxForm_T2048_tab2
 
         lines.heading("Part 4 - Allocation of amounts");
         lines.line(inner, "Enter whichever is less: amount from line 7 or line 17", result("fld_Line28"), "28");
-        lines.line(inner, "Amount from line 27", sign("-"), amount("fld_25395_1"), "29");
-        lines.line(inner, "Line 28 minus line 29", sign("="), amount("fld_ReductionAmt"), "=>", sign("-"),
+        lines.line(inner, "Amount from line 27", sign("-"), result("fld_25395_1"), "29");
+        lines.line(inner, "Line 28 minus line 29", sign("="), result("fld_ReductionAmt"), "=>", sign("-"),
                    secondView("fld_ReductionAmt_1", "fld_ReductionAmt"), "30");
-        lines.line(inner, "Amount from line 30", sign("-"), amount("fld_ReductionAmt_2"), "31");
+        lines.line(inner, "Amount from line 30", sign("-"), result("fld_ReductionAmt_2"), "31");
         lines.line(inner, "Amount claimed on line 25395 of your return for this QBT or QCC.", sign("+"), result("fld_ClaimPart"), "32");
         lines.caption("Gains for which a capital gain deduction is being claimed");
         lines.line(inner, "Line 31 plus line 32", sign("="), result("fld_GainsForDeduction"), "33");
@@ -61,12 +61,12 @@ struct Ui_TaxForm_T2048_tab2
             outer,
             "Line 30 minus line 34, if negative enter '0'. (if the total is '0', enter '0' at line 42 and 43 and continue to the next step)",
             sign("="), result("fld_Line35"), "35");
-        lines.line(inner, "Amount from line 35", amount("fld_Line35_1"), "36");
-        lines.line(innermost, "Amount from line 23", amount("fld_From21700_1"), "37");
-        lines.line(innermost, "Amount from line 24", sign("+"), amount("fld_NetInvestLoss_1"), "38");
+        lines.line(inner, "Amount from line 35", result("fld_Line35_1"), "36");
+        lines.line(innermost, "Amount from line 23", result("fld_From21700_1"), "37");
+        lines.line(innermost, "Amount from line 24", sign("+"), result("fld_NetInvestLoss_1"), "38");
         lines.line(innermost, "Line 37 plus line 38", sign("="), result("fld_Line39"), "/", secondView("fld_Line39_1", "fld_Line39"), "39");
         lines.line(inner, "Line 36 divided by line 39", sign("="), result("fld_Line40"), "40");
-        lines.line(inner, "Amount from line 37", sign("X"), amount("fld_From21700_2"), "41");
+        lines.line(inner, "Amount from line 37", sign("X"), result("fld_From21700_2"), "41");
         lines.caption("ABIL reduction");
         lines.line(inner, "Line 40 multiplied by line 41", sign("="), result("fld_ABILReduction"), "=>", sign("-"),
                    secondView("fld_ABILReduction_1", "fld_ABILReduction"), "42");

@@ -21,11 +21,11 @@ struct Ui_TaxForm_T2048_tab3
             inner,
             "Any other investment expenses claimed in 2025 to earn property income (see the list of 'other investment expenses' on the next page)",
             sign("+"), amount("fld_OtherExpClaimed"), "6");
-        lines.line(innermost, "Line 18 of Part 3", amount("fld_From25300"), "7");
-        lines.line(innermost, "Line 22 of Part 3", sign("-"), amount("fld_BeforeFrom21700_2"), "8");
-        lines.line(innermost, "Line 7 minus line 8 (if negative enter '0')", sign("="), amount("fld_PartA_Line9"), "=>", sign("+"),
+        lines.line(innermost, "Line 18 of Part 3", result("fld_From25300"), "7");
+        lines.line(innermost, "Line 22 of Part 3", sign("-"), result("fld_BeforeFrom21700_2"), "8");
+        lines.line(innermost, "Line 7 minus line 8 (if negative enter '0')", sign("="), result("fld_PartA_Line9"), "=>", sign("+"),
                    secondView("fld_PartA_Line9_1", "fld_PartA_Line9"), "9");
-        lines.line(inner, "Investment expenses: add lines 1 to 6, and line 9", sign("="), amount("fld_PartA_InvestExp"), "=>", sign("+"),
+        lines.line(inner, "Investment expenses: add lines 1 to 6, and line 9", sign("="), result("fld_PartA_InvestExp"), "=>", sign("+"),
                    secondView("fld_PartA_InvestExp_1", "fld_PartA_InvestExp"), "10");
         lines.gap();
 
@@ -41,13 +41,13 @@ struct Ui_TaxForm_T2048_tab3
             sign("+"), amount("fld_PartA_OtherPropertyIncome"), "14");
         lines.line(inner, "50% of income from the recovery of exploration and development expenses (line 13000)", sign("+"),
                    amount("fld_From13000"), "15");
-        lines.line(innermost, "Line 8 of Part 3", sign("+"), amount("fld_from12700_2"), "16");
-        lines.line(innermost, "Line 17 of Part 3", sign("-"), amount("fld_Line17_2"), "17");
-        lines.line(innermost, "Line 16 minus line 17", sign("-"), amount("fld_PartA_Line18"), "=>", sign("+"),
+        lines.line(innermost, "Line 8 of Part 3", sign("+"), result("fld_from12700_2"), "16");
+        lines.line(innermost, "Line 17 of Part 3", sign("-"), result("fld_Line17_2"), "17");
+        lines.line(innermost, "Line 16 minus line 17", sign("-"), result("fld_PartA_Line18"), "=>", sign("+"),
                    secondView("fld_PartA_Line18_1", "fld_PartA_Line18"), "18");
-        lines.line(inner, "Investment income: Add lines 11 to 15, and line 18", sign("="), amount("fld_PartA_InvtestIncome"), "=>",
+        lines.line(inner, "Investment income: Add lines 11 to 15, and line 18", sign("="), result("fld_PartA_InvtestIncome"), "=>",
                    sign("-"), secondView("fld_PartA_InvtestIncome_1", "fld_PartA_InvtestIncome"), "19");
-        lines.line(outer, "Line 10 minus lines 19 (if negative enter '0')", sign("="), amount("fld_PartA_NetInvestLosses"), "20");
+        lines.line(outer, "Line 10 minus lines 19 (if negative enter '0')", sign("="), result("fld_PartA_NetInvestLosses"), "20");
         lines.note("If you have more than one QBT or QCC, subtract the sum of all previous amounts from line 43 of Part 4.");
     }
 };

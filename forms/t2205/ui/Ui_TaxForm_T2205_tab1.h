@@ -38,7 +38,7 @@ struct Ui_TaxForm_T2205_tab1
         lines.line(outer,
                    {"Enter the amount from line 3 or line 6, whichever is less. Your spouse or common-law partner",
                     "must report it on line 12900 of his or her Income Tax and Benefit Return."},
-                   sign("-"), amount("fld_8"), "8");
+                   sign("-"), result("fld_8"), "8");
         lines.line(outer, "Line 7 minus line 8. Report this amount on line 12900 of your own Income Tax and Benefit Return.", sign("="),
                    result("fld_9"), "9");
         lines.gap();
@@ -66,7 +66,7 @@ struct Ui_TaxForm_T2205_tab1
                    {"Enter the part of line 15 that was contributed in the two",
                     "preceding years and included in your spouse's or common-law", "partner's income for one of those years.",
                     "If you completed Part 1, this is line 5 plus line 8."},
-                   sign("-"), amount("fld_16"), "16");
+                   sign("-"), result("fld_16"), "16");
         lines.line(inner, "Line 15 minus line 16", sign("="), amount("fld_17").disabled(), "=>", secondView("fld_17_1", "fld_17"), "17");
         lines.line(
             outer,
@@ -76,7 +76,7 @@ struct Ui_TaxForm_T2205_tab1
                    {"Enter the amount from line 14 or line 17, whichever is less. If your spouse or common-law partner",
                     "was 65 or older at the end of the year, he or she reports it on line 11500 of his or her",
                     "Income Tax and Benefit Return for that year, and otherwise on line 13000."},
-                   sign("-"), amount("fld_19"), "19");
+                   sign("-"), result("fld_19"), "19");
         lines.line(outer,
                    {"Line 18 minus line 19. If you were 65 or older at the end of the year, report this amount",
                     "on line 11500 of your own return for that year, and otherwise on line 13000."},

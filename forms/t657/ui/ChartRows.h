@@ -69,7 +69,7 @@ public:
 
     void previousDeductions(const QString& number, int column = cells::outer)
     {
-        line(column, "Capital gains deductions from previous years (line 19 of chart 2)", cells::sign("-"), amount("fldk"), number);
+        line(column, "Capital gains deductions from previous years (line 19 of chart 2)", cells::sign("-"), result("fldk"), number);
     }
 
     /// In the place of `available`: the amount stands in the inner column, and again in the outer.
@@ -104,10 +104,10 @@ public:
         : YearRows(page, year, "fld_in%1_", "fld_t3box30_in%1", "fld_%1_gain", t2017Column), m_t2017Column(t2017Column)
     {}
 
-    void t2017Line6(const QString& number) { line(m_t2017Column, "Line 6 of Form T2017", amount("T2017_LineB"), number); }
+    void t2017Line6(const QString& number) { line(m_t2017Column, "Line 6 of Form T2017", result("T2017_LineB"), number); }
     void t2017Line12(const Description& text, const QString& number)
     {
-        line(m_t2017Column, text, cells::sign("+"), amount("T2017_LineD"), number);
+        line(m_t2017Column, text, cells::sign("+"), result("T2017_LineD"), number);
     }
 
     void reserves(const Description& text, const QString& number)
@@ -128,7 +128,7 @@ public:
 
     void reserves(const QString& number)
     {
-        line(cells::innermost, "Line 6 of Form T2017", amount("T2017_LineB"), timesOneHalf(), result("amt1"), number);
+        line(cells::innermost, "Line 6 of Form T2017", result("T2017_LineB"), timesOneHalf(), result("amt1"), number);
     }
 
     void subtotal(const Description& text, const QString& number) { outerLine(text, "=", result("amt3"), number); }
@@ -145,11 +145,11 @@ public:
     /// Lines B and C.
     void carriedIn(const Description& text, const char* endingOfC = "prd1_C")
     {
-        outerLine(text, "-", amount("LastResult"), "B");
+        outerLine(text, "-", result("LastResult"), "B");
         outerLine("Amount A minus amount B", "=", result(endingOfC), "C");
     }
 
-    void previousDeductions(const Description& text) { outerLine(text, "-", amount("fldk"), "D"); }
+    void previousDeductions(const Description& text) { outerLine(text, "-", result("fldk"), "D"); }
     void gain(const Description& text, const Cell& entry, const QString& number)
     {
         line(m_gainsColumn, text, cells::sign("+"), entry, number);

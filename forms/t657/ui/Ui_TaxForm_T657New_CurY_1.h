@@ -22,8 +22,8 @@ struct Ui_TaxForm_T657New_CurY_1
                    amount("fld_latest_Box55T3"), "F");
         chart.gain("Amount from box 57 of T3 slip indicating disposition occured in Period 1 of 2024", amount("fld_latest_Box57T3"), "G");
         chart.gain("Amount from box 155 of a T5013 slip", amount("fld_latest_Box155T5013"), "H");
-        chart.gain("Line 6 of Form T2017", amount("fld_latest_T2017Line6"), "I");
-        chart.gain("Line 12 of Form T2017", amount("fld_latest_T2017Line12"), "J");
+        chart.gain("Line 6 of Form T2017", result("fld_latest_T2017Line6"), "I");
+        chart.gain("Line 12 of Form T2017", result("fld_latest_T2017Line12"), "J");
         chart.totalGains("K");
         chart.t2048Portion(
             "Portion of the amount from line 17216 of Form T2048 in respect of a QFFP or QSBCS disposed of in the 2025 fiscal period of the partnership but in Period 1 of 2024.",

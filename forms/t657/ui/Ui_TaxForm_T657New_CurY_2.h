@@ -20,11 +20,11 @@ struct Ui_TaxForm_T657New_CurY_2
                          "income (line 197 minus line 198; if negative, enter '0')"},
                         "E");
         chart.note("Taxable capital gains arising from dispositions in tax year, of QFFP included in your income:");
-        chart.gain("Line 10700 of Schedule 3", amount("fld_QFFPLatest_F10700S3"), "F");
-        chart.gain("Line 11000 of Schedule 3", amount("fld_QFFPLatest_F11000S3"), "G");
-        chart.gain("Line 12400 of Schedule 3", amount("fld_QFFPLatest_F12400S3"), "H");
-        chart.gain("Line 6 of Form T2017", amount("fld_QFFPLatest_T2017Line6"), "I");
-        chart.gain("Line 12 of Form T2017", amount("fld_QFFPLatest_T2017Line12"), "J");
+        chart.gain("Line 10700 of Schedule 3", result("fld_QFFPLatest_F10700S3"), "F");
+        chart.gain("Line 11000 of Schedule 3", result("fld_QFFPLatest_F11000S3"), "G");
+        chart.gain("Line 12400 of Schedule 3", result("fld_QFFPLatest_F12400S3"), "H");
+        chart.gain("Line 6 of Form T2017", result("fld_QFFPLatest_T2017Line6"), "I");
+        chart.gain("Line 12 of Form T2017", result("fld_QFFPLatest_T2017Line12"), "J");
         chart.line(t657::leftmost, "Add amounts F to J", sign("="), result("fld_QFFPLatest_TotalFtoH"), "K");
         chart.totalGains("203");
         chart.t2048Portion(

@@ -18,8 +18,8 @@ struct Ui_TaxForm_T657New_Y2024_1
         chart.available(
             {"Capital gains deduction available for dispositions of QFFP and/or QSBCS ", "(line C minus D; if negative, enter '0')"}, "E");
         chart.note("Taxable capital gains arising from dispositions in tax year, of QFFP, and/or QSBCS included in your income:");
-        chart.gain("Line 6 of Form T2017", amount("fld_in2024_T2017_LineB"), "F");
-        chart.gain("Line 12 of Form T2017", amount("fld_in2024_T2017_LineD"), "G");
+        chart.gain("Line 6 of Form T2017", result("fld_in2024_T2017_LineB"), "F");
+        chart.gain("Line 12 of Form T2017", result("fld_in2024_T2017_LineD"), "G");
         chart.gain(
             "Amount included in box 30 of T3 slip for 2023, and the footnotes area indicates the property was disposed of in period 1 of 2024",
             result("fld_t3box30_in2024"), "H");

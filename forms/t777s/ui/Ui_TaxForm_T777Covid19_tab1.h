@@ -33,7 +33,7 @@ struct Ui_TaxForm_T777Covid19_tab1
         claim.line(outer, "Office supplies (postage, stationery, ink cartridge, etc.)", code("8810+"), amount("fld_8810"), "1");
         claim.line(inner, "Other expenses (please specify)", text("fld_9270_spec").span(2), code("9270+"), amount("fld_9270"), "2");
         claim.line(outer, "Add lines 1 and 2", sign("="), result("fld_after_9270"), "3");
-        claim.line(outer, "Add work-space-in-the-home expenses (complete lines 6 to 17)", code("9945+"), amount("fld_9945"), "4");
+        claim.line(outer, "Add work-space-in-the-home expenses (complete lines 6 to 17)", code("9945+"), result("fld_9945"), "4");
         claim.line(outer, "Total expenses: Add lines 3 and 4 (enter this amount on line 22900 of your return)", code("9368="),
                    result("fld_9368"), "5");
 
@@ -47,7 +47,7 @@ struct Ui_TaxForm_T777Covid19_tab1
         home.line(inner, "Property taxes (commission employees only)", sign("+"), amount("fld_home_4"), "9");
         home.line(innermost, "Other expenses (rent, etc.) (please specify)", text("fld_home_otherspec").span(2), sign("+"),
                   amount("fld_home_5"), "10");
-        home.line(innermost, "Add lines 6 to 10", underlined("Subtotal").right().span(2), sign("="), amount("fld_home_6"), "11");
+        home.line(innermost, "Add lines 6 to 10", underlined("Subtotal").right().span(2), sign("="), result("fld_home_6"), "11");
         home.note("Enter your total employment-use-amount by two percentages");
         home.line(inner, underlined("Work space/Home space percentage %").right(), amount("fld_SpacePcnt").decimals(4), "%");
         home.line(inner, underlined("Work hours/total hours %").right(), amount("fld_TimePcnt").decimals(4), "%");
