@@ -321,6 +321,29 @@ private slots:
                  qPrintable(limited));
     }
 
+    // T657 has a "Line 6 of Form T2017" on each year's page: a refusal there names the page, so that each can be found.
+    void aRefusalNamesItsPageWhereItsNameStandsOnSeveral()
+    {
+        pick("t657");
+        const auto status = [this] { return window->statusBar()->currentMessage(); };
+        typeInto(edit("fld_in2016_T2017_LineB"), "1.840,00");
+        QTest::keyClick(edit("fld_in2016_T2017_LineB"), Qt::Key_Return);
+        QVERIFY2(status().startsWith(R"(1 entry is not as typed — Y2016 1, Line 6 of Form T2017: "1.840,00" was not taken.)"),
+                 qPrintable(status()));
+        typeInto(edit("fld_in2017_T2017_LineB"), "12,5");
+        QTest::keyClick(edit("fld_in2017_T2017_LineB"), Qt::Key_Return);
+        QVERIFY2(status().startsWith(R"(2 entries are not as typed — Y2017 1, Line 6 of Form T2017: "12,5" was not taken.)"),
+                 qPrintable(status()));
+        QVERIFY2(status().contains(R"( · Y2016 1, Line 6 of Form T2017: "1.840,00")"), qPrintable(status()));
+
+        // A name that stands on one page alone needs none.
+        typeInto(edit("fld_15"), "1e5");
+        QTest::keyClick(edit("fld_15"), Qt::Key_Return);
+        QVERIFY2(status().startsWith(R"(3 entries are not as typed — 1994 eligible taxable capital gains (line 5 in Part 1 of )"
+                                     R"(Form T657 or T657A for 1994): "1e5" was not taken.)"),
+                 qPrintable(status()));
+    }
+
     // Finished or in progress, what was typed into a refused entry is unsaved work.
     void savingOrLeavingWhileAnEntryStandsRefusedAsksFirst()
     {
