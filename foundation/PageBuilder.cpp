@@ -3,6 +3,7 @@
 #include <framework/Widgets.h>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QTextDocumentFragment>
@@ -68,11 +69,61 @@ QString joined(const QString& first, const QString& second)
     return first.isEmpty() || second.isEmpty() ? first + second : first + u' ' + second;
 }
 
+/// A text as words that can join a name, without the colon that leads to what it names.
+QString plainWords(QString text)
+{
+    if (text.startsWith(u"<html>"))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    text = text.simplified();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
+/// The line that a cell gives the entry beside it: the code in front of it, as "67220" of "67220+", or the number after it.
+QString lineOf(const Cell& cell, bool isAfter, const PageBuilder& builder)
+{
+    const bool isCode = !isAfter && cell.role == Role::Mark && !cell.text.isEmpty() && cell.text.front().isDigit();
+    const bool isNumber = isAfter && cell.role == Role::Bare && !cell.text.isEmpty() && wordsOf(cell, builder).isEmpty();
+    if (!isCode && !isNumber)
+        return {};
+    const auto end = isCode ? std::ranges::find_if_not(cell.text, [](QChar character) { return character.isDigit(); }) : cell.text.end();
+    return builder.translate(QStringLiteral("line %1")).arg(QStringView(cell.text.begin(), end).trimmed());
+}
+
+/// The line of the entry at `index`, from the cells around it.
+QString lineAt(const std::vector<Cell>& cells, std::size_t index, const PageBuilder& builder)
+{
+    QString line = index > 0 ? lineOf(cells[index - 1], false, builder) : QString();
+    if (line.isEmpty() && index + 1 < cells.size())
+        line = lineOf(cells[index + 1], true, builder);
+    return line;
+}
+
+// What can tell entries of one name apart, from the widest to the narrowest. The words of the kinds that lead a name stand before it.
+enum Kind {
+    HeadingWords,
+    SubheadingWords,
+    CaptionWords,
+    ChoiceWords,
+    LeadingKinds,
+    ColumnWords = LeadingKinds,
+    LineWords,
+    PlaceWords,
+    Kinds
+};
+
+bool takesEntries(const QWidget* entry)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(entry);
+    return !entry->testAttribute(Qt::WA_ForceDisabled) && !(edit && edit->isReadOnly());
+}
+
 } // namespace
 
 Grid::Grid(PageBuilder& builder, const std::vector<cells::Column>& columns)
     : m_builder(builder), m_columnCount(static_cast<int>(columns.size())), m_layout(builder.addGrid(columns)),
-      m_freeFromRow(columns.size()), m_captions(columns.size())
+      m_freeFromRow(columns.size()), m_captions(columns.size()), m_heads(columns.size())
 {}
 
 void Grid::row(const std::vector<Cell>& cells)
@@ -84,21 +135,28 @@ void Grid::row(const std::vector<Cell>& cells)
     if (!hasEntries && (m_captionsUsed || isOneText))
         std::ranges::fill(m_captions, QString());
     m_captionsUsed = hasEntries || isOneText;
+    if (isOneText && cells.front().role == Role::Entry && !cells.front().text.isEmpty())
+        m_choice = plainWords(m_builder.translate(cells.front().text));
 
     int column = 0;
     QString wordsToTheLeft;
     for (const Cell& cell : cells) {
+        m_lineNumber = lineAt(cells, &cell - cells.data(), m_builder);
         while (column < m_columnCount && m_freeFromRow[column] > m_row)
             ++column;
         QString accessibleName = hasEntry(cell) && column < m_columnCount ? joined(wordsToTheLeft, m_captions[column]) : QString();
         if (hasEntry(cell) && accessibleName.isEmpty() && &cell != &cells.back())
             accessibleName = wordsOf(*(&cell + 1), m_builder);
+        if (hasEntry(cell) && accessibleName.isEmpty() && m_rowNumber == 0)
+            accessibleName = m_caption; // which names the entries below it that nothing else names
         const int next = place(cell, column, accessibleName);
         if (const QString words = wordsOf(cell, m_builder); hasEntries && !words.isEmpty()) {
             wordsToTheLeft = words;
         } else if (!hasEntries && !isOneText) {
-            for (int covered = column; covered < next; ++covered)
+            for (int covered = column; covered < next && !words.isEmpty(); ++covered) {
                 m_captions[covered] = joined(m_captions[covered], words);
+                m_heads[covered] = m_captions[covered];
+            }
         }
         column = next;
     }
@@ -120,19 +178,27 @@ void Grid::rows(int count, const std::vector<Cell>& cells)
 
 void Grid::heading(const QString& text)
 {
+    m_builder.m_heading = plainWords(m_builder.translate(text));
+    m_builder.m_subheading.clear();
     m_caption.clear();
+    m_choice.clear();
+    std::ranges::fill(m_heads, QString());
     row(cells::wrapped(text).bold(12).rest());
 }
 
 void Grid::subheading(const QString& text)
 {
+    m_builder.m_subheading = plainWords(m_builder.translate(text));
     m_caption.clear();
+    m_choice.clear();
+    std::ranges::fill(m_heads, QString());
     row(cells::wrapped(text).bold(10).rest());
 }
 
 void Grid::caption(const QString& text)
 {
     m_caption = m_builder.translate(text);
+    m_choice.clear();
     row(cells::wrapped(text).bold(8).rest());
 }
 
@@ -155,6 +221,7 @@ void Grid::gap()
 {
     m_layout->addItem(fixedHeight(gapHeight), m_row, 0);
     std::ranges::fill(m_captions, QString());
+    m_choice.clear();
     endRow();
 }
 
@@ -167,6 +234,7 @@ int Grid::place(const Cell& cell, int column, const QString& derivedName)
     // A cell that takes the rest of the row takes the spare width too.
     const int span = cell.columns == Cell::restOfRow ? m_layout->columnCount() - 1 - column : cell.columns;
 
+    m_column = column;
     if (cell.create) {
         m_layout->addWidget(make(cell, accessibleName), m_row, column + 1, cell.rows, span, cell.alignment);
     } else if (!cell.sideBySide.empty()) {
@@ -176,7 +244,8 @@ int Grid::place(const Cell& cell, int column, const QString& derivedName)
         for (const Cell& part : cell.sideBySide) {
             QWidget* widget = make(part, accessibleName);
             if (part.role == Role::Entry && !part.text.isEmpty())
-                widget->setAccessibleDescription(accessibleName); // the question that "Yes" answers
+                widget->setAccessibleDescription(m_rowNumber > 0 ? inRepeatedRow(accessibleName)
+                                                                 : accessibleName); // the question that "Yes" answers
             box->addWidget(widget);
         }
         m_layout->addLayout(box, m_row, column + 1, cell.rows, span, cell.alignment);
@@ -200,7 +269,22 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
         setting(widget);
     if (isNamed && m_rowNumber > 0)
         widget->setAccessibleName(inRepeatedRow(widget->accessibleName()));
+    if (isNamed || (cell.role == Role::Entry && qobject_cast<QCheckBox*>(widget)))
+        noteWhereabouts(widget, isNamed ? widget->accessibleName() : plainWords(m_builder.translate(cell.text)));
     return widget;
+}
+
+void Grid::noteWhereabouts(QWidget* entry, const QString& name)
+{
+    std::vector<QString> words(Kinds);
+    words[HeadingWords] = m_builder.m_heading;
+    words[SubheadingWords] = m_builder.m_subheading;
+    words[CaptionWords] = plainWords(m_caption);
+    words[ChoiceWords] = m_choice;
+    words[ColumnWords] = plainWords(m_heads[m_column]);
+    words[LineWords] = m_lineNumber;
+    words[PlaceWords] = m_builder.translate(QStringLiteral("column %1")).arg(m_column + 1);
+    m_builder.m_whereabouts.push_back({entry, name, std::move(words)});
 }
 
 // The columns name the entries of every row alike, and a page may hold several tables of the same columns.
@@ -242,6 +326,7 @@ void Lines::line(int column, const Description& description, const std::vector<C
     for (const Cell& cell : cells) {
         while ((next - firstPlace) % PlacesPerColumn != placeOf(cell))
             ++next;
+        m_lineNumber = lineAt(cells, &cell - cells.data(), m_builder);
         next = place(cell, next, accessibleName);
     }
     endRow();
@@ -266,7 +351,51 @@ void PageBuilder::finish()
     m_lastGrid->setRowStretch(row, 1);
     m_layout->setStretchFactor(m_lastGrid, 1);
     addRule(row + 1);
+    nameApart();
     QMetaObject::connectSlotsByName(m_page);
+}
+
+namespace {
+
+/// Entries, with the words around each.
+using Named = std::vector<std::pair<QWidget*, const std::vector<QString>*>>;
+
+/// Adds the words of `kind` and the narrower kinds to the name that the entries share, until the names tell them apart.
+void tellApart(const Named& entries, const QString& shared, int kind)
+{
+    if (entries.size() < 2 || kind == Kinds)
+        return;
+    std::map<QString, Named> byWords; // words that the name already holds tell nothing
+    for (const auto& entry : entries) {
+        const QString& words = (*entry.second)[kind];
+        byWords[shared.contains(words) ? QString() : words].push_back(entry);
+    }
+    if (byWords.size() == 1)
+        return tellApart(entries, shared, kind + 1);
+    for (const auto& [words, group] : byWords) {
+        const QString name = words.isEmpty()       ? shared
+                             : kind < LeadingKinds ? words + QStringLiteral(", ") + shared
+                                                   : shared + QStringLiteral(", ") + words;
+        for (const auto& [entry, around] : group)
+            entry->setAccessibleName(name);
+        tellApart(group, name, kind + 1);
+    }
+}
+
+} // namespace
+
+// A name on its own tells a screen reader's user, or a notice's reader, which entry it is; the words around an entry that others of its
+// name lack, such as the heading or the column where it stands, make it so where the description alone would not.
+void PageBuilder::nameApart()
+{
+    std::map<QString, Named> byName;
+    for (const auto& [entry, name, words] : m_whereabouts) {
+        if (takesEntries(entry))
+            byName[name].emplace_back(entry, &words);
+    }
+    for (const auto& [name, entries] : byName)
+        tellApart(entries, name, HeadingWords);
+    m_whereabouts.clear();
 }
 
 // Row 0 of a grid is the space above it, and column 0 the left margin. When none of the given columns takes the spare width, one more

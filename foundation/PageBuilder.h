@@ -67,9 +67,12 @@ protected:
 
     PageBuilder& m_builder;
     int m_columnCount;
+    QString m_lineNumber; ///< of the entry that is being placed, from the code in front of it or the number after it
 
 private:
     QWidget* make(const Cell& cell, const QString& accessibleName);
+    /// Notes where the entry stands, in case another on the page has its name.
+    void noteWhereabouts(QWidget* entry, const QString& name);
     /// The name of an entry in a repeated row, from the name of its column.
     QString inRepeatedRow(const QString& column) const;
 
@@ -78,8 +81,11 @@ private:
     std::vector<int> m_freeFromRow;  ///< by column: the first row below a tall cell
     std::vector<QString> m_captions; ///< by column: the text above it, which names its entries
     bool m_captionsUsed = false;
-    QString m_caption;   ///< of the table that is being written
-    int m_rowNumber = 0; ///< of the repeated row that is being placed, from 1
+    QString m_caption;            ///< of the table that is being written
+    int m_rowNumber = 0;          ///< of the repeated row that is being placed, from 1
+    std::vector<QString> m_heads; ///< by column: the captions that last stood above it, until the next heading
+    QString m_choice;             ///< the caption of a button across a row, which the entries below it belong to, up to a gap
+    int m_column = 0;             ///< of the cell that is being placed
 };
 
 /// Printed lines: a description, and then a mark, an amount and a number for each amount column.
@@ -144,6 +150,16 @@ private:
     void addRule(int row);
     /// "label", "label1", "label2", …
     QString nextName(const QString& series);
+    /// Adds to the names that several entries of the page share the words that tell them apart.
+    void nameApart();
+
+    /// The words around an entry that can tell it from another of its name, from the widest (its heading) to the narrowest.
+    struct Whereabouts
+    {
+        QWidget* entry;
+        QString name; ///< its accessible name, or a tick's caption
+        std::vector<QString> words;
+    };
 
     BaseTaxPage* m_page;
     QVBoxLayout* m_layout;
@@ -151,6 +167,9 @@ private:
     QSize m_amountSize = entrySize;
     std::map<QString, int> m_seriesLengths;
     std::map<QString, QButtonGroup*> m_groups;
+    QString m_heading;    ///< the latest on the page
+    QString m_subheading; ///< since the latest heading
+    std::vector<Whereabouts> m_whereabouts;
 };
 
 /// Calls the `Ui_` structure's `afterBinding(Form&)`, if it has one: for settings that depend on the form.

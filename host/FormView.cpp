@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -23,6 +24,20 @@ namespace {
 constexpr int pagesHeight = 590;
 constexpr int panelsHeight = 170;
 
+/// The name of each entry that takes entries, as its notices give it: a question's buttons together by the question.
+QSet<QString> entryNamesOn(const BaseTaxPage& page)
+{
+    QSet<QString> names;
+    for (const QWidget* widget : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* edit = qobject_cast<const QLineEdit*>(widget);
+        if (!widget->isEnabledTo(&page) || (edit && edit->isReadOnly()))
+            continue;
+        names << (qobject_cast<const QRadioButton*>(widget) ? widget->accessibleDescription() : widget->accessibleName());
+    }
+    names.remove(QString());
+    return names;
+}
+
 QWidget* scrolling(QWidget* content)
 {
     auto* area = new QScrollArea;
@@ -31,6 +46,18 @@ QWidget* scrolling(QWidget* content)
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(content);
     return area;
+}
+
+QString tabTitle(const BaseTaxPage& page)
+{
+    return page.pageName().isEmpty() ? FormView::tr("Page %1").arg(page.pageId()) : page.pageName();
+}
+
+const BaseTaxPage* pageOf(const QObject* editor)
+{
+    while (editor && !qobject_cast<const BaseTaxPage*>(editor))
+        editor = editor->parent();
+    return static_cast<const BaseTaxPage*>(editor);
 }
 
 QWidget* titled(const QString& title, QWidget* content)
@@ -65,6 +92,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(makeTabs());
+    findSharedNames();
     splitter->addWidget(panels);
     splitter->setStretchFactor(0, 1);
     splitter->setSizes({pagesHeight, panelsHeight});
@@ -94,9 +122,31 @@ QWidget* FormView::makeTabs()
         page->AssociateFormData();
         connect(page, &BaseTaxPage::entered, this, &FormView::onEntered);
         connect(page, &BaseTaxPage::entryRefused, this, &FormView::onRefused);
-        tabs->addTab(scrolling(page), page->pageName().isEmpty() ? tr("Page %1").arg(page->pageId()) : page->pageName());
+        tabs->addTab(scrolling(page), tabTitle(*page));
     }
     return tabs;
+}
+
+void FormView::findSharedNames()
+{
+    QSet<QString> seen;
+    QSet<QString> shared;
+    for (const BaseTaxPage* page : m_pages) {
+        const QSet<QString> names = entryNamesOn(*page);
+        shared |= QSet(names).intersect(seen);
+        seen |= names;
+    }
+    m_sharedNames = shared.values();
+    m_sharedNames.sort();
+}
+
+// A notice must let the user find its entry: a name that stands on several pages says which.
+QString FormView::nameOf(const QObject* editor, const QString& name) const
+{
+    const BaseTaxPage* page = pageOf(editor);
+    if (!page || !std::ranges::binary_search(m_sharedNames, name))
+        return name;
+    return tr("%1, %2").arg(tabTitle(*page), name);
 }
 
 void FormView::storeEntryInProgress()
@@ -147,7 +197,7 @@ QList<Notice> FormView::refusals() const
     QList<Notice> refused;
     for (const Refusal& refusal : m_refusals)
         if (refusal.editor)
-            refused.prepend({refusal.editor->accessibleName(), refusal.problem});
+            refused.prepend({nameOf(refusal.editor, refusal.editor->accessibleName()), refusal.problem});
     return refused;
 }
 
@@ -161,7 +211,7 @@ void FormView::onEntered(CField* field, QObject* editor)
     refresh();
     emit dataChanged();
 
-    notice(entry.name, [=] {
+    notice(nameOf(editor, entry.name), [=] {
         const QString used = wordingOf(field, editor).value;
         const QString remark =
             tr("You entered %1; the form uses %2. It calculates or limits this line, or takes it from the supplied values.");

@@ -45,6 +45,10 @@ private:
     using Remark = std::function<QString()>;
 
     QWidget* makeTabs();
+    /// Notes the names that entries on more than one page share.
+    void findSharedNames();
+    /// The editor's name, with its page where the name stands on several.
+    QString nameOf(const QObject* editor, const QString& name) const;
     void onEntered(CField* field, QObject* editor);
     void onRefused(QWidget* editor, const QString& problem);
     /// Ends the editor's refusal, if it has one.
@@ -55,6 +59,7 @@ private:
 
     std::unique_ptr<Driver> m_driver;
     std::list<BaseTaxPage*> m_pages;
+    QStringList m_sharedNames; ///< by entries on several pages, sorted
     SuppliedPanel* m_supplied;
     QListWidget* m_messages;
     QPlainTextEdit* m_output;

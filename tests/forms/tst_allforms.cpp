@@ -212,6 +212,33 @@ bool standsAsEntered(Driver& driver, CField& field)
     return stands;
 }
 
+/// What the window calls each entry of the page that takes one, by its editor: a button group by the question that it answers, or
+/// without one by its answers.
+std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& page)
+{
+    std::vector<std::pair<QString, QObject*>> entries;
+    for (const auto& [editor, field] : bindingsOf(page)) {
+        if (auto* group = qobject_cast<QButtonGroup*>(editor)) {
+            const QList<QAbstractButton*> buttons = group->buttons();
+            if (buttons.isEmpty() || !buttons.front()->isEnabled())
+                continue;
+            QStringList answers;
+            for (const QAbstractButton* button : buttons)
+                answers << (button->text().isEmpty() ? button->accessibleName() : button->text());
+            const QString question = buttons.front()->accessibleDescription();
+            entries.emplace_back(question.isEmpty() ? answers.join(" / ") : question, editor);
+            continue;
+        }
+        auto* widget = static_cast<QWidget*>(editor);
+        const auto* edit = qobject_cast<FieldLineEdit*>(widget);
+        if (edit ? edit->isLocked() : !widget->isEnabled())
+            continue;
+        const auto* box = qobject_cast<QAbstractButton*>(widget);
+        entries.emplace_back(box && widget->accessibleName().isEmpty() ? box->text() : widget->accessibleName(), editor);
+    }
+    return entries;
+}
+
 QString describe(const QWidget* widget)
 {
     return widget->parentWidget()->objectName() + ": " + widget->objectName() + " " + widget->property("text").toString().left(60);
@@ -393,6 +420,23 @@ private slots:
         for (const std::string& name : pending)
             never << QString::fromStdString(name);
         QVERIFY2(never.isEmpty(), qPrintable(QString::number(never.size()) + " lines never stand as typed: " + never.join(' ')));
+    }
+
+    // A notice names an entry by these words, and by its page where the words stand on more than one: so on its page they are its own.
+    void everyEntryHasANameOfItsOwn()
+    {
+        const OpenPages open(form());
+        QStringList shared;
+        for (BaseTaxPage* page : open.pages) {
+            std::map<QString, QStringList> editors;
+            for (const auto& [name, editor] : editableEntries(*page))
+                editors[name] << editor->objectName();
+            for (const auto& [name, names] : editors) {
+                if (names.size() > 1)
+                    shared << page->objectName() + ": \"" + name + "\" names " + names.join(' ');
+            }
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
     }
 
     void survivesStoreAndLoad()

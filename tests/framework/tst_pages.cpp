@@ -388,6 +388,15 @@ private slots:
         row("t1135", "fld_PtnrType_2", "Partnership code");
         row("t1adj", "fld_bSameAddr_0", "Address:");
         row("t5004", "fld_addr", "Investor's address");
+        // Entries that their description alone would not tell apart from others on the page: the words where each stands do.
+        row("t2048", "fld_17213_Disposition2", "C. Taxable capital gains for QBT or QCC, Amount from line 16, Disposition 2");
+        row("t2048", "fld_17217_Disposition3", "Amount from line 42, Disposition 3");
+        row("t1adj", "fld_PreparerAddr_1", "B - Authorization, Street address:");
+        row("t1044", "fld_106", "Other receipts (specify), line 106");
+        row("t1044", "fld_106_other", "Other receipts (specify)");
+        row("t3010", "fld_sch2_Q3CountryCode_3_1", "Row 1: Country of programs, column 3");
+        row("t3010", "fld_Sch4ArmLength_2_0", "Row 2: At arm's length");
+        row("t183", "fld_contactmethod_post_1", "Tax return post-assessment contact method");
     }
 
     void entriesAreNamedSoThatAPersonFindsThem()

@@ -321,6 +321,32 @@ private slots:
                  qPrintable(limited));
     }
 
+    // T3010 has its "Professional and consulting fees" on page 3 and again in Schedule 6 on page 8: a refusal there names the page, so
+    // that each can be found.
+    void aRefusalNamesItsPageWhereItsNameStandsOnSeveral()
+    {
+        pick("t3010");
+        const auto status = [this] { return window->statusBar()->currentMessage(); };
+        typeInto(edit("fld_4860"), "1.840,00");
+        QTest::keyClick(edit("fld_4860"), Qt::Key_Return);
+        QVERIFY2(status().startsWith(R"(1 entry is not as typed — Page 3, Professional and consulting fees: "1.840,00" was not taken.)"),
+                 qPrintable(status()));
+        typeInto(edit("fld_sch6_4860"), "12,5");
+        QTest::keyClick(edit("fld_sch6_4860"), Qt::Key_Return);
+        QVERIFY2(status().startsWith(R"(2 entries are not as typed — Page 8, Professional and consulting fees: "12,5" was not taken.)"),
+                 qPrintable(status()));
+        QVERIFY2(status().contains(R"( · Page 3, Professional and consulting fees)"), qPrintable(status()));
+
+        // A name that stands on one page alone needs none.
+        typeInto(edit("fld_4920"), "1e5");
+        QTest::keyClick(edit("fld_4920"), Qt::Key_Return);
+        QVERIFY2(
+            status().startsWith(
+                R"(3 entries are not as typed — All other expenditures not already included in the amounts above (excluding gifts to qualified )"
+                R"(donees): "1e5" was not taken.)"),
+            qPrintable(status()));
+    }
+
     // Finished or in progress, what was typed into a refused entry is unsaved work.
     void savingOrLeavingWhileAnEntryStandsRefusedAsksFirst()
     {

@@ -56,7 +56,7 @@ private:
         grid.row(text("fld_Cert_FirstName"), text("fld_Cert_LastName"), skip(), text("fld_PreparerName").span(2));
         grid.row(label("Position/title").span(2), skip(), label("Address").span(2));
         grid.row(text("fld_Position").span(2), skip(), text("fld_PreparerAddr1").span(2));
-        grid.row(skip(3), text("fld_PreparerAddr2").span(2));
+        grid.row(skip(3), text("fld_PreparerAddr2").span(2).describedAs("Address, second line"));
         grid.row("Phone", "Date", skip(), "Postal code", "Telephone");
         grid.row(text("fld_Phone"), date("fld_date"), skip(), text("fld_PreparerPostcode"), text("fld_PreparerPhone"));
         grid.note("Note: Phone numbers should contain No blank spaces. Please use format (999)888-7777 or 1(999)888-7777");

@@ -50,7 +50,7 @@ struct Ui_TaxForm_T3010_tab5
         Grid countries = page.grid({80, 80, 80, 80, 80});
         countries.note(
             "3 - Using the table below, enter the countries outside Canada where the charity itself carried on programs or devoted any of its resources.");
-        const auto country = [](const QString& field) { return text(field).describedAs("Country code"); };
+        const auto country = [](const QString& field) { return text(field).describedAs("Country of programs"); };
         countries.rows(TaxData_T3010::countryRowCount, country("fld_sch2_Q3CountryCode_1_%1"), country("fld_sch2_Q3CountryCode_2_%1"),
                        country("fld_sch2_Q3CountryCode_3_%1"), country("fld_sch2_Q3CountryCode_4_%1"),
                        country("fld_sch2_Q3CountryCode_5_%1"));

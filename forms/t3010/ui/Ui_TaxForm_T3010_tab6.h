@@ -45,15 +45,16 @@ struct Ui_TaxForm_T3010_tab6
         fundraisers.subheading("Confidential data - Schedule 4");
         fundraisers.note("1 - Information about external fundraisers");
         fundraisers.row("Name (confidential)", header("At arm's length"));
-        fundraisers.rows(TaxData_T3010::fundraiserCount, text("fld_Sch4Name_%1"), yesNo("fld_Sch4ArmLength_%1"));
+        fundraisers.rows(TaxData_T3010::fundraiserCount, text("fld_Sch4Name_%1").describedAs("Fundraiser's name (confidential)"),
+                         yesNo("fld_Sch4ArmLength_%1"));
 
         Grid donors = page.grid({stretching(250), 90, 90, 90, 116});
         donors.note("2 - Information about donors not resident in Canada");
         donors.row("Name (confidential)", header("Type of donor (confidential)").span(3), header("Value (CAD $)"));
         donors.row(skip(), header("Organization"), header("Government"), header("Individual"));
-        donors.rows(TaxData_T3010::donorCount, text("fld_Sch4Tbl2Name_%1"), tick("fld_Sch4Tbl2Org_%1").aligned(Qt::AlignCenter),
-                    tick("fld_Sch4Tbl2Gvt_%1").aligned(Qt::AlignCenter), tick("fld_Sch4Tbl2Indv_%1").aligned(Qt::AlignCenter),
-                    amount("fld_Sch4Tbl2Value_%1"));
+        donors.rows(TaxData_T3010::donorCount, text("fld_Sch4Tbl2Name_%1").describedAs("Donor's name (confidential)"),
+                    tick("fld_Sch4Tbl2Org_%1").aligned(Qt::AlignCenter), tick("fld_Sch4Tbl2Gvt_%1").aligned(Qt::AlignCenter),
+                    tick("fld_Sch4Tbl2Indv_%1").aligned(Qt::AlignCenter), amount("fld_Sch4Tbl2Value_%1"));
 
         Ticks gifts(page);
         gifts.subheading("Non-cash gifts - Schedule 5");
@@ -66,9 +67,9 @@ struct Ui_TaxForm_T3010_tab6
         gifts.offer(
             {{"510", "fld_510", "Clothing/furniture/food"}, {"535", "fld_535", "Medical equipment/supplies"}, {"560", "fld_560", "Other"}});
         gifts.offer({{"515", "fld_515", "Vehicles"}, {"540", "fld_540", "Privately-held securities"}, {"565", "fld_565", "Specify:"}});
-        gifts.row(skip(6), text("fld_565_specify").describedAs("Specify:"));
+        gifts.row(skip(6), text("fld_565_specify").describedAs("Other non-cash gifts, specified"));
         gifts.offer({{"520", "fld_520", "Cultural properties"}, {"545", "fld_545", "Machinery/equipment/computers/software"}});
-        gifts.row(skip(4), text("fld_545_specify").describedAs("Machinery/equipment/computers/software"));
+        gifts.row(skip(4), text("fld_545_specify").describedAs("Machinery/equipment/computers/software, specified"));
 
         Lines giftTotal = page.lines();
         giftTotal.line(outer, "2 - Enter the total amount of tax-receipted non-cash gifts", code("580"), amount("fld_580"));

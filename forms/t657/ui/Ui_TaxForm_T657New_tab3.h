@@ -41,7 +41,9 @@ struct Ui_TaxForm_T657New_tab3
         ask("...QFFP or QSBCS (including designations of taxable capital gains distributed by a trust) in 2024 after June 24, 2024 (Period 2)?",
             "fld_bY2024_2");
         grid.gap();
-        ask("...QFFP or QSBCS (including designations of taxable capital gains distributed by a trust) in 2025?", "fld_bPart3y");
-        ask("...QFFP or QSBCS (including designations of taxable capital gains distributed by a trust) in 2025?", "fld_bPart3z");
+        // The form prints one question for both of the year's periods.
+        const QString question = "...QFFP or QSBCS (including designations of taxable capital gains distributed by a trust) in 2025?";
+        grid.row(underlined(question), yesNo("fld_bPart3y").describedAs(question + " (Period 1)"));
+        grid.row(underlined(question), yesNo("fld_bPart3z").describedAs(question + " (Period 2)"));
     }
 };
