@@ -1,12 +1,14 @@
 #include <framework/Clock.h>
 
+#include <framework/Dates.h>
+
 namespace {
 QDateTime stoppedAt;
 }
 
 QDateTime Clock::now()
 {
-    return stoppedAt.isValid() ? stoppedAt : QDateTime::currentDateTime();
+    return wallClock(stoppedAt.isValid() ? stoppedAt : QDateTime::currentDateTime());
 }
 
 QDate Clock::today()

@@ -7,6 +7,7 @@
 /// The one source of "now".
 namespace Clock {
 
+/// The local time on the wall clock, as the fields hold date-times.
 KELVRA_EXPORT QDateTime now();
 KELVRA_EXPORT QDate today();
 

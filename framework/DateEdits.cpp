@@ -2,6 +2,7 @@
 
 #include <framework/Clock.h>
 #include <framework/Conversions.h>
+#include <framework/Dates.h>
 #include <framework/TextInput.h>
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QString& format, QWidget* parent) : Editor(parent)
 {
     this->setDisplayFormat(format);
+    // On the wall clock, where every time exists. The first day stands for "no date": Qt holds no earlier one.
+    this->setTimeSpec(Qt::UTC);
+    this->setDateTimeRange(wallClock(DateRange::first(), {0, 0}), wallClock(DateRange::last(), QTime(23, 59, 59, 999)));
     this->setSpecialValueText(QStringLiteral(" ")); // an empty text would switch the feature off
     this->setFocusPolicy(Qt::StrongFocus);
     setValue({}, {});
@@ -27,7 +31,7 @@ template <class Editor> void OptionalDateEditor<Editor>::setValue(QDate date, QT
     else if constexpr (std::is_same_v<Editor, QDateEdit>)
         this->setDate(date); // it works in UTC, where a local midnight can be the day before
     else
-        this->setDateTime(QDateTime(date, time));
+        this->setDateTime(wallClock(date, time));
     if (this->hasFocus())
         this->selectAll();
 }
@@ -251,7 +255,7 @@ StyledDateTimeEdit::StyledDateTimeEdit(QWidget* parent) : OptionalDateEditor(QSt
 void StyledDateTimeEdit::showValue(const QDateTime& value)
 {
     // Qt drops what it does not show as soon as the cursor moves, and would announce that as a change.
-    const QDateTime shown = value.toLocalTime().addMSecs(-value.time().msec());
+    const QDateTime shown = wallClock(value).addMSecs(-value.time().msec());
     if (shown != this->value())
         showDate(shown.date(), shown.time());
 }

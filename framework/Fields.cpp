@@ -1,17 +1,15 @@
 #include <framework/Fields.h>
 
 #include <framework/CTaxData_Form.h>
+#include <framework/Dates.h>
 #include <framework/Numbers.h>
 
 #include <cmath>
 
 namespace {
 
-/// The years that a date written "yyyy-MM-dd" can give.
-bool isFourDigitDate(const QDate& date)
-{
-    return date.isNull() || (date.year() >= 1 && date.year() <= 9999);
-}
+const QString dateFault = QString("a date of the years %1 to %2, or no date").arg(DateRange::firstYear).arg(DateRange::lastYear);
+const QString dateTimeFault = QString("a date and time of the years %1 to %2, or none").arg(DateRange::firstYear).arg(DateRange::lastYear);
 
 } // namespace
 
@@ -66,18 +64,37 @@ QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
     switch (kind) {
     case CField::Kind::Amount:
     case CField::Kind::Percent: return std::abs(std::get<double>(value)) < amountLimit ? QString() : "less than 1e13 in size";
-    case CField::Kind::Choice: return {};
-    case CField::Kind::Tick: return std::get<int>(value) == 0 || std::get<int>(value) == 1 ? QString() : "0 or 1";
     case CField::Kind::Text:
         return std::get<CString>(value).size() <= maxLength ? QString() : QString("at most %1 characters long").arg(maxLength);
-    case CField::Kind::Date: return isFourDigitDate(std::get<QDate>(value)) ? QString() : "a date of the years 1 to 9999, or no date";
-    case CField::Kind::DateTime: break;
+    case CField::Kind::DateTime:
+        // What is entered has both parts, or neither.
+        if (const QDateTime& time = std::get<QDateTime>(value); time.date().isNull() && time.time() != QTime(0, 0))
+            return dateTimeFault;
+        break;
+    case CField::Kind::Choice:
+    case CField::Kind::Tick:
+    case CField::Kind::Date: break;
     }
-    return isFourDigitDate(std::get<QDateTime>(value).date()) ? QString() : "a date and time of the years 1 to 9999, or none";
+    return existenceFault(kind, value);
 }
 
 QString entryFault(const CField& field, const FieldValue& value)
 {
     const bool isText = field.kind() == CField::Kind::Text;
     return entryFault(field.kind(), value, isText ? static_cast<const CStringField&>(field).maxLength : 0);
+}
+
+QString existenceFault(CField::Kind kind, const FieldValue& value)
+{
+    switch (kind) {
+    case CField::Kind::Amount:
+    case CField::Kind::Percent: return std::isfinite(std::get<double>(value)) ? QString() : "a finite number";
+    case CField::Kind::Choice:
+    case CField::Kind::Text: return {};
+    case CField::Kind::Tick: return std::get<int>(value) == 0 || std::get<int>(value) == 1 ? QString() : "0 or 1";
+    case CField::Kind::Date: return DateRange::holds(std::get<QDate>(value)) ? QString() : dateFault;
+    case CField::Kind::DateTime: break;
+    }
+    const QDateTime& time = std::get<QDateTime>(value);
+    return DateRange::holds(time.date()) && (time.isValid() || time.date().isNull()) ? QString() : dateTimeFault;
 }

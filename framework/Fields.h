@@ -135,7 +135,7 @@ public:
     bool IsEmptyIfRemoveBlank() const { return QStringView(value).trimmed().isEmpty(); }
     CString GetTrimedString() const { return value.trimmed(); }
 
-    int maxLength; ///< enforced where text is entered, not by assignment
+    int maxLength; ///< enforced where text is entered or requested, not by assignment, calculation or loading
     /// For a number, "0" for each digit and separators: every edit of the field, and a request, takes the text as `judgeMasked` does.
     /// Empty for any other text.
     QString inputMask;
@@ -167,10 +167,14 @@ public:
 /// A copy of the value of any field.
 using FieldValue = std::variant<double, int, CString, QDate, QDateTime>;
 
-/// What an entry of this kind must be, such as "less than 1e13 in size", when `value` could not be one; empty when it could.
-/// Requests and stored data are held to these same rules, so that a file holds only what an entry could. A choice takes any integer.
+/// What an entry of this kind must be, such as "less than 1e13 in size", when `value` could not be one; empty when it could. This is
+/// the rule for what is typed and for what a request gives. A choice takes any integer.
 KELVRA_EXPORT QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength);
 KELVRA_EXPORT QString entryFault(const CField& field, const FieldValue& value);
+/// What a value of this kind must be to exist at all, when `value` could not; empty when it could. Stored data is held to this rule,
+/// which also takes what the forms make of their entries by calculation, roll-over and correction: an amount of any finite size, a
+/// text of any length (a text's length is a rule of entries), and a date-time whose date was dropped while it keeps its time.
+KELVRA_EXPORT QString existenceFault(CField::Kind kind, const FieldValue& value);
 
 /// The value of a field whose kind the caller has checked.
 template <class Value> Value& valueOf(CField& field)

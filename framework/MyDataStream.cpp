@@ -16,7 +16,7 @@ int MyDataStream::Read(void* buffer, int count)
 
 void MyDataStream::setDamaged(const QString& reason)
 {
-    if (status() == Ok)
+    if (m_damage.isEmpty())
         m_damage = reason;
     setStatus(ReadCorruptData);
 }

@@ -20,7 +20,7 @@ public:
 
     /// Marks the data as damaged, for the reason given first, such as "fld_3 must be less than 1e13 in size".
     void setDamaged(const QString& reason);
-    /// Empty where the data was cut or garbled, and no field is to blame.
+    /// Empty until `setDamaged`, also after a short read.
     const QString& damage() const { return m_damage; }
 
 private:

@@ -1,6 +1,7 @@
 // A form's stored data: a 32-bit count, then for each field its name (an 8-bit length and the bytes), its kind and its value.
 
 #include <framework/CTaxData_Form.h>
+#include <framework/Dates.h>
 #include <framework/MyDataStream.h>
 
 #include <algorithm>
@@ -16,17 +17,10 @@ template <class Value> void write(MyDataStream& stream, const Value& value)
     stream << value;
 }
 
-/// The time on the wall clock, so that it reads the same in every time zone.
+/// The time on the wall clock, so that it reads the same in every time zone. A null date keeps its time.
 void write(MyDataStream& stream, const QDateTime& value)
 {
-    const QDateTime local = value.toLocalTime();
-    stream << local.date() << static_cast<qint32>(local.time().msecsSinceStartOfDay());
-}
-
-void expect(MyDataStream& stream, bool sound)
-{
-    if (!sound)
-        stream.setStatus(QDataStream::ReadCorruptData);
+    stream << value.date() << static_cast<qint32>(value.time().msecsSinceStartOfDay());
 }
 
 template <class Value> Value read(MyDataStream& stream)
@@ -36,15 +30,20 @@ template <class Value> Value read(MyDataStream& stream)
     return value;
 }
 
-QDate readDate(MyDataStream& stream)
+/// Null for a day outside the range of dates, which `fault` then names.
+QDate readDate(MyDataStream& stream, QString& fault)
 {
     const auto day = read<qint64>(stream);
     const QDate date = QDate::fromJulianDay(day);
-    expect(stream, date.isValid() || day == QDate().toJulianDay());
-    return date;
+    if (day == QDate().toJulianDay())
+        return {};
+    if (!date.isValid() || !DateRange::holds(date))
+        fault = "holds a date outside the years " + QString::number(DateRange::firstYear) + " to " + QString::number(DateRange::lastYear);
+    return fault.isEmpty() ? date : QDate();
 }
 
-FieldValue readValue(MyDataStream& stream, Kind kind)
+/// Reads a value of the kind. Sets `fault` when it is one that no form could hold, checked on what is stored itself.
+FieldValue readValue(MyDataStream& stream, Kind kind, QString& fault)
 {
     switch (kind) {
     case Kind::Amount:
@@ -52,16 +51,17 @@ FieldValue readValue(MyDataStream& stream, Kind kind)
     case Kind::Choice:
     case Kind::Tick: return read<qint32>(stream);
     case Kind::Text: return CString(read<QString>(stream)); // Qt grows the text as it arrives, whatever its stored length
-    case Kind::Date: return readDate(stream);
+    case Kind::Date: return readDate(stream, fault);
     case Kind::DateTime: {
-        const QDate date = readDate(stream);
+        const QDate date = readDate(stream, fault);
         const auto milliseconds = read<qint32>(stream);
         const QTime time = QTime::fromMSecsSinceStartOfDay(milliseconds);
-        expect(stream, time.isValid() && (date.isValid() || milliseconds == 0));
-        return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+        if (!time.isValid() && fault.isEmpty())
+            fault = QString("holds a time of %1 milliseconds, which is not within a day").arg(milliseconds);
+        return date.isNull() && milliseconds == 0 ? QDateTime() : wallClock(date, time);
     }
     }
-    expect(stream, false);
+    fault = QString("is stored as an unknown kind, %1").arg(static_cast<int>(kind));
     return {};
 }
 
@@ -100,7 +100,15 @@ void CTaxData_Form::load(MyDataStream& stream)
     for (auto left = read<quint32>(stream); left > 0 && stream.status() == QDataStream::Ok; --left) {
         const std::string_view name(nameBytes.data(), stream.Read(nameBytes.data(), read<quint8>(stream)));
         auto kind = static_cast<Kind>(read<quint8>(stream));
-        FieldValue value = readValue(stream, kind);
+        QString fault;
+        FieldValue value = readValue(stream, kind, fault);
+        const QString storedName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        if (stream.status() != QDataStream::Ok)
+            stream.setDamaged(storedName.isEmpty() ? QString("the data ends early") : "the data ends within " + storedName);
+        else if (!fault.isEmpty())
+            stream.setDamaged(storedName + " " + fault);
+        if (stream.status() != QDataStream::Ok)
+            break;
 
         CField* field = findField(name);
         auto& matches = field ? byName : byFormerName;
@@ -112,12 +120,13 @@ void CTaxData_Form::load(MyDataStream& stream)
         }
         if (kind == Kind::Date && field->kind() == Kind::DateTime) {
             kind = Kind::DateTime;
-            value = std::get<QDate>(value).startOfDay();
+            const QDate date = std::get<QDate>(value);
+            value = date.isNull() ? QDateTime() : wallClock(date, {0, 0});
         }
         const QString fieldName = QString::fromStdString(field->name);
         if (kind != field->kind())
             stream.setDamaged(fieldName + " is stored as another kind");
-        else if (const QString fault = entryFault(*field, value); !fault.isEmpty())
+        else if (const QString fault = existenceFault(kind, value); !fault.isEmpty())
             stream.setDamaged(fieldName + " must be " + fault);
         matches.emplace_back(field, std::move(value));
     }

@@ -1,5 +1,7 @@
 #include <framework/TypedDate.h>
 
+#include <framework/Dates.h>
+
 #include <QRegularExpression>
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 enum Section { Year, Month, Day, Hour, Minute, Second };
 
 constexpr QLatin1String separators(R"([-/.,:T\s]*)");
-constexpr int earliestYear = 1753; // Qt's editors hold no earlier one
 
 int widthOf(int section)
 {
@@ -17,6 +18,18 @@ int widthOf(int section)
 int startOf(int section)
 {
     return section == Year ? 0 : 2 + 3 * section;
+}
+
+/// Keys that begin with a year are a whole date, whichever section was picked. A year is told from the sections after it by its
+/// digits: more than four, or three or four that a separator ends, or four that no month begins, as in "2025".
+bool beginsWithYear(const QString& keys)
+{
+    static const QRegularExpression leadingRun(QString("^%1([0-9]+)(%1)").arg(separators));
+    const QRegularExpressionMatch run = leadingRun.match(keys);
+    const qsizetype digits = run.capturedLength(1);
+    constexpr int months = 12;
+    return digits > widthOf(Year) || (digits > 2 && run.capturedLength(2) > 0) ||
+           (digits == widthOf(Year) && run.captured(1).left(2).toInt() > months);
 }
 
 } // namespace
@@ -38,8 +51,7 @@ TypedDate TypedDate::upTo(const QString& format, const QString& shown, int curso
 
 TypedDate::Reading TypedDate::read() const
 {
-    // Keys that begin with a year are a whole date, whichever section was picked.
-    const bool isPart = m_picked && (m_picked == Year || keys.left(widthOf(Year)).toInt() < earliestYear);
+    const bool isPart = m_picked && (m_picked == Year || !beginsWithYear(keys));
     Reading reading{.sections = isPart ? m_shown : QStringList(m_shown.size()), .first = isPart ? *m_picked : Year};
 
     QString pattern = separators;
@@ -75,17 +87,15 @@ bool TypedDate::isWhole() const
 
 bool TypedDate::isReal() const
 {
-    if (m_shown.size() <= Hour)
-        return date().isValid();
-    const QDateTime moment(date(), time());
-    return moment.isValid() && moment.time() == time();
+    return date().isValid() && (m_shown.size() <= Hour || time().isValid());
 }
 
 QDate TypedDate::date() const
 {
     const Reading reading = read();
     const auto number = [&reading](Section section) { return reading.sections.value(section).toInt(); };
-    return reading.breaksOff || number(Year) < earliestYear ? QDate() : QDate(number(Year), number(Month), number(Day));
+    const QDate date(number(Year), number(Month), number(Day));
+    return reading.breaksOff || date < DateRange::first() ? QDate() : date;
 }
 
 QTime TypedDate::time() const

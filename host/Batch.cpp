@@ -49,7 +49,7 @@ QJsonObject readRequest(const QString& path)
         throw HostError(QString("cannot read %1: %2").arg(source, file.errorString()));
     QByteArray content;
     try {
-        content = readWithinLimit(file);
+        content = readWithinLimit(file, requestLimit);
     } catch (const HostError& error) {
         throw HostError(QString("cannot read %1: %2").arg(source, error.message()));
     }

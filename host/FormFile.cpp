@@ -15,7 +15,7 @@ namespace {
 constexpr QByteArrayView magic = "ORVN";
 constexpr auto checksumAlgorithm = QCryptographicHash::Sha256;
 
-/// A file whose checksum holds, and which still holds what no entry could, or is cut or garbled; the reason may be empty.
+/// A file whose checksum holds, and which still holds what no form could, or is cut or garbled.
 struct Damage
 {
     QString reason;
@@ -27,17 +27,17 @@ QByteArray readVerified(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw HostError(file.errorString());
-    const QByteArray content = readWithinLimit(file);
+    const QByteArray content = readWithinLimit(file, fileLimit);
     if (!content.startsWith(magic))
         throw HostError("it is not an Orvane form file");
 
     const qsizetype checked = content.size() - QCryptographicHash::hashLength(checksumAlgorithm);
     if (checked < magic.size() || QCryptographicHash::hash(content.first(checked), checksumAlgorithm) != content.sliced(checked))
-        throw Damage{};
+        throw Damage{"its checksum does not match"};
     return content.first(checked).sliced(magic.size());
 }
 
-/// Throws a Damage for what a request would refuse, or for data that is cut or garbled.
+/// Throws a Damage for what no form could hold, or for data that is cut or garbled.
 std::unique_ptr<Driver> readForm(QByteArray content)
 {
     QBuffer buffer(&content);
@@ -58,8 +58,12 @@ std::unique_ptr<Driver> readForm(QByteArray content)
     driver->withEntries([&] {
         driver->form().Serialize(version, entry->name, stream);
         const QJsonDocument json = QJsonDocument::fromJson(hostValues);
-        if (stream.status() != QDataStream::Ok || !stream.atEnd() || !json.isObject())
-            throw Damage{stream.damage()};
+        if (stream.status() != QDataStream::Ok)
+            throw Damage{stream.damage().isEmpty() ? QString("its data ends early") : stream.damage()};
+        if (!stream.atEnd())
+            throw Damage{"more data follows the form's"};
+        if (!json.isObject())
+            throw Damage{"the host's values are not a JSON object"};
         try {
             driver->setHostValues(json.object());
         } catch (const HostError& error) {
@@ -83,20 +87,20 @@ bool writeAll(QIODevice& file, QByteArrayView content)
 
 } // namespace
 
-QByteArray readWithinLimit(QFile& file)
+QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
 {
     QByteArray content;
     // A device or a pipe may hand over less than is asked, and never end.
-    while (content.size() <= inputLimit) {
-        const QByteArray part = file.read(inputLimit + 1 - content.size());
+    while (content.size() <= limit.bytes) {
+        const QByteArray part = file.read(limit.bytes + 1 - content.size());
         if (part.isEmpty())
             break;
         content += part;
     }
     if (file.error() != QFileDevice::NoError)
         throw HostError(file.errorString());
-    if (content.size() > inputLimit)
-        throw HostError(QString("it is larger than %1, more than any form needs").arg(inputLimitText));
+    if (content.size() > limit.bytes)
+        throw HostError(QString("it is larger than %1, more than any form needs").arg(limit.text));
     return content;
 }
 
@@ -115,6 +119,8 @@ PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path), m_
         throw HostError(QString("cannot save %1: %2").arg(shown(path), damage.reason));
     }
     content += QCryptographicHash::hash(content, checksumAlgorithm);
+    if (content.size() > fileLimit.bytes)
+        throw HostError(QString("cannot save %1: it would be larger than %2, which no file may be").arg(shown(path), fileLimit.text));
 
     // The new file takes the old one's place, which must not happen to a device or a pipe.
     if (const QFileInfo old(path); old.exists() && !old.isFile())
@@ -137,6 +143,6 @@ std::unique_ptr<Driver> loadForm(const QString& path)
     } catch (const HostError& error) {
         throw HostError(QString("cannot open %1: %2").arg(shown(path), error.message()));
     } catch (const Damage& damage) {
-        throw HostError(QString("cannot open %1: it is damaged").arg(shown(path)) + (damage.reason.isEmpty() ? "" : ": " + damage.reason));
+        throw HostError(QString("cannot open %1: it is damaged: %2").arg(shown(path), damage.reason));
     }
 }

@@ -8,12 +8,21 @@
 #include <QFile>
 #include <QSaveFile>
 
-/// The most that a request or a saved file may hold: several times what the largest form needs, with every text at its longest.
-inline constexpr qint64 inputLimit = 1'000'000;
-inline constexpr char inputLimitText[] = "1 MB";
+/// The most bytes that an input may hold, and how a message says it.
+struct InputLimit
+{
+    qint64 bytes;
+    const char* text;
+};
+
+/// A request: several times what the largest form needs, with every text at its longest.
+inline constexpr InputLimit requestLimit{1'000'000, "1 MB"};
+/// A saved file: more than any that the forms and the host make. The host's texts, filled one request at a time, weigh most: ten of
+/// them at `hostTextLimit`, and six bytes a character where JSON escapes a control character.
+inline constexpr InputLimit fileLimit{4'000'000, "4 MB"};
 
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
-QByteArray readWithinLimit(QFile& file);
+QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
 
 /// A form written to a new file, which takes the old one's place on `commit`, and is gone again when not committed.
 class PendingSave

@@ -1,6 +1,7 @@
 #include <host/Value.h>
 
 #include <framework/Conversions.h>
+#include <framework/Dates.h>
 #include <host/HostError.h>
 
 namespace {
@@ -11,6 +12,20 @@ constexpr QStringView dateTimeFormat = u"yyyy-MM-ddTHH:mm:ss";
 template <class Date> QJsonValue dateToJson(const Date& date, QStringView format)
 {
     return date.isValid() ? QJsonValue(date.toString(format)) : QJsonValue();
+}
+
+template <class Date> Date parse(const QString& text);
+
+template <> QDate parse(const QString& text)
+{
+    return QDate::fromString(text, dateFormat);
+}
+
+/// As the wall clock shows it, which every time zone can.
+template <> QDateTime parse(const QString& text)
+{
+    const qsizetype split = text.indexOf(u'T');
+    return wallClock(parse<QDate>(text.left(split)), QTime::fromString(text.sliced(split + 1), u"HH:mm:ss"));
 }
 
 } // namespace
@@ -51,9 +66,11 @@ void Value::assign(const QString& key, const QJsonValue& json) const
         expect(json.isBool(), "true or false");
         return json.toBool();
     };
-    const auto date = [&]<class Date>(Date* value, QStringView format, const QString& what) {
-        const Date parsed = Date::fromString(json.toString(), format);
+    const auto date = [&]<class Date>(Date* value, CField::Kind kind, QStringView format, const QString& what) {
+        const Date parsed = parse<Date>(json.toString());
         expect(json.isNull() || (parsed.isValid() && parsed.toString(format) == json.toString()), what);
+        if (!json.isNull())
+            fit(kind, parsed);
         *value = json.isNull() ? Date() : parsed;
     };
 
@@ -79,8 +96,10 @@ void Value::assign(const QString& key, const QJsonValue& json) const
                        fit(CField::Kind::Text, CString(entry.stored));
                        *text = entry.stored;
                    },
-                   [&](QDate* value) { date(value, dateFormat, "a real date such as \"2025-12-31\", or null"); },
-                   [&](QDateTime* value) { date(value, dateTimeFormat, "a real date and time such as \"2026-03-04T09:05:07\", or null"); },
+                   [&](QDate* value) { date(value, CField::Kind::Date, dateFormat, "a real date such as \"2025-12-31\", or null"); },
+                   [&](QDateTime* value) {
+                       date(value, CField::Kind::DateTime, dateTimeFormat, "a real date and time such as \"2026-03-04T09:05:07\", or null");
+                   },
                },
                m_target);
 }

@@ -4,8 +4,10 @@
 
 #include <QJsonValue>
 
-#include <limits>
 #include <variant>
+
+/// The longest text that the host keeps of its own, as the window's panel takes it in one entry.
+inline constexpr int hostTextLimit = 32767;
 
 /// A reference to a value that the host reads and writes: a field's, or a plain member's.
 class Value
@@ -32,7 +34,7 @@ public:
 
 private:
     Target m_target;
-    int m_maxLength = std::numeric_limits<int>::max();
+    int m_maxLength = hostTextLimit;
     QString m_inputMask;
 };
 

@@ -51,8 +51,8 @@ Command parseCommand(int argc, char** argv)
         {"list", "List the forms: a name, a tab and a title on each line."},
         {"batch",
          QString("Run the JSON request in this file, or - for standard input, and print the result. Exit status: 0, 1 with messages, 2 "
-                 "for bad input. A request or a saved file may hold at most %1.")
-             .arg(inputLimitText),
+                 "for bad input. A request may hold at most %1, a saved file %2.")
+             .arg(requestLimit.text, fileLimit.text),
          "REQUEST"},
         {"load", "With --batch: start from this saved form.", "FILE"},
         {"new-year", "With --batch: roll the form over into a new year."},

@@ -109,7 +109,7 @@ public:
     // Certification and preparer
     FIELD(fld_Cert_FirstName, text(80));
     FIELD(fld_Cert_LastName, text(80));
-    FIELD(fld_PrintName, text(161)); // the two joined by a blank
+    FIELD(fld_PrintName, text(160)); // the two joined
     FIELD(fld_PreparerName, text(80));
     FIELD(fld_Position, text(80)); // the certifier's
     FIELD(fld_PreparerAddr1, text(80));

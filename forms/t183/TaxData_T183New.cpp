@@ -7,7 +7,6 @@
 #include <framework/TextChecks.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -79,17 +78,12 @@ int TaxData_T183New::Validate(unsigned char mode, std::list<CString>& messages)
 
 void TaxData_T183New::Serialize(unsigned int version, const CString& name, MyDataStream& stream)
 {
-    // Older data may hold the whole document control number, whose last six characters are kept.
-    const int entryLength = fld_controlnum.maxLength;
-    if (stream.IsLoading())
-        fld_controlnum.maxLength = std::numeric_limits<int>::max();
     TaxpayerForm::Serialize(version, name, stream);
-    fld_controlnum.maxLength = entryLength;
     if (!stream.IsLoading() || stream.status() != QDataStream::Ok)
         return;
     fld_contactmethod = std::min<int>(fld_contactmethod, ContactClient);
     fld_contactmethod_post = std::min<int>(fld_contactmethod_post, ContactClient);
-    fld_controlnum = fld_controlnum.value.Right(controlNumberLength);
+    fld_controlnum = fld_controlnum.value.Right(controlNumberLength); // older data may hold the whole document control number
 }
 
 void TaxData_T183New::ChangeToNewYearData(bool startAfresh)

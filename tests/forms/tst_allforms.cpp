@@ -1,6 +1,7 @@
 // What holds for every form. A form joins these checks by being in the host's catalogue.
 // To run them for one form: ORVANE_FORM=t5004 ./run-tests -R allforms
 
+#include <framework/Dates.h>
 #include <framework/Widgets.h>
 #include <host/Batch.h>
 #include <host/Catalogue.h>
@@ -84,7 +85,7 @@ void fillAll(CTaxData_Form& form)
                        [&](CString& text) { text = QString("é<%1").arg(serial).left(static_cast<CStringField*>(field)->maxLength); },
                        [&](QDate& date) { date = QDate(2020, 1, 1).addDays(serial); },
                        [&](QDateTime& time) {
-                           time = QDateTime({2026, 3, 4}, {9, 5, 7, 250});
+                           time = wallClock({2026, 3, 4}, {9, 5, 7, 250});
                        },
                    });
     }
@@ -114,7 +115,7 @@ std::optional<FieldValue> operate(QObject* object)
     }
     if (qobject_cast<StyledDateTimeEdit*>(object)) {
         enter("2025/03/04 09:05:07");
-        return unlessLocked(!widget->isEnabled(), QDateTime({2025, 3, 4}, {9, 5, 7}));
+        return unlessLocked(!widget->isEnabled(), wallClock({2025, 3, 4}, {9, 5, 7}));
     }
     if (qobject_cast<QComboBox*>(object)) {
         QTest::keyClick(widget, Qt::Key_Down);

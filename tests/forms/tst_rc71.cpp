@@ -1,4 +1,5 @@
 #include <forms/rc71/CTaxData_RC71.h>
+#include <framework/Dates.h>
 #include <tests/support/Support.h>
 
 class TestRC71 : public QObject
@@ -99,7 +100,7 @@ private slots:
             stored(old).replace("fld_ws_ESignedDate", "fld_not_known_here").replace("\23fld_discounter_date", "\10fld_6509");
         CTaxData_RC71 form;
         QVERIFY(load(form, data));
-        QCOMPARE(form.fld_ws_ESignedDate.value, QDateTime({2025, 2, 28}, {0, 0}));
+        QCOMPARE(form.fld_ws_ESignedDate.value, wallClock({2025, 2, 28}, {0, 0}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <forms/t183/NoticeDelivery.h>
 #include <forms/t183/TaxData_T183New.h>
+#include <framework/Dates.h>
 #include <framework/DlgMsgWithLink.h>
 #include <tests/support/Support.h>
 
@@ -55,7 +56,7 @@ private slots:
     void printsASignatureFrom2011On()
     {
         TaxData_T183New form;
-        form.fld_ws_ESignedDate = QDateTime({2011, 1, 1}, {0, 5, 7});
+        form.fld_ws_ESignedDate = wallClock({2011, 1, 1}, {0, 5, 7});
         QVERIFY(!form.hasSignDate());
         form.Calculate01();
         QCOMPARE(form.fld_printSignDate.value, "20110101");

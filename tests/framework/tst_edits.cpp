@@ -154,7 +154,12 @@ void addDateRows()
     date(none, "<click 99><menu-paste 2025-07-01>", "2025-07-01");
     date(none, "<tab-in>2027/05/16<Backspace>5", "2027-05-15");
     date(none, "<tab-in>2027/02/30<Backspace><Backspace>28", "2027-02-28");
-    for (const char* unfit : {"2025/03", "2025031", "25/03/04", "soon", "2027/1O/15", "2027-02-30", "04/30/2027"})
+    // Every year from 1 to 9999, in as many digits as it has.
+    date(none, "<tab-in>0001/02/03", "0001-02-03");
+    date(none, "<tab-in>25/03/04", "0025-03-04");
+    date(none, "<tab-in>999/12/31", "0999-12-31");
+    date(old, "<click 99>0099/01/02", "0099-01-02");
+    for (const char* unfit : {"2025/03", "2025031", "soon", "2027/1O/15", "2027-02-30", "04/30/2027"})
         date(none, QString("<tab-in>") + unfit, none, Reported);
     date(old, "<tab-in>2025/02/28", "2025-02-28");
     date(old, "<backtab-in>15", old, Reported);

@@ -2,6 +2,7 @@
 
 #include <forms/t1212/TaxData_T1212New.h>
 #include <forms/t5004/TaxForm_T5004.h>
+#include <framework/Dates.h>
 #include <framework/Events.h>
 #include <framework/Widgets.h>
 #include <host/Catalogue.h>
@@ -270,7 +271,7 @@ private slots:
         QTest::keyClick(page->time, Qt::Key_Backspace);
         QTest::keyClicks(page->time, "7/04 09:05");
         page->PutDataToDoc();
-        QCOMPARE(form->fld_time.value, QDateTime({2026, 7, 4}, {9, 5}));
+        QCOMPARE(form->fld_time.value, wallClock({2026, 7, 4}, {9, 5}));
         QTest::keyClick(page->time, Qt::Key_Backspace);
         QVERIFY(form->fld_time.value.isNull());
         QCOMPARE(page->time->text(), "never");

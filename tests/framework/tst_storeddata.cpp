@@ -1,6 +1,7 @@
 #include <tests/support/SampleForm.h>
 #include <tests/support/Support.h>
 
+#include <framework/Dates.h>
 #include <framework/MyDataStream.h>
 #include <framework/Numbers.h>
 
@@ -51,10 +52,29 @@ private slots:
         extremes.fld_percent = 9'999'999'999'999.99;
         extremes.fld_text = QString(5, QChar(0x1F));
         extremes.fld_date = QDate(1, 1, 1);
-        extremes.fld_time = QDateTime({9999, 12, 31}, QTime(23, 59, 59, 999));
+        extremes.fld_time = wallClock({9999, 12, 31}, QTime(23, 59, 59, 999));
         QVERIFY(load(form, stored(extremes)));
         QCOMPARE(valuesOf(form), valuesOf(extremes));
         QCOMPARE(form.fld_time.value, extremes.fld_time.value);
+    }
+
+    /// What no entry could be, but calculations and roll-overs make of entries, is stored and loads as it was.
+    void keepsWhatTheFormsMake()
+    {
+        SampleForm made;
+        made.fld_amount = 2 * 9e12; // two accepted amounts summed
+        made.fld_percent = -1e308;
+        made.fld_text = QString(81, u'é'); // two names of 40 joined by a blank, in a field of 5
+        made.fld_time = wallClock({2026, 3, 4}, {9, 5, 7});
+        made.fld_time.value.setDate({}); // a signature's date dropped, keeping its time
+        SampleForm form;
+        QVERIFY(load(form, stored(made)));
+        QCOMPARE(form.fld_amount.value, 18e12);
+        QCOMPARE(form.fld_percent.value, -1e308);
+        QCOMPARE(form.fld_text.value, QString(81, u'é'));
+        QVERIFY(form.fld_time.value.date().isNull());
+        QCOMPARE(form.fld_time.value.time(), QTime(9, 5, 7));
+        QCOMPARE(stored(form), stored(made));
     }
 
     void leavesOutFieldsOfLaterVersions()
@@ -75,7 +95,7 @@ private slots:
         QCOMPARE(valuesOf(form), blank);
 
         QVERIFY(load(form, record("fld_day", CField::Kind::Date, "5968250000000000"))); // Julian day 2,451,545
-        QCOMPARE(form.fld_time.value, QDateTime({2000, 1, 1}, {0, 0}));
+        QCOMPARE(form.fld_time.value, wallClock({2000, 1, 1}, {0, 0}));
 
         QByteArray both = filledData() + record("fld_day", CField::Kind::Date, "5968250000000000").sliced(4);
         ++both[0];
@@ -86,7 +106,7 @@ private slots:
     void damageChangesNoField_data()
     {
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<QString>("reason"); // empty where the data is cut or garbled, and no field is to blame
+        QTest::addColumn<QString>("reason");
         const auto afterSoundFields = [](const QByteArray& damaged) {
             QByteArray data = filledData() + damaged.sliced(4);
             ++data[0];
@@ -96,29 +116,23 @@ private slots:
             QTest::newRow(name) << afterSoundFields(record(field, kind, valueInHex)) << reason;
         };
         row("wrong kind", "fld_amount", CField::Kind::Percent, "0000000000000000", "fld_amount is stored as another kind");
-        row("no such kind", "fld_other", CField::Kind{99}, "", "");
-        row("not a number", "fld_amount", CField::Kind::Amount, "000000000000f87f", "fld_amount must be less than 1e13 in size");
-        row("infinite", "fld_amount", CField::Kind::Amount, "000000000000f07f", "fld_amount must be less than 1e13 in size");
-        row("-1e308", "fld_amount", CField::Kind::Amount, "a0c8eb85f3cce1ff", "fld_amount must be less than 1e13 in size");
-        row("1e13", "fld_amount", CField::Kind::Amount, "000040e59c30a242", "fld_amount must be less than 1e13 in size");
-        row("percentage of -1e13", "fld_percent", CField::Kind::Percent, "000040e59c30a2c2", "fld_percent must be less than 1e13 in size");
-        row("huge text", "fld_text", CField::Kind::Text, "f0ffff7f4100", "");
-        row("text of 6 for 5", "fld_text", CField::Kind::Text,
-            "0c000000"
-            "410042004300440045004600",
-            "fld_text must be at most 5");
+        row("no such kind", "fld_other", CField::Kind{99}, "", "fld_other is stored as an unknown kind");
+        row("not a number", "fld_amount", CField::Kind::Amount, "000000000000f87f", "fld_amount must be a finite number");
+        row("infinite", "fld_amount", CField::Kind::Amount, "000000000000f07f", "fld_amount must be a finite number");
+        row("huge text", "fld_text", CField::Kind::Text, "f0ffff7f4100", "the data ends within fld_text");
         row("tick of 2", "fld_tick", CField::Kind::Tick, "02000000", "fld_tick must be 0 or 1");
         row("tick of -1", "fld_tick", CField::Kind::Tick, "ffffffff", "fld_tick must be 0 or 1");
-        row("no such day", "fld_date", CField::Kind::Date, "ffffffffffffff7f", "");
-        row("year 10000", "fld_date", CField::Kind::Date, "2dfe510000000000", "fld_date must be a date");
-        row("year -1", "fld_date", CField::Kind::Date, "51441a0000000000", "fld_date must be a date");
-        row("date-time in year 10000", "fld_time", CField::Kind::DateTime, "2dfe51000000000000000000", "fld_time must be a date");
-        row("former name in year 10000", "fld_day", CField::Kind::Date, "2dfe510000000000", "fld_time must be a date");
-        row("time on no date", "fld_time", CField::Kind::DateTime,
-            "0000000000000080"
-            "e8030000",
-            "");
-        QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "";
+        row("no such day", "fld_date", CField::Kind::Date, "ffffffffffffff7f", "fld_date holds a date outside");
+        row("year 10000", "fld_date", CField::Kind::Date, "2dfe510000000000", "fld_date holds a date outside");
+        row("year -1", "fld_date", CField::Kind::Date, "51441a0000000000", "fld_date holds a date outside");
+        row("date-time in year 10000", "fld_time", CField::Kind::DateTime, "2dfe51000000000000000000", "fld_time holds a date outside");
+        row("former name in year 10000", "fld_day", CField::Kind::Date, "2dfe510000000000", "fld_day holds a date outside");
+        // Qt takes these days, but no date-time of them holds a time: it would load as no date.
+        row("date-time on Qt's first day", "fld_time", CField::Kind::DateTime, "e106106149ffffffe8030000", "fld_time holds a date outside");
+        row("date-time in the year -300,000,000", "fld_time", CField::Kind::DateTime, "3037f47ce6ffffffe8030000",
+            "fld_time holds a date outside");
+        row("time past the day", "fld_time", CField::Kind::DateTime, "5968250000000000005c2605", "fld_time holds a time of 86400000");
+        QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "the data ends";
     }
 
     void damageChangesNoField()
@@ -132,7 +146,7 @@ private slots:
         MyDataStream stream(&buffer, MyDataStream::Loading);
         form.Serialize(currentDataVersion, {}, stream);
         QCOMPARE_NE(stream.status(), QDataStream::Ok);
-        QVERIFY2(reason.isEmpty() ? stream.damage().isEmpty() : stream.damage().startsWith(reason), qPrintable(stream.damage()));
+        QVERIFY2(stream.damage().startsWith(reason), qPrintable(stream.damage()));
         QCOMPARE(valuesOf(form), blank);
     }
 

@@ -49,13 +49,10 @@ QByteArray sealed(CTaxData_Form& form, const QJsonObject& hostValues = {})
     return content + QCryptographicHash::hash(content, QCryptographicHash::Sha256);
 }
 
-/// The files that initTestCase writes with one value that no request could give, and what each is refused for.
+/// The files that initTestCase writes with one value that no form could make, and what each is refused for.
 const std::pair<const char*, const char*> damagedFiles[]{
-    {"amount", "fld_FundMax_1 must be less than 1e13 in size"},
-    {"city", "fld_city must be at most 80 characters long"},
-    {"tick", "fld_Amended must be 0 or 1"},
-    {"date", "fld_date must be a date of the years 1 to 9999"},
-    {"host value", "m_bFilingStatusEditable must be true or false"},
+    {"amount", "fld_FundMax_1 must be a finite number"},           {"tick", "fld_Amended must be 0 or 1"},
+    {"date", "fld_date holds a date outside the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
     {"unknown host value", "unknown host value \"m_nothing\""},
 };
 
@@ -92,17 +89,16 @@ private slots:
         ++newer[8];
         write(directory.filePath("newer.orvane"), newer + QCryptographicHash::hash(newer, QCryptographicHash::Sha256));
         write(directory.filePath("letter.txt"), "Dear Sir");
-        write(directory.filePath("big.orvane"), "ORVN" + QByteArray(2000000, 'x'));
+        write(directory.filePath("big.orvane"), "ORVN" + QByteArray(5000000, 'x'));
 
-        // Each file has one value that no request could give, and all else as a new form has it.
+        // Each file has one value that no form could make, and all else as a new form has it.
         const auto damaged = [this](const char* name, const std::function<void(CTaxData_Form&)>& spoil,
                                     const QJsonObject& hostValues = {}) {
             const auto driver = findForm("t1135")->create();
             spoil(driver->form());
             write(directory.filePath(QString("damaged.%1.orvane").arg(name)), sealed(driver->form(), hostValues));
         };
-        damaged("amount", [](CTaxData_Form& form) { valueOf<double>(*form.findField("fld_FundMax_1")) = -1e308; });
-        damaged("city", [](CTaxData_Form& form) { valueOf<CString>(*form.findField("fld_city")) = QString(5000, QChar(u'a')); });
+        damaged("amount", [](CTaxData_Form& form) { valueOf<double>(*form.findField("fld_FundMax_1")) = -qInf(); });
         damaged("tick", [](CTaxData_Form& form) { valueOf<int>(*form.findField("fld_Amended")) = 2; });
         damaged("date", [](CTaxData_Form& form) { valueOf<QDate>(*form.findField("fld_date")) = QDate(10000, 1, 1); });
         damaged("host value", [](CTaxData_Form&) {}, {{"m_bFilingStatusEditable", 2}});
@@ -222,7 +218,7 @@ private slots:
         row("request of 2 MB", QByteArray(2000000, ' '), "cannot read standard input: it is larger than 1 MB");
         row("endless request", "", "cannot read /dev/zero: it is larger than 1 MB", {"--batch", "/dev/zero"});
         row("endless file", fields(""), "/dev/zero", {"--load", "/dev/zero"});
-        row("file of 2 MB", fields(""), "big.orvane: it is larger than 1 MB", {"--load", "big.orvane"});
+        row("file of 5 MB", fields(""), "big.orvane: it is larger than 4 MB", {"--load", "big.orvane"});
         for (const auto& [name, fault] : damagedFiles) {
             const QString file = QString("damaged.%1.orvane").arg(name);
             row(name, R"({"form": "t1135"})", qPrintable(file + ": it is damaged: " + fault), {"--load", file});
@@ -336,15 +332,25 @@ private slots:
                  qPrintable(full.errors));
     }
 
-    void formThatNoFileCouldHoldIsNotSaved()
+    void whatTheFormsMakeIsSavedAndOpens()
     {
-        // The new year carries T1212's closing balance of -1.8e13 forward, which no entry could hold.
-        const Run refused = run({"--batch", "-", "--new-year", "--save", "carried.orvane"},
+        // The new year carries T1212's closing balance of -1.8e13 forward, which no entry could be.
+        const Run carried = run({"--batch", "-", "--new-year", "--save", "carried.orvane"},
                                 R"({"form": "t1212", "fields": {"fld_1": -9e12, "fld_65210": 9e12}})");
-        QCOMPARE(refused.status, 2);
-        QCOMPARE(refused.output, "");
-        QVERIFY2(refused.errors.contains("cannot save carried.orvane: fld_1 must be less than 1e13 in size"), qPrintable(refused.errors));
-        QVERIFY(!QFile::exists(directory.filePath("carried.orvane")));
+        QVERIFY2(carried.status < 2, qPrintable(carried.errors));
+        const Run opened = run({"--batch", "-", "--load", "carried.orvane"}, R"({"form": "t1212"})");
+        QVERIFY2(opened.status < 2, qPrintable(opened.errors));
+        QCOMPARE(QJsonDocument::fromJson(opened.output)["fields"]["fld_1"].toDouble(), -1.8e13);
+
+        // T183's roll-over drops the signature's date and keeps its time; a request's host text has a bound of its own.
+        const Run signedForm = run({"--batch", "-", "--new-year", "--save", "signed.orvane"},
+                                   R"({"form": "t183", "fields": {"fld_ws_bESigned": true, "fld_ws_ESignedDate": "2026-03-04T09:05:07"}})");
+        QVERIFY2(signedForm.status < 2, qPrintable(signedForm.errors));
+        QVERIFY2(run({"--batch", "-", "--load", "signed.orvane"}, R"({"form": "t183"})").status < 2, "signed.orvane does not open");
+        const Run longText =
+            run({"--batch", "-"}, QString(R"({"form": "t183", "host": {"m_strHostText1": "%1"}})").arg(QString(32768, u'a')).toUtf8());
+        QCOMPARE(longText.status, 2);
+        QVERIFY2(longText.errors.contains("m_strHostText1 must be at most 32767 characters long"), qPrintable(longText.errors));
     }
 
     void saveThatRunsOutOfRoomLeavesTheOldFile()
