@@ -23,6 +23,13 @@ inline bool holds(QDate date)
 {
     return date.isNull() || (date >= first() && date <= last());
 }
+/// The date `years` on, where the range holds it; a date that the range cannot advance so far stays as it is, so that what a
+/// roll-over makes is still a date that a field may hold.
+inline QDate addYears(QDate date, int years)
+{
+    const QDate advanced = date.addYears(years);
+    return holds(advanced) ? advanced : date;
+}
 } // namespace DateRange
 
 /// A date and time as the wall clock shows them, which no time zone shifts or leaves out. Every date-time that becomes a field's value

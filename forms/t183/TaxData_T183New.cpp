@@ -3,6 +3,7 @@
 #include <forms/common/Signature.h>
 #include <foundation/Checks.h>
 #include <framework/Clock.h>
+#include <framework/Dates.h>
 #include <framework/MyDataStream.h>
 #include <framework/TextChecks.h>
 
@@ -91,7 +92,7 @@ void TaxData_T183New::ChangeToNewYearData(bool startAfresh)
     TaxpayerForm::ChangeToNewYearData(startAfresh);
     fld_controlnum.value.Empty();
     fld_ws_ESignedReturnReqID.value.Empty();
-    fld_expirydate = fld_expirydate.value.year() >= earliestRenewedExpiryYear ? fld_expirydate.value.addYears(1) : QDate();
+    fld_expirydate = fld_expirydate.value.year() >= earliestRenewedExpiryYear ? DateRange::addYears(fld_expirydate.value, 1) : QDate();
     fld_ws_bESigned = false;
     fld_ws_ESignedDate.value.setDate({});
 }

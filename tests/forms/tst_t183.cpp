@@ -161,6 +161,14 @@ private slots:
         form.fld_expirydate = QDate(2000, 12, 31);
         form.ChangeToNewYearData(false);
         QVERIFY(form.fld_expirydate.IsZero());
+
+        // The last year that a date may hold keeps its expiry, and the year before it moves on into it.
+        form.fld_expirydate = QDate(9999, 6, 30);
+        form.ChangeToNewYearData(false);
+        QCOMPARE(form.fld_expirydate.value, QDate(9999, 6, 30));
+        form.fld_expirydate = QDate(9998, 6, 30);
+        form.ChangeToNewYearData(false);
+        QCOMPARE(form.fld_expirydate.value, QDate(9999, 6, 30));
     }
 
     void generatesControlNumbers_data()

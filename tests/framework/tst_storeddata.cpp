@@ -77,6 +77,30 @@ private slots:
         QCOMPARE(stored(form), stored(made));
     }
 
+    /// A roll-over advances dates by years: a date that would leave the range stays, so that the roll-over's form saves.
+    void advancingADateKeepsItInTheRange_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("a year on") << QDate(2025, 6, 15) << 1 << QDate(2026, 6, 15);
+        QTest::newRow("from 29 February") << QDate(2024, 2, 29) << 1 << QDate(2025, 2, 28);
+        QTest::newRow("to the last day") << QDate(9998, 12, 31) << 1 << QDate(9999, 12, 31);
+        QTest::newRow("in the last year") << QDate(9999, 1, 1) << 1 << QDate(9999, 1, 1);
+        QTest::newRow("on the last day") << QDate(9999, 12, 31) << 1 << QDate(9999, 12, 31);
+        QTest::newRow("past the last year") << QDate(9990, 3, 1) << 10 << QDate(9990, 3, 1);
+        QTest::newRow("back from the first year") << QDate(1, 1, 1) << -1 << QDate(1, 1, 1);
+        QTest::newRow("no date") << QDate() << 1 << QDate();
+    }
+
+    void advancingADateKeepsItInTheRange()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, years);
+        QFETCH(QDate, expected);
+        QCOMPARE(DateRange::addYears(date, years), expected);
+    }
+
     void leavesOutFieldsOfLaterVersions()
     {
         SampleForm form;
