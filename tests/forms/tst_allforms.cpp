@@ -2,16 +2,21 @@
 // To run them for one form: ORVANE_FORM=t5004 ./run-tests -R allforms
 
 #include <framework/Dates.h>
+#include <framework/Numbers.h>
 #include <framework/Widgets.h>
 #include <host/Batch.h>
 #include <host/Catalogue.h>
+#include <host/FormFile.h>
+#include <host/HostError.h>
 #include <tests/support/Support.h>
 
 #include <QButtonGroup>
 #include <QJsonArray>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -89,6 +94,71 @@ void fillAll(CTaxData_Form& form)
                        },
                    });
     }
+}
+
+/// A value at an edge of what can be entered, for every field of one kind.
+struct Edge
+{
+    double amount;
+    QDate date;
+    QDateTime time;
+};
+
+/// A text of `length` characters that XML and JSON escape, and that takes several bytes in UTF-8.
+QString longestText(qsizetype length)
+{
+    const QString pattern = QStringLiteral("Ωé<&\"' z");
+    QString text;
+    while (text.size() < length)
+        text += pattern;
+    return text.left(length);
+}
+
+/// Enters the edge into every field, every tick and a choice of 1, every text at its longest, and the host's values alike.
+void enterAtTheEdge(Driver& driver, const Edge& edge)
+{
+    const auto fill = Overloaded{
+        [&](double* amount) { *amount = edge.amount; }, [](int*) {},     [](bool*) {},
+        [](Value::Tick tick) { *tick.flag = 1; },       [](CString*) {}, [&](QDate* date) { *date = edge.date; },
+        [&](QDateTime* time) { *time = edge.time; },
+    };
+    driver.withEntries([&] {
+        for (CField* field : driver.form().fields()) {
+            const Value value(*field);
+            if (field->kind() == CField::Kind::Choice)
+                valueOf<int>(*field) = 1;
+            else if (field->kind() == CField::Kind::Text)
+                valueOf<CString>(*field) = longestText(value.maxLength());
+            else
+                std::visit(fill, value.target());
+        }
+        for (const SuppliedValue& supplied : driver.suppliedValues()) {
+            if (supplied.field)
+                continue;
+            if (CString* const* text = std::get_if<CString*>(&supplied.value.target()))
+                **text = longestText(supplied.value.maxLength());
+            else
+                std::visit(fill, supplied.value.target());
+        }
+    });
+}
+
+/// The first field whose value differs, or an empty text.
+QString firstDifference(CTaxData_Form& form, CTaxData_Form& other)
+{
+    const Snapshot values = snapshotOf(form);
+    const Snapshot others = snapshotOf(other);
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (values[index] != others[index])
+            return QString::fromStdString(form.fields()[index]->name);
+    }
+    return {};
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 /// Uses the widget as a person would. Returns the value that its field must then have, or nothing if the widget is locked.
@@ -247,6 +317,8 @@ QString describe(const QWidget* widget)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Edge)
+
 class TestAllForms : public QObject
 {
     Q_OBJECT
@@ -255,6 +327,27 @@ class TestAllForms : public QObject
     std::unique_ptr<Driver> m_driver;
 
     CTaxData_Form& form() { return m_driver->form(); }
+
+    /// Saves the form as it stands and again once rolled over, opens each file, and saves what opened.
+    void saveOpenAndSaveAgain()
+    {
+        for (const bool rolledOver : {false, true}) {
+            if (rolledOver)
+                m_driver->startNewYear();
+            QVERIFY_THROWS_NO_EXCEPTION(m_driver->file());
+
+            const QTemporaryDir directory;
+            const QString first = directory.filePath("first.orvane");
+            const QString second = directory.filePath("second.orvane");
+            saveForm(*m_driver, first);
+            const auto reopened = loadForm(first);
+            reopened->calculate();
+            QVERIFY2(firstDifference(reopened->form(), form()).isEmpty(), qPrintable(firstDifference(reopened->form(), form())));
+            QCOMPARE(reopened->hostValues(), m_driver->hostValues());
+            saveForm(*reopened, second);
+            QVERIFY(contentOf(second) == contentOf(first));
+        }
+    }
 
 private slots:
     void initTestCase_data()
@@ -438,6 +531,35 @@ private slots:
             }
         }
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
+    }
+
+    void savesAndOpensWhatItMakes_data()
+    {
+        QTest::addColumn<Edge>("edge");
+        QTest::addColumn<QDateTime>("now");
+        const double largest = std::nextafter(amountLimit, 0.0);
+        const QDateTime now = wallClock({2026, 3, 8}, {2, 30}); // a time that Toronto's clocks skip
+        QTest::newRow("first dates, signed before 2011")
+            << Edge{-largest, DateRange::first(), wallClock({2009, 6, 30}, {14, 15, 16})} << now;
+        QTest::newRow("last dates, signed far ahead")
+            << Edge{largest, DateRange::last(), wallClock(DateRange::last(), {23, 59, 59})} << now;
+        QTest::newRow("signed now") << Edge{largest, now.date(), now} << now;
+        QTest::newRow("the last day") << Edge{largest, DateRange::last(), wallClock(DateRange::last(), {23, 59, 59})}
+                                      << wallClock(DateRange::last(), {23, 59, 59});
+    }
+
+    /// Whatever the entries become through calculation, checks, roll-over and saving is saved, opens as it was, and saves alike.
+    void savesAndOpensWhatItMakes()
+    {
+        QFETCH(Edge, edge);
+        QFETCH(QDateTime, now);
+        const StoppedClock clock(now);
+        enterAtTheEdge(*m_driver, edge);
+        try {
+            saveOpenAndSaveAgain();
+        } catch (const HostError& error) {
+            QFAIL(qPrintable(error.message()));
+        }
     }
 
     void survivesStoreAndLoad()
