@@ -104,16 +104,6 @@ struct Edge
     QDateTime time;
 };
 
-/// A text of `length` characters that XML and JSON escape, and that takes several bytes in UTF-8.
-QString longestText(qsizetype length)
-{
-    const QString pattern = QStringLiteral("Ωé<&\"' z");
-    QString text;
-    while (text.size() < length)
-        text += pattern;
-    return text.left(length);
-}
-
 /// Enters the edge into every field, every tick and a choice of 1, every text at its longest, and the host's values alike.
 void enterAtTheEdge(Driver& driver, const Edge& edge)
 {
@@ -424,9 +414,21 @@ private slots:
         }
     }
 
+    void lookingChangesNoField_data()
+    {
+        QTest::addColumn<bool>("atTheEdge");
+        QTest::newRow("filled") << false;
+        QTest::newRow("at the edge") << true;
+    }
+
     void lookingChangesNoField()
     {
-        fillAll(form());
+        QFETCH(bool, atTheEdge);
+        const StoppedClock clock(wallClock({2026, 3, 8}, {2, 30}));
+        if (atTheEdge)
+            enterAtTheEdge(*m_driver, {std::nextafter(amountLimit, 0.0), DateRange::last(), wallClock(DateRange::last(), {23, 59, 59})});
+        else
+            fillAll(form());
         const Snapshot before = snapshotOf(form());
         QWidget window;
         std::list<BaseTaxPage*> pages;
@@ -436,7 +438,7 @@ private slots:
             const QSignalSpy entries(page, &BaseTaxPage::entered);
             for (const bool refreshed : {false, true}) {
                 for (auto* widget : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (auto* edit = qobject_cast<FieldLineEdit*>(widget); edit && refreshed)
+                    if (auto* edit = qobject_cast<FieldLineEdit*>(widget); edit && refreshed && !atTheEdge)
                         QVERIFY2(!edit->text().isEmpty(), qPrintable(edit->objectName()));
                     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}) {
                         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QDateTimeEdit*>(widget))

@@ -1,6 +1,7 @@
 // Runs the real program.
 
 #include <framework/MyDataStream.h>
+#include <framework/Numbers.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/HostError.h>
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -55,6 +58,38 @@ const std::pair<const char*, const char*> damagedFiles[]{
     {"date", "fld_date holds a date outside the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
     {"unknown host value", "unknown host value \"m_nothing\""},
 };
+
+/// A request that gives every field of the form the value at an edge of what a request may hold, and the host's texts at their
+/// longest: amounts just under 1e13, every tick, a choice of 1, texts at their longest (a masked one with all the digits that its
+/// mask holds), the last date, and a date-time that Toronto's clocks skip.
+QJsonObject requestAtTheEdge(const CatalogueEntry& entry)
+{
+    const auto driver = entry.create();
+    QJsonObject fields;
+    for (CField* field : driver->form().fields()) {
+        const Value value(*field);
+        QJsonValue json;
+        switch (field->kind()) {
+        case CField::Kind::Amount:
+        case CField::Kind::Percent: json = std::nextafter(amountLimit, 0.0); break;
+        case CField::Kind::Choice: json = 1; break;
+        case CField::Kind::Tick: json = true; break;
+        case CField::Kind::Text:
+            json = value.inputMask().isEmpty() ? longestText(value.maxLength())
+                                               : QString("9876543210").repeated(2).left(value.inputMask().count(u'0'));
+            break;
+        case CField::Kind::Date: json = "9999-12-31"; break;
+        case CField::Kind::DateTime: json = "2025-03-09T02:30:00"; break;
+        }
+        fields[QString::fromStdString(field->name)] = json;
+    }
+    QJsonObject host = driver->hostValues();
+    for (const QString& key : host.keys()) {
+        if (host[key].isString())
+            host[key] = longestText(hostTextLimit);
+    }
+    return {{"form", entry.name}, {"fields", fields}, {"host", host}};
+}
 
 } // namespace
 
@@ -153,6 +188,11 @@ private slots:
         QCOMPARE(run(again, R"({"form": "sch15"})").status, 0);
     }
 
+    void everyFormAtTheEdgeSavesAndOpensInAnyZone_data()
+    {
+        everyExampleSurvivesItsFile_data();
+    }
+
     void everyExampleSurvivesItsFile_data()
     {
         QTest::addColumn<QString>("form");
@@ -172,6 +212,24 @@ private slots:
         const Run second = run({"--batch", "-", "--load", "example.orvane"}, QJsonDocument(QJsonObject{{"form", form}}).toJson());
         QCOMPARE(second.result()["fields"], first.result()["fields"]);
         QCOMPARE(second.result()["netfile"], first.result()["netfile"]);
+    }
+
+    /// What a request at the edges becomes after a roll-over is saved in one time zone, opens in another as it was, and saves alike.
+    void everyFormAtTheEdgeSavesAndOpensInAnyZone()
+    {
+        QFETCH(QString, form);
+        const QByteArray request = QJsonDocument(requestAtTheEdge(*findForm(form))).toJson(QJsonDocument::Compact);
+        const Run saved = run({"--batch", "-", "--new-year", "--save", "edge.orvane"}, request, "export TZ=UTC;");
+        QVERIFY2(saved.status < 2, qPrintable(saved.errors));
+        const Run opened = run({"--batch", "-", "--load", "edge.orvane", "--save", "again.orvane"},
+                               QJsonDocument(QJsonObject{{"form", form}}).toJson(), "export TZ=America/Toronto;");
+        QVERIFY2(opened.status < 2, qPrintable(opened.errors));
+        QCOMPARE(opened.result()["fields"], saved.result()["fields"]);
+        QVERIFY(contentOf(directory.filePath("again.orvane")) == contentOf(directory.filePath("edge.orvane")));
+
+        // Taken in Toronto as in UTC.
+        const Run inToronto = run({"--batch", "-"}, request, "export TZ=America/Toronto;");
+        QVERIFY2(inToronto.status < 2, qPrintable(inToronto.errors));
     }
 
     void badInputChangesNothing_data()

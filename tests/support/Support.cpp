@@ -79,6 +79,15 @@ double amountOf(CTaxData_Form& form, const QString& name)
     return *std::get<double*>(Value(fieldNamed(form, name)).target());
 }
 
+QString longestText(qsizetype length)
+{
+    const QString pattern = QStringLiteral("Ωé<&\"' z");
+    QString text;
+    while (text.size() < length)
+        text += pattern;
+    return text.left(length);
+}
+
 QJsonObject exampleRequest(const QString& formName)
 {
     return readRequest(EXAMPLES_DIRECTORY "/" + formName + ".json");

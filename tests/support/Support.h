@@ -31,6 +31,9 @@ void fill(CTaxData_Form& form, const QJsonObject& values);
 /// The value of an amount or percentage field.
 double amountOf(CTaxData_Form& form, const QString& name);
 
+/// A text of `length` characters that XML and JSON escape, and that takes several bytes a character in UTF-8.
+QString longestText(qsizetype length);
+
 /// The request in examples/ for the form of that name.
 QJsonObject exampleRequest(const QString& formName);
 
