@@ -373,9 +373,12 @@ Cell currencies(const QString& field)
     return listCell(field, CT1ComboBox::List::Currencies);
 }
 
+// A button takes no entry, and a blank typed on it would press it, so Tab passes over it: a click or a screen reader presses it.
 Cell button(const QString& name, const QString& caption)
 {
-    return buttonCell<QPushButton>(Role::Other, name, caption).aligned(Qt::AlignLeft);
+    return buttonCell<QPushButton>(Role::Other, name, caption).aligned(Qt::AlignLeft).with<QPushButton>([](QPushButton* button) {
+        button->setFocusPolicy(Qt::ClickFocus);
+    });
 }
 
 Cell across(std::vector<Cell> parts)

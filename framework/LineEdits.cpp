@@ -292,15 +292,17 @@ void StringLineEdit::insertDigits(const QString& text)
         m_lostInput = true; // a blank or a dash only sets digits apart
 }
 
-// A paste is judged whole: a character that sets no digits apart refuses it, and with it the entry.
+// A paste is judged whole: a character that sets no digits apart refuses it, and with it the entry, at once, so that what shows is
+// what the field keeps. Then the old value stands selected, and what is typed next begins a new entry.
 void StringLineEdit::paste(const QString& text)
 {
     if (const std::optional<QString> digits = separatedDigits(text)) {
         insertDigits(*digits);
-    } else {
-        m_refusedPaste = text;
-        m_lostInput = true;
+        return;
     }
+    m_refusedPaste = text;
+    Q_EMIT editingFinished();
+    selectAll();
 }
 
 void StringLineEdit::startOver()

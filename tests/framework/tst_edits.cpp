@@ -112,8 +112,8 @@ void addMaskedRows()
     account("5017734", "<tab-in><paste 5O17734>", "5017734", Reported);
     account("5017734", "<tab-in><menu-paste 5O17734>", "5017734", Reported);
     account("5017734", "<click 1><paste 0+1>", "5017734", Reported);
-    account("5017734", "<tab-in><paste 5O17734>99", "99");
-    account("5017734", "<tab-in><paste 5O17734><Ctrl+Z>", "5017734");
+    account("5017734", "<tab-in><paste 5O17734>99", "99", Reported);
+    account("5017734", "<tab-in><paste 5O17734><Ctrl+Z>", "5017734", Reported);
     rowsFor("t185", "fld_pad_bank")("000", "<click 99><Backspace>1", "001");
 
     const auto phone = rowsFor("rc59", "fld_RepPhone");
@@ -232,6 +232,28 @@ private slots:
         addMaskedRows();
         addDateRows();
         addAmountAndTextRows();
+    }
+
+    // A refused paste ends the entry there and then: the edit shows what the field keeps, not what was typed before the paste, and
+    // what is typed next begins a new entry.
+    void refusedPasteShowsWhatIsKept()
+    {
+        const auto driver = findForm("t1044")->create();
+        fill(driver->form(), {{"fld_phone", "(416)-5550199"}});
+        OpenPages open(driver->form());
+        connect(open.pages.front(), &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
+        const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
+        auto* edit = static_cast<QLineEdit*>(open.find("fld_phone"));
+
+        perform(edit, "<tab-in>9055550123<Ctrl+A><paste 5O17734>");
+        QCOMPARE(refusals.count(), 1);
+        QCOMPARE(edit->text(), "(416)-5550199");
+        QCOMPARE(valuesOf(driver->form()).value("fld_phone"), "(416)-5550199");
+        QVERIFY(edit->hasFocus());
+
+        perform(edit, "6135550100<Tab>");
+        QCOMPARE(valuesOf(driver->form()).value("fld_phone"), "(613)-5550100");
+        QCOMPARE(refusals.count(), 1);
     }
 
     void entry()

@@ -205,6 +205,12 @@ private slots:
         edit("fld_67094")->setFocus(Qt::MouseFocusReason); // the last of Part 2
         tab();
         QCOMPARE(focused(), "fld_part4_4A"); // past the sums of Part 3
+
+        // A button takes no entry, and a blank typed on it would press it.
+        pick("t1013");
+        window->findChild<QWidget*>("fld_ws_AuthLevel_2")->setFocus(Qt::MouseFocusReason);
+        tab();
+        QCOMPARE(focused(), "fld_Online_RepID"); // past "Copy representative info from preference"
     }
 
     // A second save opens no dialog, which would take the focus and so end the entry.
