@@ -13,9 +13,9 @@
 template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QString& format, QWidget* parent) : Editor(parent)
 {
     this->setDisplayFormat(format);
-    // On the wall clock, where every time exists. The first day stands for "no date": Qt holds no earlier one.
+    // On the wall clock, where every time exists. The day before the range stands for "no date", so that every day of it shows.
     this->setTimeSpec(Qt::UTC);
-    this->setDateTimeRange(wallClock(DateRange::first(), {0, 0}), wallClock(DateRange::last(), QTime(23, 59, 59, 999)));
+    this->setDateTimeRange(wallClock(noDate(), {0, 0}), wallClock(DateRange::last(), QTime(23, 59, 59, 999)));
     this->setSpecialValueText(QStringLiteral(" ")); // an empty text would switch the feature off
     this->setFocusPolicy(Qt::StrongFocus);
     setValue({}, {});
@@ -202,10 +202,11 @@ template <class Editor> void OptionalDateEditor<Editor>::mousePressEvent(QMouseE
         return;
     if (QWidget* days = this->calendarWidget()->focusProxy())
         days->installEventFilter(this);
-    if (!hasDate()) {
-        const QSignalBlocker quiet(this->calendarWidget()); // opening the calendar chooses nothing
-        this->calendarWidget()->setSelectedDate(Clock::today());
-    }
+    QCalendarWidget& calendar = *this->calendarWidget();
+    const QSignalBlocker quiet(calendar);        // opening the calendar chooses nothing
+    calendar.setMinimumDate(DateRange::first()); // the editor's own first day is "no date"
+    if (!hasDate())
+        calendar.setSelectedDate(Clock::today());
 }
 
 /// The wheel scrolls the page, and never changes an entry.

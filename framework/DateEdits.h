@@ -1,5 +1,6 @@
 #pragma once
 
+#include <framework/Dates.h>
 #include <framework/Export.h>
 #include <framework/TypedDate.h>
 
@@ -9,12 +10,13 @@
 
 /// Gives one of Qt's date editors the state "no date", which shows as the special value text: blank, unless a page sets another.
 ///
-/// The editor's minimum stands for "no date". What is typed becomes the value only when it is a whole, real date, or fits the section
-/// that the user has picked, so that no part of a date is ever made up. Delete clears the date, as does Backspace when all is selected.
+/// The editor's minimum, the day before the range of dates, stands for "no date". What is typed becomes the value only when it is a whole,
+/// real date, or fits the section that the user has picked, so that no part of a date is ever made up. Delete clears the date, as does
+/// Backspace when all is selected.
 template <class Editor> class KELVRA_EXPORT OptionalDateEditor : public Editor
 {
 public:
-    bool hasDate() const { return this->date() != this->minimumDate(); }
+    bool hasDate() const { return this->date() != noDate(); }
     /// Takes what was typed so far if it makes a date, and otherwise refuses it and returns false.
     bool finishTyping();
 
@@ -43,6 +45,7 @@ protected:
     QValidator::State validate(QString& text, int& position) const override;
 
 private:
+    static QDate noDate() { return DateRange::first().addDays(-1); }
     void setValue(QDate date, QTime time);
     void enter(QDate date, QTime time);
     std::optional<int> pickedSection() const;

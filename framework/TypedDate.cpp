@@ -1,7 +1,5 @@
 #include <framework/TypedDate.h>
 
-#include <framework/Dates.h>
-
 #include <QRegularExpression>
 
 namespace {
@@ -94,8 +92,10 @@ QDate TypedDate::date() const
 {
     const Reading reading = read();
     const auto number = [&reading](Section section) { return reading.sections.value(section).toInt(); };
-    const QDate date(number(Year), number(Month), number(Day));
-    return reading.breaksOff || date < DateRange::first() ? QDate() : date;
+    // A year is taken in the four digits that the edits show, which hold every year of the range: "25" is a year half typed, which a
+    // hurried hand means as 2025, and never the year 25.
+    const bool isYearWhole = reading.sections.value(Year).size() == widthOf(Year);
+    return reading.breaksOff || !isYearWhole ? QDate() : QDate(number(Year), number(Month), number(Day));
 }
 
 QTime TypedDate::time() const

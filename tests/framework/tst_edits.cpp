@@ -154,11 +154,21 @@ void addDateRows()
     date(none, "<click 99><menu-paste 2025-07-01>", "2025-07-01");
     date(none, "<tab-in>2027/05/16<Backspace>5", "2027-05-15");
     date(none, "<tab-in>2027/02/30<Backspace><Backspace>28", "2027-02-28");
-    // Every year from 1 to 9999, in as many digits as it has.
-    date(none, "<tab-in>0001/02/03", "0001-02-03");
-    date(none, "<tab-in>25/03/04", "0025-03-04");
-    date(none, "<tab-in>999/12/31", "0999-12-31");
+    // Every day from 0001/01/01 to 9999/12/31 is shown and taken; the year always has four digits, so that "25" is no year 25.
+    date(none, "<tab-in>0001/01/01", "0001-01-01");
+    date(none, "<tab-in>9999/12/31", "9999-12-31");
+    date(none, "<tab-in>0025/03/04", "0025-03-04");
+    date(old, "<tab-in>0001/02/03", "0001-02-03");
     date(old, "<click 99>0099/01/02", "0099-01-02");
+    date("0001-01-01", "<tab-in>", "0001-01-01");
+    date("0001-01-01", "<tab-in><Del>", none);
+    date("0001-01-01", "<tab-in>2025/03/04", "2025-03-04");
+    date("0001-01-02", "<click 1><click 9><Down>", "0001-01-01");
+    date("9999-12-31", "<click 1><click 9><Up>", "9999-12-31");
+    date("0001-12-31", "<click 1><click 2><Down>", "0001-12-31");
+    date(none, "<tab-in>0025/3/4", "0025-03-04");
+    for (const char* unfit : {"25/03/04", "999/12/31", "0000/01/01"})
+        date(old, QString("<tab-in>") + unfit, old, Reported);
     for (const char* unfit : {"2025/03", "2025031", "soon", "2027/1O/15", "2027-02-30", "04/30/2027"})
         date(none, QString("<tab-in>") + unfit, none, Reported);
     date(old, "<tab-in>2025/02/28", "2025-02-28");
@@ -193,6 +203,13 @@ void addDateRows()
     time("2026-03-04T09:05:07", "<click 1><click 12>20:30", "2026-03-04T20:30:07");
     time("2026-03-04T09:05:07", "<click 1><click 9>2023/05/15", "2023-05-15T09:05:07");
     time("2026-03-04T09:05:07", "<tab-in>2026/03/04 25:00", "2026-03-04T09:05:07", Reported);
+    time(none, "<tab-in>0001/01/01 00:00:00", "0001-01-01T00:00:00");
+    time(none, "<tab-in>9999/12/31 23:59:59", "9999-12-31T23:59:59");
+    time(none, "<tab-in>0025/03/04 09:05", "0025-03-04T09:05:00");
+    time("2026-03-04T09:05:07", "<tab-in>0001/02/03", "0001-02-03T09:05:07");
+    time("0001-01-01T00:00:00", "<tab-in>", "0001-01-01T00:00:00");
+    time("0001-01-01T00:00:00", "<tab-in><Backspace>", none);
+    time("2026-03-04T09:05:07", "<tab-in>25/03/04 09:05", "2026-03-04T09:05:07", Reported);
 }
 
 void addAmountAndTextRows()
@@ -278,8 +295,8 @@ private slots:
         QTEST(refusals.count() == 1, "reported");
         for (const QVariantList& refusal : refusals)
             QCOMPARE(refusal.first().value<QWidget*>(), widget);
-        if (qobject_cast<StyledDateEdit*>(widget))
-            QCOMPARE(widget->property("text").toString().trimmed().replace('/', '-'), after.toString());
+        if (qobject_cast<QDateTimeEdit*>(widget))
+            QCOMPARE(widget->property("text").toString().trimmed().replace('/', '-').replace(' ', 'T'), after.toString());
     }
 
     // Away in another window, the entry waits: nothing is stored, refused or recalculated. Saving then ends it.

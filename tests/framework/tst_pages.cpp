@@ -275,6 +275,17 @@ private slots:
         QTest::keyClick(page->time, Qt::Key_Backspace);
         QVERIFY(form->fld_time.value.isNull());
         QCOMPARE(page->time->text(), "never");
+        // The first moment of the range is a date like any other, typed or refreshed.
+        typeInto(page->time, "0001/01/01 00:00:00");
+        page->PutDataToDoc();
+        QCOMPARE(form->fld_time.value, wallClock(DateRange::first(), {0, 0}));
+        QCOMPARE(page->time->text(), "0001/01/01 00:00:00");
+        form->fld_time = QDateTime();
+        page->GetDataFromDoc();
+        QCOMPARE(page->time->text(), "never");
+        form->fld_time = wallClock(DateRange::first(), {0, 0});
+        page->GetDataFromDoc();
+        QCOMPARE(page->time->text(), "0001/01/01 00:00:00");
     }
 
     void calendarOpensAtTodayAndChoosesNothing()
@@ -284,6 +295,8 @@ private slots:
             QTest::mouseClick(page->date, Qt::LeftButton, {}, {page->date->width() - 6, page->date->height() / 2});
             QVERIFY(QApplication::activePopupWidget());
             QCOMPARE(page->date->calendarWidget()->yearShown(), 2026);
+            QCOMPARE(page->date->calendarWidget()->minimumDate(), DateRange::first()); // no day in it stands for "no date"
+            QCOMPARE(page->date->calendarWidget()->maximumDate(), DateRange::last());
             QVERIFY(form->fld_date.IsZero());
             QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), key);
             QCOMPARE(form->fld_date.value, key == Qt::Key_Return ? QDate(2026, 3, 4) : QDate());
