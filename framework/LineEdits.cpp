@@ -71,10 +71,53 @@ void FieldLineEdit::focusOutEvent(QFocusEvent* event)
         Q_EMIT editingFinished();
 }
 
+namespace {
+
+constexpr int frameAndMargins = 12;
+/// A figure shows at no less than this share of the font's size, which still holds a sum of amounts past a hundred trillion.
+constexpr qreal smallestShare = 0.4;
+
+QFont resized(QFont font, qreal share)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * share);
+    else
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * share)));
+    return font;
+}
+
+} // namespace
+
 DoubleLineEdit::DoubleLineEdit(QWidget* parent) : FieldLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(this, &QLineEdit::textChanged, this, &DoubleLineEdit::fitFigure);
+}
+
+QFont DoubleLineEdit::fullFont() const
+{
+    return resized(font(), 1 / m_shrunkBy);
+}
+
+void DoubleLineEdit::fitFigure()
+{
+    const QFont full = fullFont();
+    const qreal room = width() - frameAndMargins;
+    const auto fits = [&](qreal share) { return QFontMetricsF(resized(full, share)).horizontalAdvance(text()) <= room; };
+    qreal share = 1;
+    while (room > 0 && share > smallestShare && !fits(share))
+        share -= 0.05; // a font's width does not shrink quite in step with its size
+    if (qFuzzyCompare(share, m_shrunkBy))
+        return;
+    m_shrunkBy = share;
+    setFont(resized(full, share));
+}
+
+void DoubleLineEdit::resizeEvent(QResizeEvent* event)
+{
+    FieldLineEdit::resizeEvent(event);
+    fitFigure();
 }
 
 void DoubleLineEdit::showValue(double value)
@@ -160,8 +203,7 @@ QSize DoubleLineEdit::sizeHint() const
 QSize DoubleLineEdit::minimumSizeHint() const
 {
     // Adding up the widths of "-99,999,999.99" is far quicker than laying the text out, in a thousand edits.
-    constexpr int frameAndMargins = 12;
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(fullFont());
     const qreal widest = metrics.horizontalAdvance(u'-') + 10 * metrics.horizontalAdvance(u'9') + 3 * metrics.horizontalAdvance(u',');
     return {qCeil(widest) + frameAndMargins, QLineEdit::minimumSizeHint().height()};
 }

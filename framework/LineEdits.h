@@ -72,11 +72,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { selectAll(); }
     /// Shows the amount formatted once the entry has ended.
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::optional<double> parsedEntry() const;
+    /// The font that the page gives the edit, at its full size.
+    QFont fullFont() const;
+    /// A figure too wide for the edit would lose its leading digits and read as another amount: it shows smaller, as a whole.
+    void fitFigure();
 
     std::optional<double> m_shownValue;
+    qreal m_shrunkBy = 1; ///< the size of the font shown, as a share of the full one
 };
 
 /// A text. Under an input mask, which is of "0" for each digit and of separators, it holds the digits that it is given, in order and

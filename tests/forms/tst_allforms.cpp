@@ -453,6 +453,22 @@ private slots:
         QVERIFY(snapshotOf(form()) == before);
     }
 
+    // An amount past the edit's width would lose its leading digits and read as another: the largest entries, and their sums, show whole.
+    void theLargestFiguresShowWhole()
+    {
+        enterAtTheEdge(*m_driver, {std::nextafter(amountLimit, 0.0), DateRange::last(), wallClock(DateRange::last(), {23, 59, 59})});
+        const OpenPages open(form());
+        for (BaseTaxPage* page : open.pages) {
+            page->resize(widthInWindow, 630);
+            page->layout()->activate();
+            for (const auto* edit : page->findChildren<DoubleLineEdit*>()) {
+                const int room = edit->width() - 8; // the frame and the margins of the text, on both sides
+                QVERIFY2(QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) <= room,
+                         qPrintable(describe(edit) + " in " + QString::number(room) + " pixels"));
+            }
+        }
+    }
+
     void nothingOverlapsOrIsClipped()
     {
         const OpenPages open(form());
