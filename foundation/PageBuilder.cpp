@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHash>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -276,14 +277,15 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
 
 void Grid::noteWhereabouts(QWidget* entry, const QString& name)
 {
+    // As they stand: `nameApart` words them only for the few entries whose names are shared.
     std::vector<QString> words(Kinds);
     words[HeadingWords] = m_builder.m_heading;
     words[SubheadingWords] = m_builder.m_subheading;
-    words[CaptionWords] = plainWords(m_caption);
+    words[CaptionWords] = m_caption;
     words[ChoiceWords] = m_choice;
-    words[ColumnWords] = plainWords(m_heads[m_column]);
+    words[ColumnWords] = m_heads[m_column];
     words[LineWords] = m_lineNumber;
-    words[PlaceWords] = m_builder.translate(QStringLiteral("column %1")).arg(m_column + 1);
+    words[PlaceWords] = QString::number(m_column + 1);
     m_builder.m_whereabouts.push_back({entry, name, std::move(words)});
 }
 
@@ -358,7 +360,7 @@ void PageBuilder::finish()
 namespace {
 
 /// Entries, with the words around each.
-using Named = std::vector<std::pair<QWidget*, const std::vector<QString>*>>;
+using Named = std::vector<std::pair<QWidget*, std::vector<QString>*>>;
 
 /// Adds the words of `kind` and the narrower kinds to the name that the entries share, until the names tell them apart.
 void tellApart(const Named& entries, const QString& shared, int kind)
@@ -388,13 +390,21 @@ void tellApart(const Named& entries, const QString& shared, int kind)
 // name lack, such as the heading or the column where it stands, make it so where the description alone would not.
 void PageBuilder::nameApart()
 {
-    std::map<QString, Named> byName;
-    for (const auto& [entry, name, words] : m_whereabouts) {
+    QHash<QString, Named> byName; // the groups are independent of one another, and a page has a thousand entries
+    for (auto& [entry, name, words] : m_whereabouts) {
         if (takesEntries(entry))
             byName[name].emplace_back(entry, &words);
     }
-    for (const auto& [name, entries] : byName)
+    for (auto [name, entries] : byName.asKeyValueRange()) {
+        if (entries.size() < 2)
+            continue;
+        for (auto& [entry, words] : entries) {
+            words->at(CaptionWords) = plainWords(words->at(CaptionWords));
+            words->at(ColumnWords) = plainWords(words->at(ColumnWords));
+            words->at(PlaceWords) = translate(QStringLiteral("column %1")).arg(words->at(PlaceWords));
+        }
         tellApart(entries, name, HeadingWords);
+    }
     m_whereabouts.clear();
 }
 

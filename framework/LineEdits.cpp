@@ -97,13 +97,15 @@ DoubleLineEdit::DoubleLineEdit(QWidget* parent) : FieldLineEdit(parent)
 
 QFont DoubleLineEdit::fullFont() const
 {
-    return resized(font(), 1 / m_shrunkBy);
+    return m_shrunkBy == 1 ? font() : resized(font(), 1 / m_shrunkBy);
 }
 
 void DoubleLineEdit::fitFigure()
 {
-    const QFont full = fullFont();
     const qreal room = width() - frameAndMargins;
+    if (m_shrunkBy == 1 && QFontMetricsF(font()).horizontalAdvance(text()) <= room)
+        return; // as nearly always, in a thousand edits
+    const QFont full = fullFont();
     const auto fits = [&](qreal share) { return QFontMetricsF(resized(full, share)).horizontalAdvance(text()) <= room; };
     qreal share = 1;
     while (room > 0 && share > smallestShare && !fits(share))
