@@ -10,7 +10,6 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
