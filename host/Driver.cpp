@@ -60,13 +60,13 @@ QJsonObject Driver::hostValues() const
     return values;
 }
 
-void Driver::setHostValues(const QJsonObject& values)
+void Driver::setHostValues(const QJsonObject& values, Value::Source source)
 {
     for (const QString& key : values.keys()) {
         const auto supplied = std::ranges::find(m_supplied, key, &SuppliedValue::key);
         if (supplied == m_supplied.end() || supplied->field)
             throw HostError("unknown host value " + quoted(key));
-        supplied->value.assign(key, values[key]);
+        supplied->value.assign(key, values[key], source);
     }
 }
 

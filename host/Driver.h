@@ -65,7 +65,7 @@ public:
     /// The supplied values that are not fields, by key.
     QJsonObject hostValues() const;
     /// Throws a HostError for an unknown key or an unfit value. What `values` omits stays as it is.
-    void setHostValues(const QJsonObject& values);
+    void setHostValues(const QJsonObject& values, Value::Source source = Value::Source::Entry);
 
 protected:
     /// Asks for all checks, and for output that is meant to be filed.

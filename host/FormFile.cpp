@@ -65,7 +65,7 @@ std::unique_ptr<Driver> readForm(QByteArray content)
         if (!json.isObject())
             throw Damage{"the host's values are not a JSON object"};
         try {
-            driver->setHostValues(json.object());
+            driver->setHostValues(json.object(), Value::Source::Stored);
         } catch (const HostError& error) {
             throw Damage{error.message()};
         }

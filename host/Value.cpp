@@ -51,15 +51,15 @@ QJsonValue Value::toJson() const
                       m_target);
 }
 
-void Value::assign(const QString& key, const QJsonValue& json) const
+void Value::assign(const QString& key, const QJsonValue& json, Source source) const
 {
     const auto expect = [&key](bool met, const QString& what) {
         if (!met)
             throw HostError(key + " must be " + what);
     };
-    // What the value may be is the framework's rule, which stored data is also held to.
+    // What the value may be is the framework's rule, the same for fields and for the host's own values.
     const auto fit = [&](CField::Kind kind, const FieldValue& value) {
-        const QString fault = entryFault(kind, value, m_maxLength);
+        const QString fault = source == Source::Entry ? entryFault(kind, value, m_maxLength) : existenceFault(kind, value);
         expect(fault.isEmpty(), fault);
     };
     const auto flag = [&] {
@@ -89,7 +89,7 @@ void Value::assign(const QString& key, const QJsonValue& json) const
                    [&](CString* text) {
                        expect(json.isString(), "a string");
                        MaskedEntry entry{.stored = json.toString()};
-                       if (!m_inputMask.isEmpty())
+                       if (!m_inputMask.isEmpty() && source == Source::Entry)
                            entry = judgeMasked(m_inputMask, entry.stored);
                        if (!entry.problem.isEmpty())
                            throw HostError(key + ": " + quoted(json.toString()) + " was not taken: " + entry.problem);

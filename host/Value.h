@@ -20,6 +20,10 @@ public:
     };
     using Target = std::variant<double*, int*, bool*, Tick, CString*, QDate*, QDateTime*>;
 
+    /// Where a value comes from: what is entered is held to the entry's rule, and what a file holds to the rule of what a form may hold,
+    /// so that every file opens that the forms and the host have made, with earlier versions' limits too.
+    enum class Source { Entry, Stored };
+
     explicit Value(Target target) : m_target(target) {}
     explicit Value(CField& field);
 
@@ -29,8 +33,8 @@ public:
     const QString& inputMask() const { return m_inputMask; }
 
     QJsonValue toJson() const;
-    /// Throws a HostError that names `key` when `json` is not a value of this kind. A masked text is stored as its edit stores it.
-    void assign(const QString& key, const QJsonValue& json) const;
+    /// Throws a HostError that names `key` when `json` is not a value of this kind. A masked text entered is stored as its edit stores it.
+    void assign(const QString& key, const QJsonValue& json, Source source = Source::Entry) const;
 
 private:
     Target m_target;

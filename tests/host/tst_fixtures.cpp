@@ -107,6 +107,13 @@ private slots:
             QCOMPARE(fieldsOf(loadForm(path)->form()), fieldsOf(driver->form()));
         }
     }
+
+    // 1fef8db took a host text as long as a request could hold, longer than the window's panel takes one now.
+    void keepsAHostTextOfAnyLength()
+    {
+        const auto driver = loadForm(fixtures.filePath("t183-long-host-text-1fef8db.orvane"));
+        QCOMPARE(driver->hostValues()["m_strExemptEfilerNumber"], QString(40000, u'Q'));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFixtures)
