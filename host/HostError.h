@@ -1,5 +1,7 @@
 #pragma once
 
+#include <framework/Quoting.h>
+
 #include <QString>
 
 #include <stdexcept>
@@ -12,13 +14,3 @@ public:
 
     QString message() const { return QString::fromUtf8(what()); }
 };
-
-/// A name, a path or a text from outside, as a message shows it: in short, and with its control characters written as JSON writes
-/// them, so that a NUL or a line feed neither ends nor breaks the message's one line.
-QString shown(const QString& text);
-
-/// The same in double quotes.
-inline QString quoted(const QString& text)
-{
-    return '"' + shown(text) + '"';
-}

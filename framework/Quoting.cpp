@@ -1,4 +1,4 @@
-#include <host/HostError.h>
+#include <framework/Quoting.h>
 
 namespace {
 
