@@ -67,8 +67,8 @@ QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
     case CField::Kind::Text:
         return std::get<CString>(value).size() <= maxLength ? QString() : QString("at most %1 characters long").arg(maxLength);
     case CField::Kind::DateTime:
-        // What is entered has both parts, or neither.
-        if (const QDateTime& time = std::get<QDateTime>(value); time.date().isNull() && time.time() != QTime(0, 0))
+        // What is entered has both parts, or neither: without a date, no time or midnight's.
+        if (const QDateTime& time = std::get<QDateTime>(value); time.date().isNull() && time.time().isValid() && time.time() != QTime(0, 0))
             return dateTimeFault;
         break;
     case CField::Kind::Choice:

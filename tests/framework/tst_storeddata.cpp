@@ -77,6 +77,55 @@ private slots:
         QCOMPARE(stored(form), stored(made));
     }
 
+    /// The range of dates is one on every path: what may be entered or requested, what a form may hold, and what a file may.
+    void datesKeepOneRange_data()
+    {
+        QTest::addColumn<bool>("isDateTime");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<bool>("held");
+        const QDate first = DateRange::first();
+        const QDate last = DateRange::last();
+        const auto row = [](const char* name, bool isDateTime, QDate date, QTime time, bool entered, bool held) {
+            QTest::newRow(name) << isDateTime << date << time << entered << held;
+        };
+        row("no date", false, {}, {}, true, true);
+        row("first day", false, first, {}, true, true);
+        row("last day", false, last, {}, true, true);
+        row("day before the first", false, first.addDays(-1), {}, false, false);
+        row("day after the last", false, last.addDays(1), {}, false, false);
+        row("no date-time", true, {}, {}, true, true);
+        row("no date at midnight", true, {}, {0, 0}, true, true);
+        row("a time without its date", true, {}, {9, 5, 7}, false, true); // a signature's date dropped
+        row("first moment", true, first, {0, 0}, true, true);
+        row("last moment", true, last, {23, 59, 59, 999}, true, true);
+        row("last moment before the first day", true, first.addDays(-1), {23, 59, 59, 999}, false, false);
+        row("first moment after the last day", true, last.addDays(1), {0, 0}, false, false);
+    }
+
+    void datesKeepOneRange()
+    {
+        QFETCH(bool, isDateTime);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QFETCH(bool, entered);
+        QFETCH(bool, held);
+        const QDateTime dateTime = date.isNull() && time.isNull() ? QDateTime() : wallClock(date, time);
+        const CField::Kind kind = isDateTime ? CField::Kind::DateTime : CField::Kind::Date;
+        const FieldValue value = isDateTime ? FieldValue(dateTime) : FieldValue(date);
+        QCOMPARE(entryFault(kind, value, 0).isEmpty(), entered);
+        QCOMPARE(existenceFault(kind, value).isEmpty(), held);
+
+        SampleForm made;
+        made.fld_date = isDateTime ? QDate() : date;
+        made.fld_time = isDateTime ? dateTime : QDateTime();
+        SampleForm form;
+        SampleForm blank;
+        QCOMPARE(load(form, stored(made)), held);
+        QCOMPARE(stored(form), stored(held ? made : blank));
+    }
+
     /// A roll-over advances dates by years: a date that would leave the range stays, so that the roll-over's form saves.
     void advancingADateKeepsItInTheRange_data()
     {
