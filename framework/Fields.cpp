@@ -78,12 +78,6 @@ QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
     return existenceFault(kind, value);
 }
 
-QString entryFault(const CField& field, const FieldValue& value)
-{
-    const bool isText = field.kind() == CField::Kind::Text;
-    return entryFault(field.kind(), value, isText ? static_cast<const CStringField&>(field).maxLength : 0);
-}
-
 QString existenceFault(CField::Kind kind, const FieldValue& value)
 {
     switch (kind) {

@@ -195,15 +195,19 @@ private slots:
         row("huge text", "fld_text", CField::Kind::Text, "f0ffff7f4100", "the data ends within fld_text");
         row("tick of 2", "fld_tick", CField::Kind::Tick, "02000000", "fld_tick must be 0 or 1");
         row("tick of -1", "fld_tick", CField::Kind::Tick, "ffffffff", "fld_tick must be 0 or 1");
-        row("no such day", "fld_date", CField::Kind::Date, "ffffffffffffff7f", "fld_date holds a date outside");
-        row("year 10000", "fld_date", CField::Kind::Date, "2dfe510000000000", "fld_date holds a date outside");
-        row("year -1", "fld_date", CField::Kind::Date, "51441a0000000000", "fld_date holds a date outside");
-        row("date-time in year 10000", "fld_time", CField::Kind::DateTime, "2dfe51000000000000000000", "fld_time holds a date outside");
-        row("former name in year 10000", "fld_day", CField::Kind::Date, "2dfe510000000000", "fld_day holds a date outside");
+        row("no such day", "fld_date", CField::Kind::Date, "ffffffffffffff7f",
+            "fld_date holds Julian day 9223372036854775807, which is beyond");
+        row("year 10000", "fld_date", CField::Kind::Date, "2dfe510000000000", "fld_date must be a date of the years 1 to 9999, or no date");
+        row("year -1", "fld_date", CField::Kind::Date, "51441a0000000000", "fld_date must be a date of the years 1 to 9999");
+        row("date-time in year 10000", "fld_time", CField::Kind::DateTime, "2dfe51000000000000000000",
+            "fld_time must be a date and time of the years 1 to 9999, or none");
+        row("former name in year 10000", "fld_day", CField::Kind::Date, "2dfe510000000000",
+            "fld_time must be a date and time of the years");
         // Qt takes these days, but no date-time of them holds a time: it would load as no date.
-        row("date-time on Qt's first day", "fld_time", CField::Kind::DateTime, "e106106149ffffffe8030000", "fld_time holds a date outside");
+        row("date-time on Qt's first day", "fld_time", CField::Kind::DateTime, "e106106149ffffffe8030000",
+            "fld_time holds Julian day -784350574879, which is beyond every date");
         row("date-time in the year -300,000,000", "fld_time", CField::Kind::DateTime, "3037f47ce6ffffffe8030000",
-            "fld_time holds a date outside");
+            "fld_time holds Julian day -109572770000, which is beyond every date");
         row("time past the day", "fld_time", CField::Kind::DateTime, "5968250000000000005c2605", "fld_time holds a time of 86400000");
         QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "the data ends";
     }

@@ -54,8 +54,8 @@ QByteArray sealed(CTaxData_Form& form, const QJsonObject& hostValues = {})
 
 /// The files that initTestCase writes with one value that no form could make, and what each is refused for.
 const std::pair<const char*, const char*> damagedFiles[]{
-    {"amount", "fld_FundMax_1 must be a finite number"},           {"tick", "fld_Amended must be 0 or 1"},
-    {"date", "fld_date holds a date outside the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
+    {"amount", "fld_FundMax_1 must be a finite number"},        {"tick", "fld_Amended must be 0 or 1"},
+    {"date", "fld_date must be a date of the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
     {"unknown host value", "unknown host value \"m_nothing\""},
 };
 
