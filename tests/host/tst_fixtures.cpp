@@ -49,6 +49,7 @@ private slots:
         const auto driver = loadForm(fixtures.filePath(name + ".orvane"));
         driver->calculate();
         QCOMPARE(fieldsOf(driver->form()), QJsonDocument::fromJson(expected.readAll()).object());
+        QVERIFY(!driver->file().xml.contains(QChar::ReplacementCharacter)); // what it files splits no character
 
         if (name.endsWith("before-new-year"))
             driver->startNewYear(); // the state that this version refused to save
