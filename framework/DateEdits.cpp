@@ -12,6 +12,8 @@
 
 template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QString& format, QWidget* parent) : Editor(parent)
 {
+    // The same digits in every language, as the amounts have: the sections are read as 0 to 9, and a date is typed so.
+    this->setLocale(QLocale::c());
     this->setDisplayFormat(format);
     // On the wall clock, where every time exists. The day before the range stands for "no date", so that every day of it shows.
     this->setTimeSpec(Qt::UTC);

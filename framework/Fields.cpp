@@ -67,8 +67,8 @@ QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
     case CField::Kind::Text:
         return std::get<CString>(value).size() <= maxLength ? QString() : QString("at most %1 characters long").arg(maxLength);
     case CField::Kind::DateTime:
-        // What is entered has both parts, or neither.
-        if (const QDateTime& time = std::get<QDateTime>(value); time.date().isNull() && time.time() != QTime(0, 0))
+        // What is entered has both parts, or neither: without a date, no time or midnight's.
+        if (const QDateTime& time = std::get<QDateTime>(value); time.date().isNull() && time.time().isValid() && time.time() != QTime(0, 0))
             return dateTimeFault;
         break;
     case CField::Kind::Choice:
@@ -76,12 +76,6 @@ QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
     case CField::Kind::Date: break;
     }
     return existenceFault(kind, value);
-}
-
-QString entryFault(const CField& field, const FieldValue& value)
-{
-    const bool isText = field.kind() == CField::Kind::Text;
-    return entryFault(field.kind(), value, isText ? static_cast<const CStringField&>(field).maxLength : 0);
 }
 
 QString existenceFault(CField::Kind kind, const FieldValue& value)

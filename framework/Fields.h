@@ -170,7 +170,6 @@ using FieldValue = std::variant<double, int, CString, QDate, QDateTime>;
 /// What an entry of this kind must be, such as "less than 1e13 in size", when `value` could not be one; empty when it could. This is
 /// the rule for what is typed and for what a request gives. A choice takes any integer.
 KELVRA_EXPORT QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength);
-KELVRA_EXPORT QString entryFault(const CField& field, const FieldValue& value);
 /// What a value of this kind must be to exist at all, when `value` could not; empty when it could. Stored data is held to this rule,
 /// which also takes what the forms make of their entries by calculation, roll-over and correction: an amount of any finite size, a
 /// text of any length (a text's length is a rule of entries), and a date-time whose date was dropped while it keeps its time.

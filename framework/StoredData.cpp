@@ -30,19 +30,19 @@ template <class Value> Value read(MyDataStream& stream)
     return value;
 }
 
-/// Null for a day outside the range of dates, which `fault` then names.
+/// The day as stored, or no date, which the load then holds to the range of dates. `fault` names a day so far out that no date and
+/// time can carry it: it would read as no date, and so pass.
 QDate readDate(MyDataStream& stream, QString& fault)
 {
     const auto day = read<qint64>(stream);
     const QDate date = QDate::fromJulianDay(day);
-    if (day == QDate().toJulianDay())
-        return {};
-    if (!date.isValid() || !DateRange::holds(date))
-        fault = "holds a date outside the years " + QString::number(DateRange::firstYear) + " to " + QString::number(DateRange::lastYear);
-    return fault.isEmpty() ? date : QDate();
+    const bool isCarried = wallClock(date, {0, 0}).isValid() && wallClock(date, QTime(23, 59, 59, 999)).isValid();
+    if (day != QDate().toJulianDay() && !isCarried)
+        fault = QString("holds Julian day %1, which is beyond every date").arg(day);
+    return date;
 }
 
-/// Reads a value of the kind. Sets `fault` when it is one that no form could hold, checked on what is stored itself.
+/// Reads a value of the kind. Sets `fault` when what is stored is no value of the kind; whether a form may hold it, the load judges.
 FieldValue readValue(MyDataStream& stream, Kind kind, QString& fault)
 {
     switch (kind) {

@@ -67,11 +67,10 @@ void Value::assign(const QString& key, const QJsonValue& json, Source source) co
         return json.toBool();
     };
     const auto date = [&]<class Date>(Date* value, CField::Kind kind, QStringView format, const QString& what) {
-        const Date parsed = parse<Date>(json.toString());
+        const Date parsed = json.isNull() ? Date() : parse<Date>(json.toString());
         expect(json.isNull() || (parsed.isValid() && parsed.toString(format) == json.toString()), what);
-        if (!json.isNull())
-            fit(kind, parsed);
-        *value = json.isNull() ? Date() : parsed;
+        fit(kind, parsed);
+        *value = parsed;
     };
 
     std::visit(Overloaded{

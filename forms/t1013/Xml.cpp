@@ -53,11 +53,20 @@ int TaxData_T1013New::getT1013XMLContent(CString& out, TemplateVars& vars) const
 
 void TaxData_T1013New::GetUniqueDocNum(CString& number) const
 {
+    // The identifier's first nine characters, right-aligned in nine places: whole characters, as the XML counts them, and never a
+    // surrogate parted from its partner.
+    constexpr int identifierWidth = 9;
+    const QString whole = fld_ID.GetTrimedString();
+    qsizetype end = 0;
+    int kept = 0;
+    for (; kept < identifierWidth && end < whole.size(); ++kept)
+        end += whole[end].isHighSurrogate() && end + 1 < whole.size() && whole[end + 1].isLowSurrogate() ? 2 : 1;
+    const QString identifier = QString(identifierWidth - kept, u' ') + whole.first(end);
     const QDateTime now = Clock::now();
     const QDate date = now.date();
     const QTime time = now.time();
-    number.sprintf2023("%9.9s%04d%03d%02d%02d%02d666", qUtf8Printable(fld_ID.GetTrimedString()), date.year(), date.dayOfYear(), time.hour(),
-                       time.minute(), time.second());
+    number.sprintf2023("%s%04d%03d%02d%02d%02d666", qUtf8Printable(identifier), date.year(), date.dayOfYear(), time.hour(), time.minute(),
+                       time.second());
 }
 
 void TaxData_T1013New::writeAuthorization(CString& out) const

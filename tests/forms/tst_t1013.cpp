@@ -137,6 +137,38 @@ private slots:
         QCOMPARE(vars.at("udn"), "         2026063090507666");
     }
 
+    /// The number begins with the identifier's first nine characters, right-aligned in nine places, and never with a part of one.
+    void documentNumberBeginsWithTheIdentifier_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("start");
+        const QString omega(1, u'Ω');
+        const QString doubleStruck = QString::fromUcs4(U"\U0001D7D8"); // two UTF-16 units, four bytes of UTF-8
+        QTest::newRow("none") << "" << QString(9, u' ');
+        QTest::newRow("a SIN") << "046454286"
+                               << "046454286";
+        QTest::newRow("short, within blanks") << " 1234 "
+                                              << "     1234";
+        QTest::newRow("long") << "0464542861234"
+                              << "046454286";
+        QTest::newRow("two bytes a character") << omega.repeated(20) << omega.repeated(9);
+        QTest::newRow("two bytes, short") << omega.repeated(4) << "     " + omega.repeated(4);
+        QTest::newRow("mixed") << "12" + omega.repeated(10) << "12" + omega.repeated(7);
+        QTest::newRow("beyond the basic plane") << doubleStruck.repeated(10) << doubleStruck.repeated(9);
+        QTest::newRow("beyond the basic plane, short") << "1" + doubleStruck << "       1" + doubleStruck;
+    }
+
+    void documentNumberBeginsWithTheIdentifier()
+    {
+        QFETCH(QString, identifier);
+        TaxData_T1013New form;
+        form.fld_ID = identifier;
+        CString number;
+        form.GetUniqueDocNum(number);
+        QTEST(number.chopped(16), "start");
+        QCOMPARE(number.last(16), "2026063090507666");
+    }
+
     void theHostFilesWhoAsksAndWhoSigns()
     {
         const QJsonObject fields{{"fld_ID", " 046454286"},

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -297,6 +298,9 @@ private slots:
             QCOMPARE(page->date->calendarWidget()->yearShown(), 2026);
             QCOMPARE(page->date->calendarWidget()->minimumDate(), DateRange::first()); // no day in it stands for "no date"
             QCOMPARE(page->date->calendarWidget()->maximumDate(), DateRange::last());
+            // The calendar writes its digits as the edit does, in every language, and begins the week as the user's own locale does.
+            QCOMPARE(page->date->calendarWidget()->findChild<QToolButton*>("qt_calendar_yearbutton")->text(), "2026");
+            QCOMPARE(page->date->calendarWidget()->firstDayOfWeek(), QLocale().firstDayOfWeek());
             QVERIFY(form->fld_date.IsZero());
             QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), key);
             QCOMPARE(form->fld_date.value, key == Qt::Key_Return ? QDate(2026, 3, 4) : QDate());

@@ -77,6 +77,55 @@ private slots:
         QCOMPARE(stored(form), stored(made));
     }
 
+    /// The range of dates is one on every path: what may be entered or requested, what a form may hold, and what a file may.
+    void datesKeepOneRange_data()
+    {
+        QTest::addColumn<bool>("isDateTime");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<bool>("held");
+        const QDate first = DateRange::first();
+        const QDate last = DateRange::last();
+        const auto row = [](const char* name, bool isDateTime, QDate date, QTime time, bool entered, bool held) {
+            QTest::newRow(name) << isDateTime << date << time << entered << held;
+        };
+        row("no date", false, {}, {}, true, true);
+        row("first day", false, first, {}, true, true);
+        row("last day", false, last, {}, true, true);
+        row("day before the first", false, first.addDays(-1), {}, false, false);
+        row("day after the last", false, last.addDays(1), {}, false, false);
+        row("no date-time", true, {}, {}, true, true);
+        row("no date at midnight", true, {}, {0, 0}, true, true);
+        row("a time without its date", true, {}, {9, 5, 7}, false, true); // a signature's date dropped
+        row("first moment", true, first, {0, 0}, true, true);
+        row("last moment", true, last, {23, 59, 59, 999}, true, true);
+        row("last moment before the first day", true, first.addDays(-1), {23, 59, 59, 999}, false, false);
+        row("first moment after the last day", true, last.addDays(1), {0, 0}, false, false);
+    }
+
+    void datesKeepOneRange()
+    {
+        QFETCH(bool, isDateTime);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QFETCH(bool, entered);
+        QFETCH(bool, held);
+        const QDateTime dateTime = date.isNull() && time.isNull() ? QDateTime() : wallClock(date, time);
+        const CField::Kind kind = isDateTime ? CField::Kind::DateTime : CField::Kind::Date;
+        const FieldValue value = isDateTime ? FieldValue(dateTime) : FieldValue(date);
+        QCOMPARE(entryFault(kind, value, 0).isEmpty(), entered);
+        QCOMPARE(existenceFault(kind, value).isEmpty(), held);
+
+        SampleForm made;
+        made.fld_date = isDateTime ? QDate() : date;
+        made.fld_time = isDateTime ? dateTime : QDateTime();
+        SampleForm form;
+        SampleForm blank;
+        QCOMPARE(load(form, stored(made)), held);
+        QCOMPARE(stored(form), stored(held ? made : blank));
+    }
+
     /// A roll-over advances dates by years: a date that would leave the range stays, so that the roll-over's form saves.
     void advancingADateKeepsItInTheRange_data()
     {
@@ -146,15 +195,19 @@ private slots:
         row("huge text", "fld_text", CField::Kind::Text, "f0ffff7f4100", "the data ends within fld_text");
         row("tick of 2", "fld_tick", CField::Kind::Tick, "02000000", "fld_tick must be 0 or 1");
         row("tick of -1", "fld_tick", CField::Kind::Tick, "ffffffff", "fld_tick must be 0 or 1");
-        row("no such day", "fld_date", CField::Kind::Date, "ffffffffffffff7f", "fld_date holds a date outside");
-        row("year 10000", "fld_date", CField::Kind::Date, "2dfe510000000000", "fld_date holds a date outside");
-        row("year -1", "fld_date", CField::Kind::Date, "51441a0000000000", "fld_date holds a date outside");
-        row("date-time in year 10000", "fld_time", CField::Kind::DateTime, "2dfe51000000000000000000", "fld_time holds a date outside");
-        row("former name in year 10000", "fld_day", CField::Kind::Date, "2dfe510000000000", "fld_day holds a date outside");
+        row("no such day", "fld_date", CField::Kind::Date, "ffffffffffffff7f",
+            "fld_date holds Julian day 9223372036854775807, which is beyond");
+        row("year 10000", "fld_date", CField::Kind::Date, "2dfe510000000000", "fld_date must be a date of the years 1 to 9999, or no date");
+        row("year -1", "fld_date", CField::Kind::Date, "51441a0000000000", "fld_date must be a date of the years 1 to 9999");
+        row("date-time in year 10000", "fld_time", CField::Kind::DateTime, "2dfe51000000000000000000",
+            "fld_time must be a date and time of the years 1 to 9999, or none");
+        row("former name in year 10000", "fld_day", CField::Kind::Date, "2dfe510000000000",
+            "fld_time must be a date and time of the years");
         // Qt takes these days, but no date-time of them holds a time: it would load as no date.
-        row("date-time on Qt's first day", "fld_time", CField::Kind::DateTime, "e106106149ffffffe8030000", "fld_time holds a date outside");
+        row("date-time on Qt's first day", "fld_time", CField::Kind::DateTime, "e106106149ffffffe8030000",
+            "fld_time holds Julian day -784350574879, which is beyond every date");
         row("date-time in the year -300,000,000", "fld_time", CField::Kind::DateTime, "3037f47ce6ffffffe8030000",
-            "fld_time holds a date outside");
+            "fld_time holds Julian day -109572770000, which is beyond every date");
         row("time past the day", "fld_time", CField::Kind::DateTime, "5968250000000000005c2605", "fld_time holds a time of 86400000");
         QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "the data ends";
     }

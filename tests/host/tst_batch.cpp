@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -54,8 +55,8 @@ QByteArray sealed(CTaxData_Form& form, const QJsonObject& hostValues = {})
 
 /// The files that initTestCase writes with one value that no form could make, and what each is refused for.
 const std::pair<const char*, const char*> damagedFiles[]{
-    {"amount", "fld_FundMax_1 must be a finite number"},           {"tick", "fld_Amended must be 0 or 1"},
-    {"date", "fld_date holds a date outside the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
+    {"amount", "fld_FundMax_1 must be a finite number"},        {"tick", "fld_Amended must be 0 or 1"},
+    {"date", "fld_date must be a date of the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
     {"unknown host value", "unknown host value \"m_nothing\""},
 };
 
@@ -89,6 +90,14 @@ QJsonObject requestAtTheEdge(const CatalogueEntry& entry)
             host[key] = longestText(hostTextLimit);
     }
     return {{"form", entry.name}, {"fields", fields}, {"host", host}};
+}
+
+/// The result without the local time at which T1013's document number was made: its digits after the identifier, before "666".
+QJsonObject withoutTheMoment(QJsonObject result)
+{
+    static const QRegularExpression moment("(<tris:UniqueDocumentNumber>.{9})[0-9]{13}");
+    result["xml"] = result["xml"].toString().replace(moment, "\\1");
+    return result;
 }
 
 } // namespace
@@ -227,9 +236,12 @@ private slots:
         QCOMPARE(opened.result()["fields"], saved.result()["fields"]);
         QVERIFY(contentOf(directory.filePath("again.orvane")) == contentOf(directory.filePath("edge.orvane")));
 
-        // Taken in Toronto as in UTC.
+        // Taken in Toronto as in UTC, but for the local time at which a document number is made.
+        const Run inUtc = run({"--batch", "-"}, request, "export TZ=UTC;");
         const Run inToronto = run({"--batch", "-"}, request, "export TZ=America/Toronto;");
         QVERIFY2(inToronto.status < 2, qPrintable(inToronto.errors));
+        QCOMPARE(inToronto.status, inUtc.status);
+        QCOMPARE(withoutTheMoment(inToronto.result()), withoutTheMoment(inUtc.result()));
     }
 
     void badInputChangesNothing_data()

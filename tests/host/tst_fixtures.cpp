@@ -11,14 +11,6 @@ namespace {
 
 const QDir fixtures(QT_TESTCASE_SOURCEDIR "/fixtures");
 
-QJsonObject fieldsOf(CTaxData_Form& form)
-{
-    QJsonObject fields;
-    for (CField* field : form.fields())
-        fields[QString::fromStdString(field->name)] = Value(*field).toJson();
-    return fields;
-}
-
 template <class Value> Value& field(Driver& driver, const char* name)
 {
     return valueOf<Value>(*driver.form().findField(name));
@@ -48,7 +40,8 @@ private slots:
 
         const auto driver = loadForm(fixtures.filePath(name + ".orvane"));
         driver->calculate();
-        QCOMPARE(fieldsOf(driver->form()), QJsonDocument::fromJson(expected.readAll()).object());
+        QCOMPARE(valuesOf(driver->form()), QJsonDocument::fromJson(expected.readAll()).object());
+        QVERIFY(!driver->file().xml.contains(QChar::ReplacementCharacter)); // what it files splits no character
 
         if (name.endsWith("before-new-year"))
             driver->startNewYear(); // the state that this version refused to save
@@ -57,7 +50,7 @@ private slots:
         saveForm(*driver, again);
         const auto reopened = loadForm(again);
         reopened->calculate();
-        QCOMPARE(fieldsOf(reopened->form()), fieldsOf(driver->form()));
+        QCOMPARE(valuesOf(reopened->form()), valuesOf(driver->form()));
         QCOMPARE(reopened->hostValues(), driver->hostValues());
     }
 
@@ -104,7 +97,7 @@ private slots:
         for (Driver* driver : {t183.get(), rc71.get(), t1013.get()}) {
             const QString path = directory.filePath("again.orvane");
             saveForm(*driver, path);
-            QCOMPARE(fieldsOf(loadForm(path)->form()), fieldsOf(driver->form()));
+            QCOMPARE(valuesOf(loadForm(path)->form()), valuesOf(driver->form()));
         }
     }
 
