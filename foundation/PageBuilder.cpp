@@ -113,12 +113,6 @@ enum Kind {
     Kinds
 };
 
-bool takesEntries(const QWidget* entry)
-{
-    const auto* edit = qobject_cast<const QLineEdit*>(entry);
-    return !entry->testAttribute(Qt::WA_ForceDisabled) && !(edit && edit->isReadOnly());
-}
-
 } // namespace
 
 Grid::Grid(PageBuilder& builder, const std::vector<cells::Column>& columns)
@@ -391,7 +385,7 @@ void PageBuilder::nameApart()
 {
     QHash<QString, Named> byName; // the groups are independent of one another, and a page has a thousand entries
     for (auto& [entry, name, words] : m_whereabouts) {
-        if (takesEntries(entry))
+        if (takesEntries(*entry))
             byName[name].emplace_back(entry, &words);
     }
     for (auto [name, entries] : byName.asKeyValueRange()) {

@@ -197,7 +197,7 @@ std::vector<std::string> typedFieldsOf(const OpenPages& open)
     for (const BaseTaxPage* page : open.pages) {
         for (const auto* registry : {&page->m_floatEditFields, &page->m_stringEditFields}) {
             for (const auto& [widget, field] : *registry) {
-                if (!static_cast<const FieldLineEdit*>(widget)->isLocked())
+                if (takesEntries(*widget))
                     names.push_back(field->name);
             }
         }
@@ -281,7 +281,7 @@ std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& pag
     for (const auto& [editor, field] : bindingsOf(page)) {
         if (auto* group = qobject_cast<QButtonGroup*>(editor)) {
             const QList<QAbstractButton*> buttons = group->buttons();
-            if (buttons.isEmpty() || !buttons.front()->isEnabled())
+            if (buttons.isEmpty() || !takesEntries(*buttons.front()))
                 continue;
             QStringList answers;
             for (const QAbstractButton* button : buttons)
@@ -291,8 +291,7 @@ std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& pag
             continue;
         }
         auto* widget = static_cast<QWidget*>(editor);
-        const auto* edit = qobject_cast<FieldLineEdit*>(widget);
-        if (edit ? edit->isLocked() : !widget->isEnabled())
+        if (!takesEntries(*widget))
             continue;
         const auto* box = qobject_cast<QAbstractButton*>(widget);
         entries.emplace_back(box && widget->accessibleName().isEmpty() ? box->text() : widget->accessibleName(), editor);
