@@ -237,6 +237,17 @@ Cell richText(const QString& html)
     });
 }
 
+Cell hyperlink(const QString& text, const QString& address)
+{
+    return {Role::Text, {}, text, [address](PageBuilder& builder, const Cell& cell) {
+                auto* label = new QLabel(builder.page());
+                label->setTextFormat(Qt::RichText);
+                label->setText(QStringLiteral(R"(<a href="%1">%2</a>)").arg(address, builder.translate(cell.text).toHtmlEscaped()));
+                label->setOpenExternalLinks(true);
+                return label;
+            }};
+}
+
 QString codeInText(const QString& lineCode)
 {
     return R"(<span style=" color:#ffffff; background:#000000;">)" + lineCode + "</span>";
@@ -373,12 +384,9 @@ Cell currencies(const QString& field)
     return listCell(field, CT1ComboBox::List::Currencies);
 }
 
-// A button takes no entry, and a blank typed on it would press it, so Tab passes over it: a click or a screen reader presses it.
 Cell button(const QString& name, const QString& caption)
 {
-    return buttonCell<QPushButton>(Role::Other, name, caption).aligned(Qt::AlignLeft).with<QPushButton>([](QPushButton* button) {
-        button->setFocusPolicy(Qt::ClickFocus);
-    });
+    return buttonCell<QPushButton>(Role::Other, name, caption).aligned(Qt::AlignLeft);
 }
 
 Cell across(std::vector<Cell> parts)

@@ -102,6 +102,8 @@ Cell wrapped(const QString& text);
 Cell underlined(const QString& text);
 /// One paragraph of HTML, which wraps and whose links open.
 Cell richText(const QString& html);
+/// A link that opens in the browser.
+Cell hyperlink(const QString& text, const QString& address);
 /// A line code in white on black, for use in `richText`.
 QString codeInText(const QString& lineCode);
 /// The boxed, centred head of a table's column.

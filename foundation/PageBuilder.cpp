@@ -113,12 +113,6 @@ enum Kind {
     Kinds
 };
 
-bool takesEntries(const QWidget* entry)
-{
-    const auto* edit = qobject_cast<const QLineEdit*>(entry);
-    return !entry->testAttribute(Qt::WA_ForceDisabled) && !(edit && edit->isReadOnly());
-}
-
 } // namespace
 
 Grid::Grid(PageBuilder& builder, const std::vector<cells::Column>& columns)
@@ -269,6 +263,13 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
         setting(widget);
     if (isNamed && m_rowNumber > 0)
         widget->setAccessibleName(inRepeatedRow(widget->accessibleName()));
+    // Tab visits the entries alone. A button or a link would take the keys meant for the next entry, and a blank typed on a button
+    // would press it; a click or a screen reader reaches them all the same.
+    if (cell.role != Role::Entry) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setTextInteractionFlags(label->textInteractionFlags() & ~(Qt::LinksAccessibleByKeyboard | Qt::TextSelectableByKeyboard));
+        widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
+    }
     if (isNamed || (cell.role == Role::Entry && qobject_cast<QCheckBox*>(widget)))
         noteWhereabouts(widget, isNamed ? widget->accessibleName() : plainWords(m_builder.translate(cell.text)));
     return widget;
@@ -391,7 +392,7 @@ void PageBuilder::nameApart()
 {
     QHash<QString, Named> byName; // the groups are independent of one another, and a page has a thousand entries
     for (auto& [entry, name, words] : m_whereabouts) {
-        if (takesEntries(entry))
+        if (takesEntries(*entry))
             byName[name].emplace_back(entry, &words);
     }
     for (auto [name, entries] : byName.asKeyValueRange()) {

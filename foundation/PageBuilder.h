@@ -11,7 +11,8 @@
 //     table.row(skip(), header("Name"), header("Amount"));
 //     table.rows(9, "%1", text("fld_name_%1"), amount("fld_amount_%1"));
 //
-// The builder numbers the objects, applies the standard settings and translates the texts. Tab follows the order of writing.
+// The builder numbers the objects, applies the standard settings and translates the texts. Tab follows the order of writing, and
+// visits the entries alone.
 
 #include <foundation/Cells.h>
 #include <framework/BaseTaxPage.h>

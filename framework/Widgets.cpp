@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QWheelEvent>
 
 namespace {
@@ -78,6 +79,17 @@ private:
 };
 
 } // namespace
+
+bool takesEntries(const QWidget& widget)
+{
+    if (widget.testAttribute(Qt::WA_ForceDisabled))
+        return false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        return !edit->isReadOnly();
+    if (const auto* date = qobject_cast<const QDateTimeEdit*>(&widget))
+        return !date->isReadOnly();
+    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
+}
 
 void markEntry(QObject* editor, const EntryOutcome& outcome)
 {

@@ -47,6 +47,10 @@ private:
     bool m_choiceIsNew = false;
 };
 
+/// Whether a widget of a page takes entries: it edits a field, as an amount, a text, a tick, a choice's button, a list or a date does, and
+/// is neither read-only nor disabled in its own right. Tab visits these, and no other widget of the page.
+KELVRA_EXPORT bool takesEntries(const QWidget& widget);
+
 /// Marks an editor whose entry was refused or cut, or takes the mark away once it takes an entry. The mark is a frame and a faint tint
 /// in the palette's highlight turned red; the editor's tool tip and accessible description say what was wrong while it lasts, and its own
 /// come back after. An editor that is no widget has no mark.

@@ -29,10 +29,8 @@ QSet<QString> entryNamesOn(const BaseTaxPage& page)
 {
     QSet<QString> names;
     for (const QWidget* widget : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* edit = qobject_cast<const QLineEdit*>(widget);
-        if (!widget->isEnabledTo(&page) || (edit && edit->isReadOnly()))
-            continue;
-        names << (qobject_cast<const QRadioButton*>(widget) ? widget->accessibleDescription() : widget->accessibleName());
+        if (takesEntries(*widget))
+            names << (qobject_cast<const QRadioButton*>(widget) ? widget->accessibleDescription() : widget->accessibleName());
     }
     names.remove(QString());
     return names;

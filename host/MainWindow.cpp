@@ -4,6 +4,7 @@
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/HostError.h>
+#include <host/Questions.h>
 #include <host/StatusLine.h>
 
 #include <QCloseEvent>
@@ -56,7 +57,7 @@ void showError(QWidget* parent, const HostError& error)
     message.front() = message.front().toUpper();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvane"), message + u'.', QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    askAfresh(box);
 }
 
 } // namespace
@@ -148,7 +149,7 @@ bool MainWindow::mayLeave(const QString& declining)
     question.setDefaultButton(modified ? QMessageBox::Save : QMessageBox::Cancel);
     if (!declining.isEmpty())
         question.button(QMessageBox::Discard)->setText(declining);
-    const int answer = question.exec();
+    const int answer = askAfresh(question);
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && write(false));
 }
 
@@ -205,7 +206,7 @@ bool MainWindow::save(bool asAnotherFile)
                              QMessageBox::Save | QMessageBox::Cancel, this);
         question.setInformativeText(listed(refused));
         question.setDefaultButton(QMessageBox::Cancel);
-        if (question.exec() != QMessageBox::Save)
+        if (askAfresh(question) != QMessageBox::Save)
             return false;
     }
     return write(asAnotherFile);

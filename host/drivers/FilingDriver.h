@@ -5,6 +5,7 @@
 #include <framework/Clock.h>
 #include <framework/Events.h>
 #include <host/Driver.h>
+#include <host/Questions.h>
 
 #include <QMessageBox>
 #include <QUuid>
@@ -44,9 +45,11 @@ protected:
 private:
     bool recordSignatureIfGiven(QWidget* window)
     {
-        const QString question = QObject::tr("Has the client signed this form?\n\nYes records the present time as that of the signature.");
-        if (QMessageBox::question(window, QObject::tr("E-Signature"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
-            QMessageBox::Yes)
+        QMessageBox question(QMessageBox::Question, QObject::tr("E-Signature"),
+                             QObject::tr("Has the client signed this form?\n\nYes records the present time as that of the signature."),
+                             QMessageBox::Yes | QMessageBox::No, window);
+        question.setDefaultButton(QMessageBox::No);
+        if (askAfresh(question) != QMessageBox::Yes)
             return false;
         this->m_form.fld_ws_bESigned = true;
         this->m_form.fld_ws_ESignedDate = Clock::now();

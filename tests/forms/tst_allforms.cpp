@@ -10,6 +10,7 @@
 #include <host/HostError.h>
 #include <tests/support/Support.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QJsonArray>
 #include <QLayout>
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -197,7 +199,7 @@ std::vector<std::string> typedFieldsOf(const OpenPages& open)
     for (const BaseTaxPage* page : open.pages) {
         for (const auto* registry : {&page->m_floatEditFields, &page->m_stringEditFields}) {
             for (const auto& [widget, field] : *registry) {
-                if (!static_cast<const FieldLineEdit*>(widget)->isLocked())
+                if (takesEntries(*widget))
                     names.push_back(field->name);
             }
         }
@@ -281,7 +283,7 @@ std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& pag
     for (const auto& [editor, field] : bindingsOf(page)) {
         if (auto* group = qobject_cast<QButtonGroup*>(editor)) {
             const QList<QAbstractButton*> buttons = group->buttons();
-            if (buttons.isEmpty() || !buttons.front()->isEnabled())
+            if (buttons.isEmpty() || !takesEntries(*buttons.front()))
                 continue;
             QStringList answers;
             for (const QAbstractButton* button : buttons)
@@ -291,8 +293,7 @@ std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& pag
             continue;
         }
         auto* widget = static_cast<QWidget*>(editor);
-        const auto* edit = qobject_cast<FieldLineEdit*>(widget);
-        if (edit ? edit->isLocked() : !widget->isEnabled())
+        if (!takesEntries(*widget))
             continue;
         const auto* box = qobject_cast<QAbstractButton*>(widget);
         entries.emplace_back(box && widget->accessibleName().isEmpty() ? box->text() : widget->accessibleName(), editor);
@@ -303,6 +304,91 @@ std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& pag
 QString describe(const QWidget* widget)
 {
     return widget->parentWidget()->objectName() + ": " + widget->objectName() + " " + widget->property("text").toString().left(60);
+}
+
+/// The widgets that one key after another leads to from `first`, up to the last before the focus leaves its page or comes round to
+/// `first` again; or what went wrong on the way.
+struct Round
+{
+    QList<QWidget*> reached;
+    QString fault;
+};
+
+Round roundFrom(QWidget* first, Qt::Key key)
+{
+    const QWidget* page = first->parentWidget();
+    Round round{{first}, {}};
+    first->setFocus(Qt::TabFocusReason);
+    while (round.fault.isEmpty()) {
+        QWidget* at = round.reached.back();
+        QTest::keyClick(at, key);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || !page->isAncestorOf(next) || next == first)
+            break;
+        if (next == at || round.reached.contains(next))
+            round.fault = describe(at) + (next == at ? " keeps the focus" : " leads back to " + describe(next));
+        else
+            round.reached << next;
+    }
+    return round;
+}
+
+/// The entry that the widget belongs to: a question's buttons belong to their group, which the arrow keys choose within.
+const QObject* entryOf(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->group() ? static_cast<const QObject*>(button->group()) : widget;
+}
+
+QString describe(const QObject* entry)
+{
+    const auto* group = qobject_cast<const QButtonGroup*>(entry);
+    return group ? describe(group->buttons().constFirst()) : describe(static_cast<const QWidget*>(entry));
+}
+
+/// What is wrong with Tab and Shift+Tab on the page: each must lead from its first entry to every other once, the other back, and past
+/// everything that takes none.
+QStringList tabFaultsOn(const BaseTaxPage& page)
+{
+    QSet<const QObject*> entries;
+    for (const QWidget* widget : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (takesEntries(*widget))
+            entries << entryOf(widget);
+    }
+    QWidget* first = page.nextInFocusChain();
+    while (first != &page && !(takesEntries(*first) && first->parentWidget() == &page))
+        first = first->nextInFocusChain();
+    if (first == &page)
+        return {};
+
+    const auto entriesOf = [](const Round& round) {
+        QList<const QObject*> reached;
+        for (const QWidget* widget : round.reached)
+            reached << entryOf(widget);
+        return reached;
+    };
+    const Round forth = roundFrom(first, Qt::Key_Tab);
+    QStringList faults;
+    for (const QWidget* widget : forth.reached) {
+        if (!takesEntries(*widget))
+            faults << "Tab stops on " + describe(widget) + ", which takes no entry";
+        else if (!entries.remove(entryOf(widget)))
+            faults << "Tab comes to " + describe(widget) + " again";
+    }
+    if (!forth.fault.isEmpty())
+        return faults << "Tab: " + forth.fault;
+    for (const QObject* missed : std::as_const(entries))
+        faults << "Tab passes over " + describe(missed);
+
+    const QList<const QObject*> reached = entriesOf(forth);
+    const QList<const QObject*> back = entriesOf(roundFrom(forth.reached.back(), Qt::Key_Backtab));
+    if (const auto [wrong, expected] = std::ranges::mismatch(back, reached | std::views::reverse); wrong != back.end()) {
+        faults << "Shift+Tab reaches " + describe(*wrong) + " in the place of " +
+                      (expected == reached.rend() ? QString("none") : describe(*expected));
+    } else if (expected != reached.rend()) {
+        faults << "Shift+Tab stops short of " + describe(*expected);
+    }
+    return faults;
 }
 
 } // namespace
@@ -512,6 +598,30 @@ private slots:
             }
         }
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(' ')));
+    }
+
+    // Typing lands where it is kept. Which entries a page has is settled when it binds, and the host's values take part in that.
+    void tabVisitsEveryEntryAndNothingElse()
+    {
+        QStringList faults;
+        for (const bool isExample : {false, true}) {
+            const auto driver = isExample ? openRequest(exampleRequest(m_entry->name)) : m_entry->create();
+            OpenPages open(driver->form());
+            for (const bool isAnswered : {false, true}) {
+                if (isAnswered) { // every tick set and every question answered
+                    for (CField* field : driver->form().fields()) {
+                        if (field->kind() == CField::Kind::Tick || field->kind() == CField::Kind::Choice)
+                            valueOf<int>(*field) = 1;
+                    }
+                    open.refresh();
+                }
+                for (const BaseTaxPage* page : open.pages) {
+                    for (const QString& fault : tabFaultsOn(*page))
+                        faults << QString(isExample ? "the example" : "new") + (isAnswered ? ", answered: " : ": ") + fault;
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     /// A line that the calculation always writes is shown as calculated, so that typing lands only where it is kept.

@@ -4,6 +4,7 @@
 #include <tests/support/Support.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -544,6 +545,34 @@ private slots:
         const auto* shown = window.findChild<QLineEdit*>("fld_BN1");
         QVERIFY(shown->isReadOnly());
         QCOMPARE(shown->text(), "123456789");
+    }
+
+    // The links to the guides stand between the entries of the filer and of the address, where Tab and Shift+Tab must pass them by.
+    void typingFollowsTabPastTheLinks()
+    {
+        Form form;
+        fill(form, {{"fld_ClaimType", Form::Trust}});
+        const OpenPages open(form);
+        const auto focused = [] { return QApplication::focusWidget(); };
+        open.find("fld_city")->setFocus(Qt::TabFocusReason);
+        for (const char* typed : {"Ottawa", "O", "K1N 5Y8", "CAN", "2025/01/01"}) {
+            QTest::keyClicks(focused(), typed);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        }
+        QCOMPARE(form.fld_city.value, "Ottawa");
+        QCOMPARE(form.fld_iProv, 9); // Ontario
+        QCOMPARE(form.fld_postcode.value, "K1N 5Y8");
+        QCOMPARE(form.fld_country.value, "CAN");
+        QCOMPARE(form.fld_fromdate.value, QDate(2025, 1, 1));
+
+        open.find("fld_trust_name")->setFocus(Qt::TabFocusReason);
+        for (const char* reached : {"fld_ClaimType_2", "fld_BN2", "fld_CorpName"}) { // past the trust number's link, and up
+            QTest::keyClick(focused(), Qt::Key_Backtab);
+            QCOMPARE(focused()->objectName(), reached);
+        }
+        QTest::keyClicks(focused(), "Acme");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(form.fld_CorpName.value, "Acme");
     }
 
     void linksLeadToTheGuides()

@@ -31,7 +31,12 @@ private slots:
         const StoppedClock clock(QDateTime({2026, 3, 4}, {9, 5, 7}));
         const auto press = [&](const QString& button) { view.findChild<QAbstractButton*>("btn" + name.toUpper() + button)->click(); };
         const auto fetch = [&](QMessageBox::StandardButton answer) {
-            QTimer::singleShot(0, [answer] { qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(answer)->click(); });
+            QTimer user; // which answers once the question shows
+            user.callOnTimeout([answer] {
+                if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    question->button(answer)->click();
+            });
+            user.start();
             press("_GET_ESIGN");
         };
 

@@ -6,6 +6,7 @@
 #include <host/StatusLine.h>
 #include <tests/support/Support.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -22,6 +23,37 @@
 #include <QTimer>
 
 #include <deque>
+
+namespace {
+
+/// A key that a typist has pressed, on its way through the event queue.
+struct TypedKey : QEvent
+{
+    explicit TypedKey(QKeyCombination key) : QEvent(User), key(key) {}
+    QKeyCombination key;
+};
+
+/// Delivers each key where the keyboard is when the key comes out of the queue: to the dialog in front, once there is one. So keys typed
+/// before a dialog shows may reach it, as they do where the window system gives it the keyboard before a quick typist sees it.
+class Typist : public QObject
+{
+public:
+    void typeAhead(std::initializer_list<QKeyCombination> keys)
+    {
+        for (const QKeyCombination key : keys)
+            QCoreApplication::postEvent(this, new TypedKey(key));
+    }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        const QWidget* dialog = QApplication::activeModalWidget();
+        const QKeyCombination key = static_cast<TypedKey*>(event)->key;
+        QTest::keyClick(dialog ? dialog->focusWidget() : QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    }
+};
+
+} // namespace
 
 class TestWindow : public QObject
 {
@@ -389,6 +421,60 @@ private slots:
         shortcut(Qt::Key_N, Qt::ShiftModifier);
         QCOMPARE(window->statusBar()->currentMessage(), "");
         QCOMPARE(edit("fld_1")->accessibleDescription(), "");
+    }
+
+    void keysTypedBeforeAQuestionShowsAnswerNothing_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("asking");
+        QTest::newRow("unsaved work") << true << false << "by leaving";
+        QTest::newRow("entries not as typed") << false << true << "by leaving";
+        QTest::newRow("save the form as it stands") << false << true << "by saving";
+        QTest::newRow("has the client signed") << false << false << "for the signature";
+    }
+
+    // Down, Down and Return in the list: the first Down asks, and the rest were pressed before the question could be read. Keys typed
+    // ahead like these answer nothing, and a shortcut among them starts nothing under the question.
+    void keysTypedBeforeAQuestionShowsAnswerNothing()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, refused);
+        QFETCH(QString, asking);
+        pick("t183");
+        QLineEdit* refund = edit("fld_484");
+        if (changed)
+            typeInto(refund, "100");
+        if (refused)
+            typeInto(refund, "1.840,00");
+        tab();
+        answers.emplace_back([](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            QCOMPARE(box->focusWidget(), box->defaultButton());
+            click(box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No));
+        });
+
+        Typist typist;
+        const std::initializer_list<QKeyCombination> typedAhead{Qt::CTRL | Qt::Key_N, Qt::Key_Down, Qt::Key_Return};
+        if (asking == "by leaving") {
+            pick("t183"); // which takes the keyboard to the list
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            typist.typeAhead(typedAhead);
+            QApplication::processEvents();
+        } else {
+            typist.typeAhead(typedAhead);
+            if (asking == "by saving")
+                shortcut(Qt::Key_S);
+            else
+                window->findChild<QAbstractButton*>("btnT183_GET_ESIGN")->click();
+        }
+        activate();
+        QVERIFY(answers.empty());
+        QVERIFY(chosenTitle().startsWith("T183"));
+        QCOMPARE(window->isWindowModified(), changed);
+        QCOMPARE(refund->accessibleDescription().contains("1.840,00"), refused);
+        QVERIFY(!window->findChild<QAbstractButton*>("fld_ws_bESigned")->isChecked());
     }
 
     void opensNoLargerThanTheScreen()

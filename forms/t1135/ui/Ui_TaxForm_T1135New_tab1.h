@@ -3,8 +3,6 @@
 #include <forms/t1135/TaxData_T1135New.h>
 #include <forms/t1135/ui/CategoryGrid.h>
 
-#include <QLabel>
-
 struct Ui_TaxForm_T1135New_tab1
 {
     using Form = TaxData_T1135New;
@@ -14,9 +12,6 @@ struct Ui_TaxForm_T1135New_tab1
     static constexpr const char* trustNumberAddress =
         "https://www.canada.ca/en/revenue-agency/services/forms-publications/publications/t4013.html";
 
-    QLabel* Label_CountryCode3 = nullptr;
-    QLabel* label_ApplyTrustNumURL = nullptr;
-
     void setupUi(PageBuilder& page)
     {
         addIdentification(page);
@@ -25,22 +20,8 @@ struct Ui_TaxForm_T1135New_tab1
         addPartB(page);
     }
 
-    void afterBinding(const Form&)
-    {
-        makeLink(Label_CountryCode3, countryCodesAddress, "Country Code (3-Letter)");
-        makeLink(label_ApplyTrustNumURL, trustNumberAddress, "Apply Trust Number");
-    }
-
 private:
-    static void makeLink(QLabel* label, const QString& address, const QString& text)
-    {
-        label->setTextFormat(Qt::RichText);
-        label->setText(QString(R"(<a href="%1">%2</a>)").arg(address, text));
-        label->setTextInteractionFlags(Qt::TextBrowserInteraction);
-        label->setOpenExternalLinks(true);
-    }
-
-    void addIdentification(PageBuilder& page)
+    static void addIdentification(PageBuilder& page)
     {
         using namespace cells;
 
@@ -60,7 +41,7 @@ private:
         grid.row(text("fld_CorpName").describedAs("Corporation's Name").span(3), text("fld_BN1").describedAs("Business Number").readOnly(),
                  "RC", text("fld_BN2").describedAs("Business Number RC"));
         grid.row(radio("fld_ClaimType", Form::Trust, "Trust's Name").span(3), label("Trust Number").span(2),
-                 label("(Apply Link)").named("label_ApplyTrustNumURL").into(label_ApplyTrustNumURL));
+                 hyperlink("Apply Trust Number", trustNumberAddress).named("label_ApplyTrustNumURL"));
         grid.row(text("fld_trust_name").describedAs("Trust's Name").span(3),
                  text("fld_trust_number").describedAs("Trust Number").readOnly().span(3));
         grid.row(radio("fld_ClaimType", Form::Partnership, "Partnership's Name").span(2), "Partnership code",
@@ -81,8 +62,8 @@ private:
             {{"Street Number", text("fld_addr_num")}, {"Street Address", text("fld_addr").span(2)}, {"City", text("fld_city").span(3)}});
         grid.captioned({{"Province", provinces("fld_iProv").width(240).span(2)},
                         {"Postal code", text("fld_postcode")},
-                        {label("Country code (3 letters, CAN for Canada)").named("Label_CountryCode3").into(Label_CountryCode3),
-                         text("fld_country").width(60).span(3)}});
+                        {hyperlink("Country Code (3-Letter)", countryCodesAddress).named("Label_CountryCode3"),
+                         text("fld_country").describedAs("Country code (3 letters, CAN for Canada)").width(60).span(3)}});
         grid.row(skip(2), "From", "To");
         grid.row(wrapped("For what taxation year are you filing this form?").span(2), date("fld_fromdate"), date("fld_todate"));
     }
