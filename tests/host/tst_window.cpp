@@ -532,6 +532,21 @@ private slots:
         QVERIFY(lastMessage.startsWith("Cannot save"));
     }
 
+    // What a file names goes into the message quoted, and does not cut off the reason.
+    void aDamagedFileSaysWhy()
+    {
+        const auto driver = findForm("t1212")->create();
+        QFile damaged(directory.filePath("named.orvane"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(sealed(driver->form().formNumber(), withField(stored(driver->form()), QByteArray("\0\x1b[2J", 5), CField::Kind{99})));
+        damaged.close();
+        willChoose(damaged.fileName());
+        willPress(QMessageBox::Ok);
+        shortcut(Qt::Key_O);
+        QVERIFY2(lastMessage.contains("named.orvane: it is damaged: \"\\u0000\\u001b[2J\" is stored as an unknown kind, 99."),
+                 qPrintable(lastMessage));
+    }
+
     void newYearLeavesLastYearsFileAlone()
     {
         typeInto(edit("fld_1"), "900");
