@@ -210,10 +210,10 @@ void FormView::onEntered(CField* field, QObject* editor)
     emit dataChanged();
 
     notice(nameOf(editor, entry.name), [=] {
-        const QString used = wordingOf(field, editor).value;
+        const Wording used = wordingOf(field, editor);
         const QString remark =
             tr("You entered %1; the form uses %2. It calculates or limits this line, or takes it from the supplied values.");
-        return used == entry.value ? QString() : remark.arg(entry.value, used);
+        return used.value == entry.value ? QString() : remark.arg(entry.written, used.written);
     });
 }
 

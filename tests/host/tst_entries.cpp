@@ -6,6 +6,8 @@
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/MainWindow.h>
+#include <host/Wording.h>
+#include <tests/support/SampleForm.h>
 #include <tests/support/Support.h>
 
 #include <QAbstractItemView>
@@ -363,6 +365,33 @@ private slots:
         window.enter({editor, held});
         QVERIFY2(!window.notice().contains("not as typed"), qPrintable(window.notice()));
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), 0);
+    }
+
+    // What was typed, pasted or loaded is outside text, which a notice quotes as every message does. The program's own stand whole.
+    void aNoticeQuotesTheValueOfAText()
+    {
+        SampleForm form;
+        StringLineEdit edit;
+        const struct
+        {
+            QString text;
+            QString written;
+        } texts[]{
+            {"", "nothing"},
+            {"12\u202E34abc", "\"12\\u202e34abc\""},
+            {"5O17734\n" + QString(2000, u'x'), "\"5O17734\\n" + QString(32, u'x') + u'…' + QString(16, u'x') + '"'},
+        };
+        for (const auto& [text, written] : texts) {
+            form.fld_text = text;
+            QCOMPARE(wordingOf(&form.fld_text, &edit).written, written);
+            QCOMPARE(wordingOf(&form.fld_text, &edit).value, text); // which tells two texts apart by what the cut leaves out too
+        }
+
+        CT1ComboBox list;
+        const QString choice = "Farmers and fishers, who pay once a year by the last day of the year";
+        list.addItems({"", choice});
+        form.fld_choice = 1;
+        QCOMPARE(wordingOf(&form.fld_choice, &list).written, '"' + choice + '"');
     }
 
     void newYearClearsTheOverwriteTicks()
