@@ -53,15 +53,18 @@ bool hasEntry(const Cell& cell)
     return cell.role == Role::Entry || std::ranges::any_of(cell.sideBySide, hasEntry);
 }
 
-/// The cell's text if it can name an entry, which a row's number or a sign cannot.
+/// The cell's text if it can name an entry, which a row's number, a line's code or a sign cannot. Rich text is judged by the words
+/// that it shows, not by its markup.
 QString wordsOf(const Cell& cell, const PageBuilder& builder)
 {
-    const bool isText = cell.role == Role::Bare || cell.role == Role::Text;
-    if (cell.role != Role::Header &&
-        !(isText && std::ranges::count_if(cell.text, [](QChar character) { return character.isLetter(); }) > 1))
+    if (cell.role != Role::Header && cell.role != Role::Bare && cell.role != Role::Text)
         return {};
-    const QString text = builder.translate(cell.text);
-    return text.startsWith(u"<html>") ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    QString text = builder.translate(cell.text);
+    if (text.startsWith(u"<html>"))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (cell.role != Role::Header && std::ranges::count_if(text, [](QChar character) { return character.isLetter(); }) < 2)
+        return {};
+    return text.trimmed();
 }
 
 QString joined(const QString& first, const QString& second)

@@ -7,11 +7,13 @@ constexpr qsizetype shownHead = 40;
 constexpr qsizetype shownTail = 16;
 
 /// Whether a terminal could be made to move or hide text by the character: controls, and format characters such as U+202E, which
-/// reverses what follows. A surrogate stands here only where it has no partner.
+/// reverses what follows. A surrogate stands here only where it has no partner. The separators of lines and paragraphs break a label's
+/// line as a line feed does.
 bool isHidden(char32_t character)
 {
     const QChar::Category category = QChar::category(character);
-    return category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate;
+    return category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate ||
+           category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
 }
 
 /// Writes one UTF-16 unit as JSON escapes it.

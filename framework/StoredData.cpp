@@ -3,6 +3,7 @@
 #include <framework/CTaxData_Form.h>
 #include <framework/Dates.h>
 #include <framework/MyDataStream.h>
+#include <framework/Quoting.h>
 
 #include <algorithm>
 #include <array>
@@ -102,11 +103,15 @@ void CTaxData_Form::load(MyDataStream& stream)
         auto kind = static_cast<Kind>(read<quint8>(stream));
         QString fault;
         FieldValue value = readValue(stream, kind, fault);
-        const QString storedName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        // A name that no field bears, now or formerly, is outside text, which goes into a message only quoted.
+        const auto storedName = [&] {
+            const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            return findField(name) || m_fieldsByFormerName.contains(name) ? text : quoted(text);
+        };
         if (stream.status() != QDataStream::Ok)
-            stream.setDamaged(storedName.isEmpty() ? QString("the data ends early") : "the data ends within " + storedName);
+            stream.setDamaged(name.empty() ? QString("the data ends early") : "the data ends within " + storedName());
         else if (!fault.isEmpty())
-            stream.setDamaged(storedName + " " + fault);
+            stream.setDamaged(storedName() + " " + fault);
         if (stream.status() != QDataStream::Ok)
             break;
 

@@ -46,6 +46,11 @@ QWidget* scrolling(QWidget* content)
     return area;
 }
 
+QString suppliedValuesTitle()
+{
+    return FormView::tr("Supplied values");
+}
+
 QString tabTitle(const BaseTaxPage& page)
 {
     return page.pageName().isEmpty() ? FormView::tr("Page %1").arg(page.pageId()) : page.pageName();
@@ -83,7 +88,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     m_output->setWordWrapMode(QTextOption::WrapAnywhere);
 
     auto* panels = new QSplitter;
-    panels->addWidget(titled(tr("Supplied values"), scrolling(m_supplied)));
+    panels->addWidget(titled(suppliedValuesTitle(), scrolling(m_supplied)));
     panels->addWidget(titled(tr("Messages"), m_messages));
     panels->addWidget(titled(tr("Filing output"), m_output));
     panels->setSizes({460, 330, 250});
@@ -138,13 +143,15 @@ void FormView::findSharedNames()
     m_sharedNames.sort();
 }
 
-// A notice must let the user find its entry: a name that stands on several pages says which.
-QString FormView::nameOf(const QObject* editor, const QString& name) const
+// A notice must let the user find its entry: the panel's are in the panel, however the pages name theirs, and a name that stands on
+// several pages says which.
+QString FormView::placeOf(const QObject* editor, const QString& name) const
 {
+    for (const QObject* holder = editor; holder; holder = holder->parent())
+        if (holder == m_supplied)
+            return suppliedValuesTitle();
     const BaseTaxPage* page = pageOf(editor);
-    if (!page || !std::ranges::binary_search(m_sharedNames, name))
-        return name;
-    return tr("%1, %2").arg(tabTitle(*page), name);
+    return page && std::ranges::binary_search(m_sharedNames, name) ? tabTitle(*page) : QString();
 }
 
 void FormView::storeEntryInProgress()
@@ -186,7 +193,7 @@ void FormView::customEvent(QEvent* event)
         if (answered)
             onEntered(nullptr, nullptr);
     } catch (const HostError& error) {
-        notice({}, [message = error.message()] { return message; });
+        notice({}, {}, [message = error.message()] { return message; });
     }
 }
 
@@ -195,7 +202,7 @@ QList<Notice> FormView::refusals() const
     QList<Notice> refused;
     for (const Refusal& refusal : m_refusals)
         if (refusal.editor)
-            refused.prepend({nameOf(refusal.editor, refusal.editor->accessibleName()), refusal.problem});
+            refused.prepend({placeOf(refusal.editor, refusal.editor->accessibleName()), refusal.editor->accessibleName(), refusal.problem});
     return refused;
 }
 
@@ -209,11 +216,11 @@ void FormView::onEntered(CField* field, QObject* editor)
     refresh();
     emit dataChanged();
 
-    notice(nameOf(editor, entry.name), [=] {
-        const QString used = wordingOf(field, editor).value;
+    notice(placeOf(editor, entry.name), entry.name, [=] {
+        const Wording used = wordingOf(field, editor);
         const QString remark =
             tr("You entered %1; the form uses %2. It calculates or limits this line, or takes it from the supplied values.");
-        return used == entry.value ? QString() : remark.arg(entry.value, used);
+        return used.value == entry.value ? QString() : remark.arg(entry.written, used.written);
     });
 }
 
@@ -231,12 +238,13 @@ void FormView::forget(const QObject* editor)
 }
 
 // One click can end an entry and make the next. That must not wipe what nobody has had the time to read.
-void FormView::notice(const QString& name, const Remark& remark)
+void FormView::notice(const QString& place, const QString& name, const Remark& remark)
 {
     QWidget* focus = QApplication::focusWidget();
     if (!m_endedBy || m_endedBy != focus || !remark().isEmpty()) {
         const bool takesClicks = qobject_cast<QAbstractButton*>(focus) || qobject_cast<QComboBox*>(focus);
         m_endedBy = takesClicks && QApplication::mouseButtons() != Qt::NoButton ? focus : nullptr;
+        m_noticedPlace = place;
         m_noticedName = name;
         m_remark = remark;
     }
@@ -245,7 +253,7 @@ void FormView::notice(const QString& name, const Remark& remark)
 
 void FormView::report()
 {
-    emit noticed(m_remark ? Notice(m_noticedName, m_remark()) : Notice(), refusals());
+    emit noticed(m_remark ? Notice(m_noticedPlace, m_noticedName, m_remark()) : Notice(), refusals());
 }
 
 void FormView::refresh()

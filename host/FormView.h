@@ -47,13 +47,13 @@ private:
     QWidget* makeTabs();
     /// Notes the names that entries on more than one page share.
     void findSharedNames();
-    /// The editor's name, with its page where the name stands on several.
-    QString nameOf(const QObject* editor, const QString& name) const;
+    /// Where the editor stands, if its name alone would not find it: its page, or the panel.
+    QString placeOf(const QObject* editor, const QString& name) const;
     void onEntered(CField* field, QObject* editor);
     void onRefused(QWidget* editor, const QString& problem);
     /// Ends the editor's refusal, if it has one.
     void forget(const QObject* editor);
-    void notice(const QString& name, const Remark& remark);
+    void notice(const QString& place, const QString& name, const Remark& remark);
     void report();
     void refresh();
 
@@ -65,6 +65,7 @@ private:
     QPlainTextEdit* m_output;
 
     // The latest entry, and the button or list whose click ended it
+    QString m_noticedPlace;
     QString m_noticedName;
     Remark m_remark;
     QPointer<QWidget> m_endedBy;

@@ -2,17 +2,21 @@
 
 #include <QStatusBar>
 
-#include <functional>
+#include <limits>
 
 /// What there is to say of an entry, and the name of its line without its closing punctuation.
 struct Notice
 {
     Notice() = default;
-    Notice(const QString& name, const QString& text);
+    Notice(const QString& name, const QString& text) : Notice({}, name, text) {}
+    Notice(const QString& place, const QString& name, const QString& text);
 
-    /// "Name: text", or the text alone.
+    /// "Place, name", or the name alone.
+    QString fullName() const;
+    /// "Place, name: text", or the text alone.
     QString line() const;
 
+    QString place; ///< the page or the panel, where the name alone would not find the entry
     QString name;
     QString text;
 };
@@ -20,27 +24,38 @@ struct Notice
 /// Goes before the notices of the entries that stand refused.
 QString refusedCount(qsizetype count);
 
-/// One line that says what became of the latest entry, and then what stays refused, latest first. Where it runs out of room it shortens
-/// the entries' names, and keeps what there is to say of the latest.
+/// One line that says what became of the latest entry, and then what stays refused, latest first. Where it runs out of room, it
+/// shortens first the older refusals, then the captions of the latest ones, and never the place of an entry, the row and column of a
+/// table's cell, or the reason why the latest refusal was refused.
 class StatusLine : public QStatusBar
 {
 public:
     /// An empty latest notice and no refusals clear the line.
     void showNotices(const Notice& latest, const QList<Notice>& refused);
-    /// The line as it is painted at the present width: the message, of which the older refusals give their names alone.
+    /// The line as it is painted at the present width.
     QString shownLine() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    enum class Detail {
-        Whole, ///< every notice with all that it says
-        Brief, ///< the older refusals by their names alone
-        Gist,  ///< and the others by the first sentence of what they say
+    static constexpr int unlimited = std::numeric_limits<int>::max();
+
+    /// How far the latest notices are shortened. Each step of `shownLine` takes one more of these.
+    struct Shortening
+    {
+        int captionRoom = unlimited; ///< in pixels, for each caption, which loses its middle
+        bool explained = true;       ///< whether the latest entry's remark keeps the explanation that ends it
+        bool counted = true;         ///< whether the count of refusals leads
+        int textRoom = unlimited;    ///< in pixels, for what the latest refusal says, which loses its start before its reason
     };
-    /// The line's parts, one for each notice, with each name as `shown` gives it.
-    QStringList parts(const std::function<QString(const QString&)>& shown, Detail detail) const;
+
+    /// Every notice with all that it says, one a part.
+    QStringList wholeParts() const;
+    /// The latest entry's notice and the latest refusal's, shortened so.
+    QString latest(const Shortening& shortening) const;
+    /// " · " and the older refusals by their names alone, each without the start that it shares with the one before it.
+    QString olderNames() const;
 
     QList<Notice> m_notices; ///< the latest entry's, if it has one, and then the refusals
     qsizetype m_refusedCount = 0;

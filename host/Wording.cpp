@@ -1,5 +1,6 @@
 #include <host/Wording.h>
 
+#include <framework/Quoting.h>
 #include <framework/Widgets.h>
 #include <host/Value.h>
 
@@ -7,17 +8,23 @@
 
 namespace {
 
-QString quoted(const QString& text)
+QString nothing()
 {
-    return text.isEmpty() ? QObject::tr("nothing") : u'"' + text + u'"';
+    return QObject::tr("nothing");
+}
+
+/// One of the program's own texts, such as a choice's: whole, in quotes.
+Wording ownText(const QString& name, const QString& text)
+{
+    return {name, text, text.isEmpty() ? nothing() : u'"' + text + u'"'};
 }
 
 /// A button with a caption answers the question in its description; one without is named by the text beside it.
 Wording wordingOf(const QAbstractButton* chosen)
 {
     if (!chosen)
-        return {{}, quoted({})};
-    return {chosen->accessibleDescription(), quoted(chosen->text().isEmpty() ? chosen->accessibleName() : chosen->text())};
+        return ownText({}, {});
+    return ownText(chosen->accessibleDescription(), chosen->text().isEmpty() ? chosen->accessibleName() : chosen->text());
 }
 
 } // namespace
@@ -29,14 +36,23 @@ Wording wordingOf(CField* field, const QObject* editor)
     if (const auto* group = qobject_cast<const QButtonGroup*>(editor))
         return wordingOf(group->button(valueOf<int>(*field)));
 
+    const QString name = static_cast<const QWidget*>(editor)->accessibleName();
     const auto* edit = qobject_cast<const DoubleLineEdit*>(editor);
     const auto* list = qobject_cast<const QComboBox*>(editor);
     const Overloaded words{
-        [edit](double amount) { return edit->textOf(amount); },
-        [list](int number) { return list ? quoted(list->itemText(number)) : QString::number(number); },
-        [](const CString& text) { return quoted(text); },
-        [](QDate date) { return quoted(date.toString(u"yyyy/MM/dd")); },
-        [](const QDateTime& time) { return quoted(time.toString(u"yyyy/MM/dd HH:mm:ss")); },
+        [&](double amount) {
+            const QString shown = edit->textOf(amount);
+            return Wording{name, shown, shown};
+        },
+        [&](int number) {
+            const QString shown = QString::number(number);
+            return list ? ownText(name, list->itemText(number)) : Wording{name, shown, shown};
+        },
+        [&](const CString& text) {
+            return Wording{name, text, text.isEmpty() ? nothing() : quoted(text)};
+        },
+        [&](QDate date) { return ownText(name, date.toString(u"yyyy/MM/dd")); },
+        [&](const QDateTime& time) { return ownText(name, time.toString(u"yyyy/MM/dd HH:mm:ss")); },
     };
-    return {static_cast<const QWidget*>(editor)->accessibleName(), visitValue(*field, words)};
+    return visitValue(*field, words);
 }

@@ -645,20 +645,25 @@ private slots:
     }
 
     // A notice names an entry by these words, and by its page where the words stand on more than one: so on its page they are its own.
+    // Unless they are a tick's own caption, they are words too, not a line's code or sign alone.
     void everyEntryHasANameOfItsOwn()
     {
         const OpenPages open(form());
-        QStringList shared;
+        QStringList faults;
         for (BaseTaxPage* page : open.pages) {
             std::map<QString, QStringList> editors;
-            for (const auto& [name, editor] : editableEntries(*page))
+            for (const auto& [name, editor] : editableEntries(*page)) {
                 editors[name] << editor->objectName();
+                const auto* box = qobject_cast<const QAbstractButton*>(editor);
+                if ((!box || box->text() != name) && std::ranges::count_if(name, [](QChar character) { return character.isLetter(); }) < 2)
+                    faults << page->objectName() + ": " + editor->objectName() + " is named \"" + name + "\", which says nothing";
+            }
             for (const auto& [name, names] : editors) {
                 if (names.size() > 1)
-                    shared << page->objectName() + ": \"" + name + "\" names " + names.join(' ');
+                    faults << page->objectName() + ": \"" + name + "\" names " + names.join(' ');
             }
         }
-        QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void savesAndOpensWhatItMakes_data()

@@ -409,6 +409,7 @@ private slots:
         // Entries that their description alone would not tell apart from others on the page: the words where each stands do.
         row("t2048", "fld_17213_Disposition2", "C. Taxable capital gains for QBT or QCC, Amount from line 16, Disposition 2");
         row("t2048", "fld_17217_Disposition3", "Amount from line 42, Disposition 3");
+        row("t2048", "fld_17215", "D. Gains for which you are claiming a CGD for QBT or QCC, Total"); // not by its code and sign
         row("t1adj", "fld_PreparerAddr_1", "B - Authorization, Street address:");
         row("t1044", "fld_106", "Other receipts (specify), line 106");
         row("t1044", "fld_106_other", "Other receipts (specify)");

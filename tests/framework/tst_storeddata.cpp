@@ -25,7 +25,7 @@ QByteArray filledData(unsigned int version = currentDataVersion)
 /// Stored data of one field.
 QByteArray record(const QByteArray& name, CField::Kind kind, const char* valueInHex)
 {
-    return QByteArray::fromHex("01000000") + char(name.size()) + name + char(kind) + QByteArray::fromHex(valueInHex);
+    return withField(QByteArray(4, '\0'), name, kind, QByteArray::fromHex(valueInHex));
 }
 
 } // namespace
@@ -170,9 +170,7 @@ private slots:
         QVERIFY(load(form, record("fld_day", CField::Kind::Date, "5968250000000000"))); // Julian day 2,451,545
         QCOMPARE(form.fld_time.value, wallClock({2000, 1, 1}, {0, 0}));
 
-        QByteArray both = filledData() + record("fld_day", CField::Kind::Date, "5968250000000000").sliced(4);
-        ++both[0];
-        QVERIFY(load(form, both));
+        QVERIFY(load(form, withField(filledData(), "fld_day", CField::Kind::Date, QByteArray::fromHex("5968250000000000"))));
         QCOMPARE(valuesOf(form), filled);
     }
 
@@ -180,16 +178,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("reason");
-        const auto afterSoundFields = [](const QByteArray& damaged) {
-            QByteArray data = filledData() + damaged.sliced(4);
-            ++data[0];
-            return data;
-        };
-        const auto row = [&](const char* name, const QByteArray& field, CField::Kind kind, const char* valueInHex, const char* reason) {
-            QTest::newRow(name) << afterSoundFields(record(field, kind, valueInHex)) << reason;
+        const auto row = [](const char* name, const QByteArray& field, CField::Kind kind, const char* valueInHex, const QString& reason) {
+            QTest::newRow(name) << withField(filledData(), field, kind, QByteArray::fromHex(valueInHex)) << reason;
         };
         row("wrong kind", "fld_amount", CField::Kind::Percent, "0000000000000000", "fld_amount is stored as another kind");
-        row("no such kind", "fld_other", CField::Kind{99}, "", "fld_other is stored as an unknown kind");
+        row("no such kind", "fld_other", CField::Kind{99}, "", R"("fld_other" is stored as an unknown kind)");
         row("not a number", "fld_amount", CField::Kind::Amount, "000000000000f87f", "fld_amount must be a finite number");
         row("infinite", "fld_amount", CField::Kind::Amount, "000000000000f07f", "fld_amount must be a finite number");
         row("huge text", "fld_text", CField::Kind::Text, "f0ffff7f4100", "the data ends within fld_text");
@@ -210,6 +203,13 @@ private slots:
             "fld_time holds Julian day -109572770000, which is beyond every date");
         row("time past the day", "fld_time", CField::Kind::DateTime, "5968250000000000005c2605", "fld_time holds a time of 86400000");
         QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "the data ends";
+        // A name that no field bears is outside text, quoted in short and with nothing that could end the message, or move or hide
+        // its line.
+        row("name that clears the screen", QString("\x1b[2J\u202Ex").toUtf8(), CField::Kind{99}, "",
+            "\"\\u001b[2J\\u202ex\" is stored as an unknown kind, 99");
+        row("name with a NUL", QByteArray("\0x", 2), CField::Kind::Date, "ffffffffffffff7f", "\"\\u0000x\" holds Julian day");
+        row("name of 255 bytes", QByteArray(255, 'n'), CField::Kind::Text, "ffffff",
+            "the data ends within \"" + QString(40, u'n') + u'…' + QString(16, u'n') + '"');
     }
 
     void damageChangesNoField()

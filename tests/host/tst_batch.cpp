@@ -41,23 +41,23 @@ void write(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
 }
 
-/// A file laid out as the program writes one, with a sound checksum over whatever the form holds.
-QByteArray sealed(CTaxData_Form& form, const QJsonObject& hostValues = {})
-{
-    QByteArray content = "ORVN";
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::Append);
-    MyDataStream stream(&buffer, MyDataStream::Storing);
-    stream << qint32{form.formNumber()} << quint32{currentDataVersion} << QJsonDocument(hostValues).toJson(QJsonDocument::Compact);
-    form.Serialize(currentDataVersion, {}, stream);
-    return content + QCryptographicHash::hash(content, QCryptographicHash::Sha256);
-}
-
 /// The files that initTestCase writes with one value that no form could make, and what each is refused for.
 const std::pair<const char*, const char*> damagedFiles[]{
     {"amount", "fld_FundMax_1 must be a finite number"},        {"tick", "fld_Amended must be 0 or 1"},
     {"date", "fld_date must be a date of the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
     {"unknown host value", "unknown host value \"m_nothing\""},
+};
+
+/// The files that initTestCase writes with a field of no kind under a name from outside, and how the reason quotes that name.
+const struct
+{
+    const char* file;
+    QByteArray storedName;
+    QString quoted;
+} strangelyNamedFiles[]{
+    {"moving", QString("\x1b[2J\u202Ex").toUtf8(), "\"\\u001b[2J\\u202ex\""},
+    {"cut short", QByteArray("\0x", 2), "\"\\u0000x\""},
+    {"long", QByteArray(250, 'n'), '"' + QString(40, u'n') + u'…' + QString(16, u'n') + '"'},
 };
 
 /// A request that gives every field of the form the value at an edge of what a request may hold, and the host's texts at their
@@ -140,13 +140,19 @@ private slots:
                                     const QJsonObject& hostValues = {}) {
             const auto driver = findForm("t1135")->create();
             spoil(driver->form());
-            write(directory.filePath(QString("damaged.%1.orvane").arg(name)), sealed(driver->form(), hostValues));
+            write(directory.filePath(QString("damaged.%1.orvane").arg(name)),
+                  sealed(driver->form().formNumber(), stored(driver->form()), hostValues));
         };
         damaged("amount", [](CTaxData_Form& form) { valueOf<double>(*form.findField("fld_FundMax_1")) = -qInf(); });
         damaged("tick", [](CTaxData_Form& form) { valueOf<int>(*form.findField("fld_Amended")) = 2; });
         damaged("date", [](CTaxData_Form& form) { valueOf<QDate>(*form.findField("fld_date")) = QDate(10000, 1, 1); });
         damaged("host value", [](CTaxData_Form&) {}, {{"m_bFilingStatusEditable", 2}});
         damaged("unknown host value", [](CTaxData_Form&) {}, {{"m_nothing", 1}});
+        for (const auto& [file, storedName, quoted] : strangelyNamedFiles) {
+            const auto driver = findForm("t1212")->create();
+            write(directory.filePath(QString("%1.orvane").arg(file)),
+                  sealed(driver->form().formNumber(), withField(stored(driver->form()), storedName, CField::Kind{99})));
+        }
     }
 
     void tellsOfItself()
@@ -293,6 +299,11 @@ private slots:
             const QString file = QString("damaged.%1.orvane").arg(name);
             row(name, R"({"form": "t1135"})", qPrintable(file + ": it is damaged: " + fault), {"--load", file});
         }
+        for (const auto& [file, storedName, quoted] : strangelyNamedFiles) {
+            const QString path = QString("%1.orvane").arg(file);
+            row(file, R"({"form": "t1212"})", qPrintable(path + ": it is damaged: " + quoted + " is stored as an unknown kind, 99"),
+                {"--load", path});
+        }
     }
 
     void badInputChangesNothing()
@@ -368,11 +379,13 @@ private slots:
              QString(10, u'a') + emoji + QString(28, u'b') + u'…' + emoji + QString(14, u'c')},
             {QString::fromUtf8("t5004\u202Ecod.exe"), "t5004\\u202ecod.exe"},
             {QString::fromUtf8("t\u200Bx\u2066y"), "t\\u200bx\\u2066y"},
+            {QString::fromUtf8("t\u2028x\u2029y"), "t\\u2028x\\u2029y"}, // which would break the line
         };
         for (const auto& [form, expected] : cases) {
             const Run refused = run({"--batch", "-"}, QJsonDocument(QJsonObject{{"form", form}}).toJson());
             QCOMPARE(refused.errors, "orvane-host: unknown form \"" + expected + "\"\n");
         }
+        QCOMPARE(HostError(QString::fromUtf8("cut\0short", 9)).message(), "cut\\u0000short");
     }
 
     void resultThatCannotBePrintedSavesNothing()

@@ -6,6 +6,8 @@
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/MainWindow.h>
+#include <host/Wording.h>
+#include <tests/support/SampleForm.h>
 #include <tests/support/Support.h>
 
 #include <QAbstractItemView>
@@ -306,13 +308,16 @@ private slots:
         row("a choice", "instalment", {{"fld_PayOption", 3}}, "Farmers and fishers.*Don't calculate");
         row("an answer", "t1135", {{"fld_ClaimType", 1}, {"fld_IndividualCode", 0}}, "^.+: You entered \"1-Yes\"; the form uses nothing");
         row("a date", "t1135", {{"fld_todate", "20250630"}}, "2025/06/30.*2025/12/31");
-        row("a limit in the panel", "t2048", {{"fld_ClaimPart", 10}}, "^Claimed for.*10.00.*0.00");
+        row("a limit in the panel", "t2048", {{"fld_ClaimPart", 10}}, "^Supplied values, Claimed for.*10.00.*0.00");
         row("no amount", "t1212", {{"fld_1", "250 000"}}, "^.+: \"250 000\" was not taken");
         row("a number longer than its mask", "t185", {{"fld_pad_bank", "0042"}}, "\"0042\" was not taken");
         row("no number in the panel", "sch15", {{"m_taxpayerAge", "3x"}},
-            "^1 entry is not as typed — Taxpayer's age: \"3x\" was not taken. Type a whole number.$");
+            "^1 entry is not as typed — Supplied values, Taxpayer's age: \"3x\" was not taken. Type a whole number.$");
+        // A dozen lines of T657's charts share the caption of this panel's value.
+        row("a refusal in the panel", "t657", {{"m_t2017Line6", 99999999999999.0}},
+            "^1 entry is not as typed — Supplied values, Line 6 of Form T2017: \"99999999999999\" was not taken.");
         row("no date in the panel", "t185", {{"fld_pad_datetime", "2027-02-30"}},
-            "^1 entry is not as typed — Submission date: \"2027-02-30\"");
+            "^1 entry is not as typed — Supplied values, Submission date: \"2027-02-30\"");
         row("no preparer", "rc59", {{"btnCOPY_REP_CONFIG1", true}}, "^Nothing was copied");
         row("the next entry", "rc71", {{"fld_6507", 500}, {"fld_6505_orig", 1000}}, "^$");
         row("the figure as it is shown", "rc71", {{"fld_6505_orig", 100.01}, {"fld_6507", 85.01}}, "^$");
@@ -363,6 +368,33 @@ private slots:
         window.enter({editor, held});
         QVERIFY2(!window.notice().contains("not as typed"), qPrintable(window.notice()));
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), 0);
+    }
+
+    // What was typed, pasted or loaded is outside text, which a notice quotes as every message does. The program's own stand whole.
+    void aNoticeQuotesTheValueOfAText()
+    {
+        SampleForm form;
+        StringLineEdit edit;
+        const struct
+        {
+            QString text;
+            QString written;
+        } texts[]{
+            {"", "nothing"},
+            {"12\u202E34abc", "\"12\\u202e34abc\""},
+            {"5O17734\n" + QString(2000, u'x'), "\"5O17734\\n" + QString(32, u'x') + u'…' + QString(16, u'x') + '"'},
+        };
+        for (const auto& [text, written] : texts) {
+            form.fld_text = text;
+            QCOMPARE(wordingOf(&form.fld_text, &edit).written, written);
+            QCOMPARE(wordingOf(&form.fld_text, &edit).value, text); // which tells two texts apart by what the cut leaves out too
+        }
+
+        CT1ComboBox list;
+        const QString choice = "Farmers and fishers, who pay once a year by the last day of the year";
+        list.addItems({"", choice});
+        form.fld_choice = 1;
+        QCOMPARE(wordingOf(&form.fld_choice, &list).written, '"' + choice + '"');
     }
 
     void newYearClearsTheOverwriteTicks()

@@ -300,8 +300,9 @@ private slots:
 
         typeInto(code, "RESULT-CODE-TOO-LONG-BY-FOUR");
         tab();
-        QVERIFY2(status().startsWith("2 entries are not as typed — Submission result code: It takes at most 20 characters"),
-                 qPrintable(status()));
+        QVERIFY2(
+            status().startsWith("2 entries are not as typed — Supplied values, Submission result code: It takes at most 20 characters"),
+            qPrintable(status()));
         QVERIFY(status().contains(" · for the amount of: \"1.840,00\""));
         QVERIFY(code->accessibleDescription().contains("cut"));
 
@@ -314,7 +315,7 @@ private slots:
         tab();
         QCOMPARE(amount->toolTip(), ownTip);
         QCOMPARE(amount->accessibleDescription(), ownDescription);
-        QVERIFY2(status().startsWith("1 entry is not as typed — Submission result code"), qPrintable(status()));
+        QVERIFY2(status().startsWith("1 entry is not as typed — Supplied values, Submission result code"), qPrintable(status()));
         typeInto(code, "A1");
         tab();
         QCOMPARE(status(), "");
@@ -333,21 +334,23 @@ private slots:
                               {older, R"("1e5" was not taken.)"},
                               {"3. Indebtedness owed by non-resident, row 1: Cost amount at year end", R"("12,5" was not taken.)"},
                               {"6. Other property outside Canada, row 7: Income", R"("1 0" was not taken.)"}});
-        const QString shown = line.shownLine(); // the oldest may trail off at the end
-        QVERIFY2(shown.startsWith(R"(4 entries are not as typed — 3. Indebtedness owed by non-resident, row 3: Income: "1.840,00" was )"
-                                  R"(not taken. · row 2: Max cost amount during the year · row 1: Cost amount at year end · 6. Other)"),
+        const QString shown = line.shownLine(); // the older trail off at the end, after the latest refusal's reason
+        QVERIFY2(shown.startsWith("4 entries are not as typed — 3. Indebtedness owed by non-resident, row 3: Income: " + notTaken +
+                                  " · row 2: Max"),
                  qPrintable(shown));
         QVERIFY(line.currentMessage().contains(older + R"(: "1e5" was not taken.)"));
 
-        // A caption longer than half the line is cut only where the line needs it, and never loses its row.
+        // A long caption is cut in its middle, where the line needs it, and never loses its row.
         const QString caption = "2. Shares of non-resident corporations (other than foreign affiliates), held directly or indirectly in "
                                 "the year, with a cost amount above the limit";
-        line.resize(1600, 24);
         line.showNotices({}, {{caption + ", row 25: Cost amount at year end", notTaken}});
-        QCOMPARE(line.shownLine(),
-                 "1 entry is not as typed — " + caption + R"(, row 25: Cost amount at year end: "1.840,00" was not taken.)");
-        line.resize(1000, 24);
-        QVERIFY2(line.shownLine().contains(", row 25: Cost amount at year end: \"1.840,00\" was not taken."), qPrintable(line.shownLine()));
+        for (const int width : {1600, 1000}) {
+            line.resize(width, 24);
+            const QString cut = line.shownLine();
+            QVERIFY2(cut.contains(QRegularExpression("^(1 entry is not as typed — )?2. Shares.*…")) &&
+                         cut.endsWith(", row 25: Cost amount at year end: " + notTaken),
+                     qPrintable(cut));
+        }
 
         const QString question = "Did the charity carry on, fund, or provide any resources through employees, volunteers, agents, joint "
                                  "ventures, contractors, or any other individuals, intermediaries, entities, or means (other than "
@@ -357,6 +360,39 @@ private slots:
         QVERIFY2(limited.startsWith("Did the charity carry on") &&
                      limited.contains("outside Canada: You entered \"Yes\"; the form uses \"No\"."),
                  qPrintable(limited));
+    }
+
+    // T657's captions run to a hundred and twenty characters, and its charts share them. Whatever the width, the line names the page and
+    // the start of the latest refusal's line, and keeps why it was refused.
+    void theStatusLineKeepsTheLatestReason()
+    {
+        pick("t657");
+        typeInto(edit("fld_t3box30_in2022"), "12,5");
+        QTest::keyClick(edit("fld_t3box30_in2022"), Qt::Key_Return);
+        typeInto(edit("fld_t3box30_in2023"), "10000000000000");
+        QTest::keyClick(edit("fld_t3box30_in2023"), Qt::Key_Return);
+        const auto* line = window->findChild<StatusLine*>();
+        const QString reason = "Type a number such as 1,250.00, below ten trillion and with at most 2 decimals.";
+        const QString whole = "2 entries are not as typed — Y2023 1, Amount included in box 30 of T3 slip for 2023, and the footnotes area "
+                              "indicates the property was disposed of in 2022: \"10000000000000\" was not taken. " +
+                              reason + " · Y2022 1, Amount included in box 30 of T3 slip for 2023";
+        QVERIFY2(line->currentMessage().startsWith(whole), qPrintable(line->currentMessage()));
+        const struct
+        {
+            int width;
+            QString start;
+            QString end;
+        } widths[]{
+            {1600, "2 entries are not as typed — Y2023 1, Amount included in box 30 ", "\"10000000000000\" was not taken. " + reason},
+            {1000, "Y2023 1, Amount inc", "\"10000000000000\" was not taken. " + reason},
+            {700, "Y2023 1, Amo", "…" + reason},
+        };
+        for (const auto& [width, start, end] : widths) {
+            window->resize(width, 800);
+            const QString shown = line->shownLine();
+            QVERIFY2(shown.startsWith(start) && shown.contains(end + " · ") && shown.contains(u'…'), qPrintable(shown));
+            QVERIFY2(line->fontMetrics().horizontalAdvance(shown) < line->width(), qPrintable(shown));
+        }
     }
 
     // T3010 has its "Professional and consulting fees" on page 3 and again in Schedule 6 on page 8: a refusal there names the page, so
@@ -530,6 +566,21 @@ private slots:
         willPress(QMessageBox::Ok);
         QVERIFY(!window->close());
         QVERIFY(lastMessage.startsWith("Cannot save"));
+    }
+
+    // What a file names goes into the message quoted, and does not cut off the reason.
+    void aDamagedFileSaysWhy()
+    {
+        const auto driver = findForm("t1212")->create();
+        QFile damaged(directory.filePath("named.orvane"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(sealed(driver->form().formNumber(), withField(stored(driver->form()), QByteArray("\0\x1b[2J", 5), CField::Kind{99})));
+        damaged.close();
+        willChoose(damaged.fileName());
+        willPress(QMessageBox::Ok);
+        shortcut(Qt::Key_O);
+        QVERIFY2(lastMessage.contains("named.orvane: it is damaged: \"\\u0000\\u001b[2J\" is stored as an unknown kind, 99."),
+                 qPrintable(lastMessage));
     }
 
     void newYearLeavesLastYearsFileAlone()

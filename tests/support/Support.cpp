@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 namespace {
 
@@ -53,6 +56,23 @@ bool load(CTaxData_Form& form, const QByteArray& data, unsigned int version)
     MyDataStream stream(&buffer, MyDataStream::Loading);
     form.Serialize(version, {}, stream);
     return stream.status() == QDataStream::Ok && stream.atEnd();
+}
+
+QByteArray withField(QByteArray data, const QByteArray& name, CField::Kind kind, const QByteArray& value)
+{
+    qToLittleEndian(qFromLittleEndian<quint32>(data.constData()) + 1, data.data());
+    return data + char(name.size()) + name + char(kind) + value;
+}
+
+QByteArray sealed(ENUMTYPE_FORM form, const QByteArray& data, const QJsonObject& hostValues)
+{
+    QByteArray content = "ORVN";
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::Append);
+    MyDataStream stream(&buffer, MyDataStream::Storing);
+    stream << qint32{form} << quint32{currentDataVersion} << QJsonDocument(hostValues).toJson(QJsonDocument::Compact);
+    stream.writeRawData(data.constData(), static_cast<int>(data.size()));
+    return content + QCryptographicHash::hash(content, QCryptographicHash::Sha256);
 }
 
 QJsonObject valuesOf(CTaxData_Form& form)

@@ -23,6 +23,10 @@ QString netfileOf(CTaxData_Form& form, unsigned char mode = 1);
 QByteArray stored(CTaxData_Form& form, unsigned int version = currentDataVersion);
 /// Whether the data was sound, and all of it was consumed.
 bool load(CTaxData_Form& form, const QByteArray& data, unsigned int version = currentDataVersion);
+/// Stored data with one more field at its end: its name, its kind and the bytes of its value.
+QByteArray withField(QByteArray data, const QByteArray& name, CField::Kind kind, const QByteArray& value = {});
+/// A file laid out as the program writes one, with a sound checksum over whatever the stored data holds.
+QByteArray sealed(ENUMTYPE_FORM form, const QByteArray& data, const QJsonObject& hostValues = {});
 
 /// Every field's value by name, as the batch mode gives it.
 QJsonObject valuesOf(CTaxData_Form& form);
