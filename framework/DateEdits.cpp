@@ -3,6 +3,7 @@
 #include <framework/Clock.h>
 #include <framework/Conversions.h>
 #include <framework/Dates.h>
+#include <framework/Quoting.h>
 #include <framework/TextInput.h>
 
 #include <QApplication>
@@ -174,8 +175,8 @@ template <class Editor> bool OptionalDateEditor<Editor>::finishTyping()
         enter(typed.date(), typed.time());
         return true;
     }
-    refused(QObject::tr("\"%1\" is not a whole, real date (%2). It is left %3.")
-                .arg(typed.keys.isEmpty() ? shown : typed.keys, this->displayFormat().toLower(),
+    refused(QObject::tr("%1 is not a whole, real date (%2). It is left %3.")
+                .arg(quoted(typed.keys.isEmpty() ? shown : typed.keys), this->displayFormat().toLower(),
                      hasDate() ? QObject::tr("at %1").arg(this->text()) : QObject::tr("empty")));
     return false;
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -209,6 +210,22 @@ private slots:
         QCOMPARE(page->amount->accessibleDescription(), "own description");
         QCOMPARE(page->text->accessibleDescription(), "");
         QCOMPARE(form->fld_date.value, QDate(2026, 2, 3));
+    }
+
+    // What a date edit refuses is quoted as all outside text is: in short, and with a character that would turn the message around
+    // written out.
+    void aRefusedDateQuotesWhatWasPasted()
+    {
+        const QSignalSpy refusals(page.get(), &BaseTaxPage::entryRefused);
+        QGuiApplication::clipboard()->setText(QStringLiteral(u"2026/0\u202E2/") + QString(200, u'9'));
+        page->date->setFocus();
+        QTest::keyClick(page->date, Qt::Key_V, Qt::ControlModifier);
+        leave(page->date);
+        QCOMPARE(refusals.size(), 1);
+        const QString problem = refusals.last().at(1).toString();
+        QVERIFY2(problem.startsWith(u"\"2026/0\\u202e2/999"), qPrintable(problem));
+        QVERIFY2(!problem.contains(u'\u202E') && problem.size() < 200, qPrintable(problem));
+        QVERIFY(!form->fld_date.value.isValid());
     }
 
     void choicesAndTicks()
