@@ -2,6 +2,7 @@
 
 #include <framework/Conversions.h>
 #include <framework/Numbers.h>
+#include <framework/Quoting.h>
 #include <framework/TextInput.h>
 
 #include <QMouseEvent>
@@ -160,10 +161,10 @@ EntryOutcome DoubleLineEdit::storeEntry(double& value)
     if (const std::optional<double> amount = parsedEntry())
         outcome = {.stored = true, .changed = std::exchange(value, *amount) != *amount};
     else if (m_decimals == 0) // a count of days or years, an age
-        outcome.problem = tr("\"%1\" was not taken. Type a whole number.").arg(text());
+        outcome.problem = tr("%1 was not taken. Type a whole number.").arg(quoted(text()));
     else
-        outcome.problem = tr("\"%1\" was not taken. Type a number such as %2, below ten trillion and with at most %3 decimals.")
-                              .arg(text(), textOf(m_valueKind == percentage ? 25 : 1250), QString::number(m_decimals));
+        outcome.problem = tr("%1 was not taken. Type a number such as %2, below ten trillion and with at most %3 decimals.")
+                              .arg(quoted(text()), textOf(m_valueKind == percentage ? 25 : 1250), QString::number(m_decimals));
     setModified(false);
     m_shownValue.reset();
     showValue(value);
@@ -234,29 +235,29 @@ void StringLineEdit::showAnew(const QString& shown)
 EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
 {
     EntryOutcome outcome;
-    if (isMasked() && (hasEntry() || !m_refusedPaste.isEmpty())) {
-        const QString entry = m_refusedPaste.isEmpty() ? entryDigits() : std::exchange(m_refusedPaste, QString());
+    QString refusal = std::exchange(m_refusal, QString());
+    if (isMasked() && refusal.isEmpty() && hasEntry()) {
+        const QString entry = entryDigits();
         const MaskedEntry judged = judgeMasked(inputMask(), entry);
-        const bool isTaken = judged.problem.isEmpty();
-        if (isTaken)
+        if (judged.problem.isEmpty())
             outcome = {.stored = true, .changed = std::exchange(value, judged.stored) != judged.stored};
-        m_shownValue.reset();
-        showValue(value);
-        if (!isTaken) {
-            m_lostInput = false;
-            return {.problem = tr("\"%1\" was not taken: %2.").arg(entry, judged.problem)};
-        }
-    } else if (hasEntry()) {
-        QString kept = text().left(maxLength);
-        if (!kept.isEmpty() && kept.back().isHighSurrogate())
-            kept.chop(1); // half a character
+        else
+            refusal = tr("%1 was not taken: %2.").arg(quoted(entry), judged.problem);
+    } else if (!isMasked() && hasEntry()) {
+        const QString kept = leftWhole(text(), maxLength);
         m_lostInput = m_lostInput || kept != text();
         outcome = {.stored = true, .changed = std::exchange(value, kept) != kept};
+    }
+    if (outcome.stored || !refusal.isEmpty()) {
         m_shownValue.reset();
         showValue(value);
     }
+    if (!refusal.isEmpty()) {
+        m_lostInput = false; // a refused entry keeps nothing of its own
+        return {.problem = refusal};
+    }
     if (std::exchange(m_lostInput, false)) {
-        outcome.problem = isMasked() ? tr("It takes only digits, at most %1, and has kept \"%2\".").arg(room()).arg(text())
+        outcome.problem = isMasked() ? tr("It takes only digits, at most %1, and has kept %2.").arg(QString::number(room()), quoted(text()))
                                      : tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
     }
     return outcome;
@@ -318,33 +319,41 @@ void StringLineEdit::showDigits(const QString& digits, qsizetype beforeCursor)
     placeCursorAfter(beforeCursor - first);
 }
 
+StringLineEdit::Around StringLineEdit::around() const
+{
+    if (showsPlaceholder())
+        return {.isWhole = true};
+    const qsizetype start = digitsBefore(hasSelectedText() ? selectionStart() : cursorPosition());
+    const qsizetype end = digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition());
+    if (hasSelectedText() && start == 0 && end == content().size())
+        return {.isWhole = true};
+    return {.before = m_digitsBefore + content().first(start), .after = content().sliced(end) + m_digitsAfter};
+}
+
 void StringLineEdit::insertDigits(const QString& text)
 {
     if (const QString digits = digitsOf(text); !digits.isEmpty()) {
-        if (showsPlaceholder())
-            selectAll();
-        const qsizetype start = digitsBefore(hasSelectedText() ? selectionStart() : cursorPosition());
-        const qsizetype end = digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition());
-        const bool startsOver = hasSelectedText() && start == 0 && end == content().size(); // typed over all that shows
-        const QString before = startsOver ? QString() : m_digitsBefore + content().first(start);
-        const QString after = startsOver ? QString() : content().sliced(end) + m_digitsAfter;
-        if (startsOver)
+        const Around place = around();
+        if (place.isWhole)
             startOver();
-        showDigits(before + digits + after, before.size() + digits.size());
+        showDigits(place.before + digits + place.after, place.before.size() + digits.size());
     }
     if (std::ranges::any_of(text, [](QChar character) { return character > u'9' && character.isLetterOrNumber(); }))
         m_lostInput = true; // a blank or a dash only sets digits apart
 }
 
-// A paste is judged whole: a character that sets no digits apart refuses it, and with it the entry, at once, so that what shows is
-// what the field keeps. Then the old value stands selected, and what is typed next begins a new entry.
+// A paste is judged whole, with the entry that it would make: a character that sets no digits apart, or a digit too many, refuses it,
+// and with it the entry, at once, so that what shows is what the field keeps. Then the old value stands selected, and what is typed
+// next begins a new entry.
 void StringLineEdit::paste(const QString& text)
 {
-    if (const std::optional<QString> digits = separatedDigits(text)) {
-        insertDigits(*digits);
+    const Around place = around();
+    const MaskedEntry judged = judgeMasked(inputMask(), text, place.before, place.after);
+    if (judged.problem.isEmpty()) {
+        insertDigits(digitsOf(text));
         return;
     }
-    m_refusedPaste = text;
+    m_refusal = tr("%1 was not taken: %2.").arg(quoted(text), judged.problem);
     Q_EMIT editingFinished();
     selectAll();
 }
@@ -352,7 +361,7 @@ void StringLineEdit::paste(const QString& text)
 void StringLineEdit::startOver()
 {
     m_lostInput = false;
-    m_refusedPaste.clear();
+    m_refusal.clear();
 }
 
 void StringLineEdit::onTextEdited()

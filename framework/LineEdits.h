@@ -87,7 +87,8 @@ private:
 
 /// A text. Under an input mask, which is of "0" for each digit and of separators, it holds the digits that it is given, in order and
 /// without gaps: they are inserted and deleted as in any other text. A typed key that is no digit shows nothing; a paste that holds
-/// anything but digits and separators refuses the entry. The entry is judged whole when it ends, as `judgeMasked` judges a text.
+/// anything but digits and separators, or that would give the entry more digits than the mask holds, refuses the entry at once. The
+/// entry is judged whole when it ends, as `judgeMasked` judges a text.
 class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 {
     Q_OBJECT
@@ -104,12 +105,21 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// The entry's digits around what is typed or pasted now, in place of the selection or at the cursor.
+    struct Around
+    {
+        QString before{};
+        QString after{};
+        bool isWhole = false; ///< it replaces all that shows, and so starts the entry over
+    };
+
     bool isMasked() const { return !inputMask().isEmpty(); }
     qsizetype room() const { return inputMask().count(u'0'); }
     /// All the digits typed or pasted, those that the mask has no room to show included.
     QString entryDigits() const { return m_digitsBefore + content() + m_digitsAfter; }
     bool showsPlaceholder() const;
     qsizetype digitsBefore(int position) const;
+    Around around() const;
     void placeCursorAfter(qsizetype digitCount);
     /// Shows a text or digits with nothing kept out of sight.
     void showAnew(const QString& shown);
@@ -124,5 +134,5 @@ private:
     // An over-long entry shows as much of itself as the mask holds, around the cursor. These are the digits before and after that.
     QString m_digitsBefore;
     QString m_digitsAfter;
-    QString m_refusedPaste; ///< a paste that refuses the entry, until the user starts it over
+    QString m_refusal; ///< why a paste refused the entry, until the user starts it over
 };
