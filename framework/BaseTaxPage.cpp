@@ -143,8 +143,12 @@ void BaseTaxPage::GetDataFromDoc()
         return;
     showFields<DoubleLineEdit, double>(m_floatEditFields);
     showFields<DoubleLineEdit, double>(m_floatMirrorFields);
-    showFields<StringLineEdit, CString>(m_stringEditFields);
-    showFields<StringLineEdit, CString>(m_stringEdit2Fields);
+    for (const FieldsByWidget* texts : {&m_stringEditFields, &m_stringEdit2Fields}) {
+        for (const auto& [edit, field] : *texts) {
+            if (const QString unshown = showText(*static_cast<StringLineEdit*>(edit), valueOf<CString>(*field)); !unshown.isEmpty())
+                Q_EMIT entryRefused(edit, unshown);
+        }
+    }
     showFields<StyledCheckBox, int>(m_checkBoxFields);
     showFields<CT1ComboBox, int>(m_comboBoxFields);
     showFields<StyledDateEdit, QDate>(m_dateEditFields);

@@ -28,7 +28,8 @@ public:
 
     /// Binds the widgets to the form's fields. Does nothing a second time, nor with a null or foreign form.
     virtual void AssociateFormData() = 0;
-    /// Shows the fields' values. Writes no field, and touches only the widgets whose value changed.
+    /// Shows the fields' values. Writes no field, and touches only the widgets whose value changed. An edit that cannot show its text
+    /// whole is marked, and reported with `entryRefused`, until an entry replaces the text.
     virtual void GetDataFromDoc();
     /// Stores the entry that the user is in the middle of, if there is one.
     virtual void PutDataToDoc();

@@ -222,7 +222,27 @@ void StringLineEdit::showValue(const QString& value)
     if (m_shownValue == value)
         return;
     m_shownValue = value;
-    showAnew(isMasked() ? digitsOf(value) : value);
+    showHeld();
+}
+
+void StringLineEdit::showHeld()
+{
+    const QString value = m_shownValue.value_or(QString());
+    m_unshown.clear();
+    if (isMasked()) {
+        const MaskedEntry judged = judgeMasked(inputMask(), value);
+        if (!judged.problem.isEmpty()) {
+            m_unshown = tr("It holds %1, which it cannot show: it takes only digits, at most %2. An entry replaces it.")
+                            .arg(quoted(value), QString::number(room()));
+        }
+        showAnew(digitsOf(judged.stored));
+    } else {
+        if (value.size() > maxLength()) {
+            m_unshown = tr("It holds %1, of %2 characters, and shows only the first %3. An entry replaces them all.")
+                            .arg(quoted(value), QString::number(value.size()), QString::number(maxLength()));
+        }
+        showAnew(leftWhole(value, maxLength()));
+    }
 }
 
 void StringLineEdit::showAnew(const QString& shown)
@@ -234,6 +254,7 @@ void StringLineEdit::showAnew(const QString& shown)
 
 EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
 {
+    const QString partlyShown = isMasked() || m_unshown.isEmpty() ? QString() : m_shownValue.value_or(QString());
     EntryOutcome outcome;
     QString refusal = std::exchange(m_refusal, QString());
     if (isMasked() && refusal.isEmpty() && hasEntry()) {
@@ -252,14 +273,26 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
         m_shownValue.reset();
         showValue(value);
     }
-    if (!refusal.isEmpty()) {
-        m_lostInput = false; // a refused entry keeps nothing of its own
-        return {.problem = refusal};
+
+    QStringList problems{refusal};
+    if (std::exchange(m_lostInput, false) && refusal.isEmpty()) { // a refused entry keeps nothing of its own
+        if (isMasked())
+            problems << tr("It takes only digits, at most %1, and has kept %2.").arg(QString::number(room()), quoted(text()));
+        else if (outcome.stored)
+            problems << tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
+        else
+            problems << tr("It takes at most %1 characters, and what was typed past them was not taken.").arg(maxLength);
     }
-    if (std::exchange(m_lostInput, false)) {
-        outcome.problem = isMasked() ? tr("It takes only digits, at most %1, and has kept %2.").arg(QString::number(room()), quoted(text()))
-                                     : tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
+    // Nothing is cut unseen: an entry replaces the whole of a text that the edit showed only in part.
+    if (outcome.stored && !partlyShown.isEmpty()) {
+        problems << tr("It held %1 characters and showed only the first %2: the entry has replaced them all.")
+                        .arg(partlyShown.size())
+                        .arg(leftWhole(partlyShown, QLineEdit::maxLength()).size());
     }
+    problems.removeAll(QString());
+    if (!outcome.stored && !problems.isEmpty() && !m_unshown.isEmpty())
+        problems << m_unshown; // what the field still holds
+    outcome.problem = problems.join(u' ');
     return outcome;
 }
 
@@ -274,7 +307,7 @@ bool StringLineEdit::event(QEvent* event)
         return true;
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
         startOver();
-        showAnew(digitsOf(m_shownValue.value_or(QString())));
+        showHeld();
     }
 
     const bool handled = FieldLineEdit::event(event);

@@ -96,8 +96,12 @@ class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 public:
     explicit StringLineEdit(QWidget* parent = nullptr);
 
-    /// Does nothing when `value` is already shown, and so leaves an entry in progress alone.
+    /// Does nothing when `value` is already shown, and so leaves an entry in progress alone. A value that the edit cannot show whole,
+    /// which the mask cannot hold or which is longer than `maxLength()`, it shows in part (under a mask not at all), and `unshown`
+    /// says so.
     void showValue(const QString& value);
+    /// What the edit holds and cannot show, as a sentence that quotes it; empty while it shows its value whole.
+    const QString& unshown() const { return m_unshown; }
     /// Ends an entry: stores it in `value`, cut to `maxLength`, and shows what was kept. Refuses an over-long masked entry whole.
     EntryOutcome storeEntry(QString& value, int maxLength);
 
@@ -121,6 +125,8 @@ private:
     qsizetype digitsBefore(int position) const;
     Around around() const;
     void placeCursorAfter(qsizetype digitCount);
+    /// Shows the value as far as the edit can, and notes what it cannot show.
+    void showHeld();
     /// Shows a text or digits with nothing kept out of sight.
     void showAnew(const QString& shown);
     void showDigits(const QString& digits, qsizetype beforeCursor);
@@ -131,6 +137,7 @@ private:
     void onTextEdited();
 
     std::optional<QString> m_shownValue;
+    QString m_unshown;
     // An over-long entry shows as much of itself as the mask holds, around the cursor. These are the digits before and after that.
     QString m_digitsBefore;
     QString m_digitsAfter;

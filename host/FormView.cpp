@@ -156,12 +156,12 @@ void FormView::storeEntryInProgress()
 
 void FormView::startNewYear()
 {
-    m_driver->startNewYear();
-    refresh();
     for (const Refusal& refusal : m_refusals)
         if (refusal.editor)
             unmarkEntry(refusal.editor);
     m_refusals.clear();
+    m_driver->startNewYear();
+    refresh(); // which marks again what an edit cannot show
     m_endedBy = nullptr;
     m_remark = {};
     report();
@@ -194,7 +194,7 @@ QList<Notice> FormView::refusals() const
 {
     QList<Notice> refused;
     for (const Refusal& refusal : m_refusals)
-        if (refusal.editor)
+        if (refusal.editor && isMarked(refusal.editor)) // a value that the edit can show ends the mark
             refused.prepend({nameOf(refusal.editor, refusal.editor->accessibleName()), refusal.problem});
     return refused;
 }

@@ -126,7 +126,10 @@ QWidget* SuppliedPanel::textEditor(CString* text, const SuppliedValue& supplied)
     const int maxLength = supplied.value.maxLength();
     auto* edit = new StringLineEdit;
     edit->setInputMask(supplied.value.inputMask());
-    m_refreshers.emplace_back([=] { edit->showValue(*text); });
+    m_refreshers.emplace_back([this, edit, text] {
+        if (const QString unshown = showText(*edit, *text); !unshown.isEmpty())
+            emit entryRefused(edit, unshown);
+    });
     onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
     return edit;
 }

@@ -311,6 +311,82 @@ private slots:
         QCOMPARE(refusals.count(), 1);
     }
 
+    // An edit that cannot show what its field holds, such as letters in a masked number of an earlier file or a text longer than the
+    // edit, is marked with the text quoted. A refresh writes no field, and the mark lasts until an entry, or a value that the edit can
+    // show, replaces the text; an entry into a text that showed in part says that it replaced it all.
+    void whatAnEditCannotShowStaysMarked_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("remark");
+        const auto row = [](const char* name, const char* form, const char* field, const char* held, const char* shown, const char* problem,
+                            const char* script, const char* after, const char* remark = "") {
+            QTest::newRow(name) << form << field << held << shown << problem << script << after << remark;
+        };
+        row("letters", "t185", "fld_pad_bank", "ΩΩΩ", "",
+            R"(It holds "ΩΩΩ", which it cannot show: it takes only digits, at most 3. An entry replaces it.)", "<tab-in>004", "004");
+        row("a digit too many", "t185", "fld_pad_acct", "1234567890123", "",
+            R"(It holds "1234567890123", which it cannot show: it takes only digits, at most 12. An entry replaces it.)", "<tab-in>5017734",
+            "5017734");
+        row("a mirror", "t185", "fld_SIN", "04645428A", "",
+            R"(It holds "04645428A", which it cannot show: it takes only digits, at most 9. An entry replaces it.)", "", "046454286");
+        row("too long", "t183", "fld_efilenum", "A123456", "A1234",
+            R"(It holds "A123456", of 7 characters, and shows only the first 5. An entry replaces them all.)", "<click 99><Backspace>",
+            "A123", "It held 7 characters and showed only the first 5: the entry has replaced them all.");
+        row("too long, and typed on", "t183", "fld_efilenum", "A123456", "A1234",
+            R"(It holds "A123456", of 7 characters, and shows only the first 5. An entry replaces them all.)", "<click 99>Z", "A123456",
+            "It takes at most 5 characters, and what was typed past them was not taken. It holds \"A123456\", of 7 characters, and "
+            "shows only the first 5. An entry replaces them all.");
+    }
+
+    void whatAnEditCannotShowStaysMarked()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, held);
+        QFETCH(QString, script);
+        const auto driver = findForm(form)->create();
+        OpenPages open(driver->form());
+        QList<std::pair<QWidget*, QString>> refusals;
+        for (BaseTaxPage* page : open.pages) {
+            connect(page, &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
+            connect(page, &BaseTaxPage::entryRefused, &open.window, [&refusals](QWidget* editor, const QString& problem) {
+                refusals.append({editor, problem});
+            });
+        }
+        auto* edit = open.find<QLineEdit>(field);
+        const auto value = [&] { return valuesOf(driver->form()).value(field).toString(); };
+        CString& text = valueOf<CString>(*driver->form().findField(field.toStdString())); // as a file may hold it
+
+        text = held;
+        open.refresh();
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(refusals.first().first, edit);
+        QTEST(refusals.first().second, "problem");
+        QTEST(edit->accessibleDescription(), "problem");
+        QTEST(edit->text(), "shown");
+        for (BaseTaxPage* page : open.pages)
+            page->PutDataToDoc();
+        open.refresh();
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(value(), held);
+
+        QFETCH(QString, after);
+        if (script.isEmpty()) {
+            text = after;
+            open.refresh();
+        } else {
+            perform(edit, script + "<Tab>");
+        }
+        QCOMPARE(value(), after);
+        QTEST(edit->accessibleDescription(), "remark");
+    }
+
     // What was typed or pasted reaches the notice quoted: escaped, and in short.
     void refusalsQuoteWhatWasTyped_data()
     {
