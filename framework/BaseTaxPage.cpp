@@ -157,6 +157,20 @@ void BaseTaxPage::GetDataFromDoc()
         showChoice(*static_cast<QButtonGroup*>(group), valueOf<int>(*field));
 }
 
+void BaseTaxPage::markCopy(const CField& field, const QString& problem)
+{
+    for (const auto& [edit, text] : m_stringEditFields) {
+        if (text != &field)
+            continue;
+        // A refused copy leaves the field as it was, which the edit may still be unable to show.
+        const QString& unshown = static_cast<StringLineEdit*>(edit)->unshown();
+        const QString said = problem.isEmpty() || unshown.isEmpty() ? problem : problem + u' ' + unshown;
+        markEntry(edit, {.stored = true, .problem = said});
+        if (!said.isEmpty())
+            Q_EMIT entryRefused(edit, said);
+    }
+}
+
 // Boxes, buttons and lists store each change as it happens, so only typing can be unfinished.
 void BaseTaxPage::PutDataToDoc()
 {

@@ -9,12 +9,6 @@ QString digitsOf(QString text)
     return text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
 }
 
-QString phoneDigits(const QString& text)
-{
-    const QString digits = digitsOf(text);
-    return digits.size() == 11 && digits.front() == u'1' ? digits.sliced(1) : digits;
-}
-
 QString leftWhole(const QString& text, qsizetype length)
 {
     if (text.size() <= length)
@@ -38,8 +32,9 @@ MaskedEntry judgeMasked(const QString& mask, const QString& text, const QString&
         }
     }
     digits += after;
-    if (mask == QLatin1String(phoneMask))
-        digits = phoneDigits(digits);
+    // The forms take a phone number without its country code.
+    if (mask == QLatin1String(phoneMask) && digits.size() == 11 && digits.front() == u'1')
+        digits.remove(0, 1);
     const qsizetype room = mask.count(u'0');
     if (digits.size() > room) {
         const char* problem = before.isEmpty() && after.isEmpty()

@@ -31,8 +31,6 @@ KELVRA_EXPORT MaskedEntry judgeMasked(const QString& mask, const QString& text, 
 
 /// The characters from 0 to 9, in order.
 KELVRA_EXPORT QString digitsOf(QString text);
-/// The digits of a phone number. Of eleven led by 1 it keeps the last ten: the forms take the number without its country code.
-KELVRA_EXPORT QString phoneDigits(const QString& text);
 /// The first `length` UTF-16 units of the text, or one fewer where the last would be half a character.
 KELVRA_EXPORT QString leftWhole(const QString& text, qsizetype length);
 /// The digits only.

@@ -185,6 +185,9 @@ void FormView::customEvent(QEvent* event)
         m_driver->withEntries([&] { answered = m_driver->answer(*event, this); });
         if (answered)
             onEntered(nullptr, nullptr);
+        for (const Copied& copy : m_driver->takeCopies())
+            for (BaseTaxPage* page : m_pages)
+                page->markCopy(*copy.field, copy.problem);
     } catch (const HostError& error) {
         notice({}, [message = error.message()] { return message; });
     }
@@ -194,7 +197,7 @@ QList<Notice> FormView::refusals() const
 {
     QList<Notice> refused;
     for (const Refusal& refusal : m_refusals)
-        if (refusal.editor && isMarked(refusal.editor)) // a value that the edit can show ends the mark
+        if (refusal.editor && isMarked(refusal.editor)) // a copy or a value that the edit can show may end the mark
             refused.prepend({nameOf(refusal.editor, refusal.editor->accessibleName()), refusal.problem});
     return refused;
 }
