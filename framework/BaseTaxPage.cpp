@@ -143,14 +143,32 @@ void BaseTaxPage::GetDataFromDoc()
         return;
     showFields<DoubleLineEdit, double>(m_floatEditFields);
     showFields<DoubleLineEdit, double>(m_floatMirrorFields);
-    showFields<StringLineEdit, CString>(m_stringEditFields);
-    showFields<StringLineEdit, CString>(m_stringEdit2Fields);
+    for (const FieldsByWidget* texts : {&m_stringEditFields, &m_stringEdit2Fields}) {
+        for (const auto& [edit, field] : *texts) {
+            if (const QString unshown = showText(*static_cast<StringLineEdit*>(edit), valueOf<CString>(*field)); !unshown.isEmpty())
+                Q_EMIT entryRefused(edit, unshown);
+        }
+    }
     showFields<StyledCheckBox, int>(m_checkBoxFields);
     showFields<CT1ComboBox, int>(m_comboBoxFields);
     showFields<StyledDateEdit, QDate>(m_dateEditFields);
     showFields<StyledDateTimeEdit, QDateTime>(m_dateTimeEditFields);
     for (const auto& [group, field] : m_radioGroupFields)
         showChoice(*static_cast<QButtonGroup*>(group), valueOf<int>(*field));
+}
+
+void BaseTaxPage::markCopy(const CField& field, const QString& problem)
+{
+    for (const auto& [edit, text] : m_stringEditFields) {
+        if (text != &field)
+            continue;
+        // A refused copy leaves the field as it was, which the edit may still be unable to show.
+        const QString& unshown = static_cast<StringLineEdit*>(edit)->unshown();
+        const QString said = problem.isEmpty() || unshown.isEmpty() ? problem : problem + u' ' + unshown;
+        markEntry(edit, {.stored = true, .problem = said});
+        if (!said.isEmpty())
+            Q_EMIT entryRefused(edit, said);
+    }
 }
 
 // Boxes, buttons and lists store each change as it happens, so only typing can be unfinished.

@@ -28,10 +28,14 @@ public:
 
     /// Binds the widgets to the form's fields. Does nothing a second time, nor with a null or foreign form.
     virtual void AssociateFormData() = 0;
-    /// Shows the fields' values. Writes no field, and touches only the widgets whose value changed.
+    /// Shows the fields' values. Writes no field, and touches only the widgets whose value changed. An edit that cannot show its text
+    /// whole is marked, and reported with `entryRefused`, until an entry replaces the text.
     virtual void GetDataFromDoc();
     /// Stores the entry that the user is in the middle of, if there is one.
     virtual void PutDataToDoc();
+    /// Marks the edit of a text field into which the host has copied, as an entry would mark it: with what was cut or refused of the
+    /// copy, or with no mark when the field took it whole.
+    void markCopy(const CField& field, const QString& problem);
 
     QPointer<CTaxData_Form> m_formData; ///< null once the form is gone
     QPointer<QObject> m_eventReceiver;  ///< set by the host

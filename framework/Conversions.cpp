@@ -4,56 +4,44 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 QString digitsOf(QString text)
 {
     return text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
 }
 
-QString phoneDigits(const QString& text)
+QString leftWhole(const QString& text, qsizetype length)
 {
-    const QString digits = digitsOf(text);
-    return digits.size() == 11 && digits.front() == u'1' ? digits.sliced(1) : digits;
+    if (text.size() <= length)
+        return text;
+    return text.first(length > 0 && text[length - 1].isHighSurrogate() ? length - 1 : length);
 }
 
-namespace {
-
-/// Neither a digit nor what sets digits apart.
-bool isForeign(QChar character)
-{
-    return (character < u'0' || character > u'9') && !character.isSpace() && !QStringView(u"-.()").contains(character);
-}
-
-/// The text within its blanks, without a leading "+".
-QStringView withoutLeadingPlus(const QString& text)
-{
-    const QStringView rest = QStringView(text).trimmed();
-    return rest.startsWith(u'+') ? rest.sliced(1) : rest;
-}
-
-} // namespace
-
-std::optional<QString> separatedDigits(const QString& text)
-{
-    const QStringView rest = withoutLeadingPlus(text);
-    if (std::ranges::any_of(rest, isForeign))
-        return std::nullopt;
-    return digitsOf(rest.toString());
-}
-
-MaskedEntry judgeMasked(const QString& mask, const QString& text)
+MaskedEntry judgeMasked(const QString& mask, const QString& text, const QString& before, const QString& after)
 {
     const auto refused = [](const char* problem) { return QCoreApplication::translate("StringLineEdit", problem); };
-    const QStringView rest = withoutLeadingPlus(text);
-    if (const auto* other = std::ranges::find_if(rest, isForeign); other != rest.end()) {
-        return {.problem = other->isPrint() ? refused("it holds \"%1\", which is neither a digit nor a separator").arg(*other)
-                                            : refused("it holds a character that is neither a digit nor a separator")};
+    QStringView rest = QStringView(text).trimmed();
+    if (rest.startsWith(u'+'))
+        rest = rest.sliced(1);
+    QString digits = before;
+    for (const QChar character : rest) {
+        if (character >= u'0' && character <= u'9') {
+            digits += character;
+        } else if (!character.isSpace() && !QStringView(u"-.()").contains(character)) {
+            return {.problem = character.isPrint() ? refused("it holds \"%1\", which is neither a digit nor a separator").arg(character)
+                                                   : refused("it holds a character that is neither a digit nor a separator")};
+        }
     }
-    const QString digits = mask == QLatin1String(phoneMask) ? phoneDigits(rest.toString()) : digitsOf(rest.toString());
+    digits += after;
+    // The forms take a phone number without its country code.
+    if (mask == QLatin1String(phoneMask) && digits.size() == 11 && digits.front() == u'1')
+        digits.remove(0, 1);
     const qsizetype room = mask.count(u'0');
-    if (digits.size() > room)
-        return {.problem = refused("it has %1 digits, and the line holds %2").arg(digits.size()).arg(room)};
+    if (digits.size() > room) {
+        const char* problem = before.isEmpty() && after.isEmpty()
+                                  ? "it has %1 digits, and the line holds %2"
+                                  : "with the digits already there, it would make %1 digits, and the line holds %2";
+        return {.problem = refused(problem).arg(digits.size()).arg(room)};
+    }
 
     // As a masked QLineEdit gives its text: every separator, and the digits in their places.
     MaskedEntry entry;

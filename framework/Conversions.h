@@ -4,8 +4,6 @@
 
 #include <QDate>
 
-#include <optional>
-
 // There is one style of date and of time: the unnamed arguments select nothing.
 
 /// "yyyy-MM-dd", or empty for no date.
@@ -27,15 +25,14 @@ struct MaskedEntry
 
 /// Judges `text` for an input mask of "0" for each digit and of separators. Blanks, dashes, dots, brackets and a leading "+" set
 /// digits apart and fall away; any other character refuses the text whole, as do more digits than the mask holds, except that a
-/// phone keeps the last ten of eleven led by 1.
-KELVRA_EXPORT MaskedEntry judgeMasked(const QString& mask, const QString& text);
-/// The digits of a text that sets them apart by separators alone; nothing when it holds any other character.
-KELVRA_EXPORT std::optional<QString> separatedDigits(const QString& text);
+/// phone keeps the last ten of eleven led by 1. A text pasted into an entry makes an entry with the digits `before` and `after` it,
+/// and those digits count with its own.
+KELVRA_EXPORT MaskedEntry judgeMasked(const QString& mask, const QString& text, const QString& before = {}, const QString& after = {});
 
 /// The characters from 0 to 9, in order.
 KELVRA_EXPORT QString digitsOf(QString text);
-/// The digits of a phone number. Of eleven led by 1 it keeps the last ten: the forms take the number without its country code.
-KELVRA_EXPORT QString phoneDigits(const QString& text);
+/// The first `length` UTF-16 units of the text, or one fewer where the last would be half a character.
+KELVRA_EXPORT QString leftWhole(const QString& text, qsizetype length);
 /// The digits only.
 KELVRA_EXPORT CString GetRawDate(const CString& text);
 /// The digits only.

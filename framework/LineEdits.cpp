@@ -2,6 +2,7 @@
 
 #include <framework/Conversions.h>
 #include <framework/Numbers.h>
+#include <framework/Quoting.h>
 #include <framework/TextInput.h>
 
 #include <QMouseEvent>
@@ -160,10 +161,10 @@ EntryOutcome DoubleLineEdit::storeEntry(double& value)
     if (const std::optional<double> amount = parsedEntry())
         outcome = {.stored = true, .changed = std::exchange(value, *amount) != *amount};
     else if (m_decimals == 0) // a count of days or years, an age
-        outcome.problem = tr("\"%1\" was not taken. Type a whole number.").arg(text());
+        outcome.problem = tr("%1 was not taken. Type a whole number.").arg(quoted(text()));
     else
-        outcome.problem = tr("\"%1\" was not taken. Type a number such as %2, below ten trillion and with at most %3 decimals.")
-                              .arg(text(), textOf(m_valueKind == percentage ? 25 : 1250), QString::number(m_decimals));
+        outcome.problem = tr("%1 was not taken. Type a number such as %2, below ten trillion and with at most %3 decimals.")
+                              .arg(quoted(text()), textOf(m_valueKind == percentage ? 25 : 1250), QString::number(m_decimals));
     setModified(false);
     m_shownValue.reset();
     showValue(value);
@@ -221,7 +222,27 @@ void StringLineEdit::showValue(const QString& value)
     if (m_shownValue == value)
         return;
     m_shownValue = value;
-    showAnew(isMasked() ? digitsOf(value) : value);
+    showHeld();
+}
+
+void StringLineEdit::showHeld()
+{
+    const QString value = m_shownValue.value_or(QString());
+    m_unshown.clear();
+    if (isMasked()) {
+        const MaskedEntry judged = judgeMasked(inputMask(), value);
+        if (!judged.problem.isEmpty()) {
+            m_unshown = tr("It holds %1, which it cannot show: it takes only digits, at most %2. An entry replaces it.")
+                            .arg(quoted(value), QString::number(room()));
+        }
+        showAnew(digitsOf(judged.stored));
+    } else {
+        if (value.size() > maxLength()) {
+            m_unshown = tr("It holds %1, of %2 characters, and shows only the first %3. An entry replaces them all.")
+                            .arg(quoted(value), QString::number(value.size()), QString::number(maxLength()));
+        }
+        showAnew(leftWhole(value, maxLength()));
+    }
 }
 
 void StringLineEdit::showAnew(const QString& shown)
@@ -233,32 +254,45 @@ void StringLineEdit::showAnew(const QString& shown)
 
 EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
 {
+    const QString partlyShown = isMasked() || m_unshown.isEmpty() ? QString() : m_shownValue.value_or(QString());
     EntryOutcome outcome;
-    if (isMasked() && (hasEntry() || !m_refusedPaste.isEmpty())) {
-        const QString entry = m_refusedPaste.isEmpty() ? entryDigits() : std::exchange(m_refusedPaste, QString());
+    QString refusal = std::exchange(m_refusal, QString());
+    if (isMasked() && refusal.isEmpty() && hasEntry()) {
+        const QString entry = entryDigits();
         const MaskedEntry judged = judgeMasked(inputMask(), entry);
-        const bool isTaken = judged.problem.isEmpty();
-        if (isTaken)
+        if (judged.problem.isEmpty())
             outcome = {.stored = true, .changed = std::exchange(value, judged.stored) != judged.stored};
-        m_shownValue.reset();
-        showValue(value);
-        if (!isTaken) {
-            m_lostInput = false;
-            return {.problem = tr("\"%1\" was not taken: %2.").arg(entry, judged.problem)};
-        }
-    } else if (hasEntry()) {
-        QString kept = text().left(maxLength);
-        if (!kept.isEmpty() && kept.back().isHighSurrogate())
-            kept.chop(1); // half a character
+        else
+            refusal = tr("%1 was not taken: %2.").arg(quoted(entry), judged.problem);
+    } else if (!isMasked() && hasEntry()) {
+        const QString kept = leftWhole(text(), maxLength);
         m_lostInput = m_lostInput || kept != text();
         outcome = {.stored = true, .changed = std::exchange(value, kept) != kept};
+    }
+    if (outcome.stored || !refusal.isEmpty()) {
         m_shownValue.reset();
         showValue(value);
     }
-    if (std::exchange(m_lostInput, false)) {
-        outcome.problem = isMasked() ? tr("It takes only digits, at most %1, and has kept \"%2\".").arg(room()).arg(text())
-                                     : tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
+
+    QStringList problems{refusal};
+    if (std::exchange(m_lostInput, false) && refusal.isEmpty()) { // a refused entry keeps nothing of its own
+        if (isMasked())
+            problems << tr("It takes only digits, at most %1, and has kept %2.").arg(QString::number(room()), quoted(text()));
+        else if (outcome.stored)
+            problems << tr("It takes at most %1 characters, and the rest was cut.").arg(maxLength);
+        else
+            problems << tr("It takes at most %1 characters, and what was typed past them was not taken.").arg(maxLength);
     }
+    // Nothing is cut unseen: an entry replaces the whole of a text that the edit showed only in part.
+    if (outcome.stored && !partlyShown.isEmpty()) {
+        problems << tr("It held %1 characters and showed only the first %2: the entry has replaced them all.")
+                        .arg(partlyShown.size())
+                        .arg(leftWhole(partlyShown, QLineEdit::maxLength()).size());
+    }
+    problems.removeAll(QString());
+    if (!outcome.stored && !problems.isEmpty() && !m_unshown.isEmpty())
+        problems << m_unshown; // what the field still holds
+    outcome.problem = problems.join(u' ');
     return outcome;
 }
 
@@ -273,7 +307,7 @@ bool StringLineEdit::event(QEvent* event)
         return true;
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
         startOver();
-        showAnew(digitsOf(m_shownValue.value_or(QString())));
+        showHeld();
     }
 
     const bool handled = FieldLineEdit::event(event);
@@ -318,33 +352,41 @@ void StringLineEdit::showDigits(const QString& digits, qsizetype beforeCursor)
     placeCursorAfter(beforeCursor - first);
 }
 
+StringLineEdit::Around StringLineEdit::around() const
+{
+    if (showsPlaceholder())
+        return {.isWhole = true};
+    const qsizetype start = digitsBefore(hasSelectedText() ? selectionStart() : cursorPosition());
+    const qsizetype end = digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition());
+    if (hasSelectedText() && start == 0 && end == content().size())
+        return {.isWhole = true};
+    return {.before = m_digitsBefore + content().first(start), .after = content().sliced(end) + m_digitsAfter};
+}
+
 void StringLineEdit::insertDigits(const QString& text)
 {
     if (const QString digits = digitsOf(text); !digits.isEmpty()) {
-        if (showsPlaceholder())
-            selectAll();
-        const qsizetype start = digitsBefore(hasSelectedText() ? selectionStart() : cursorPosition());
-        const qsizetype end = digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition());
-        const bool startsOver = hasSelectedText() && start == 0 && end == content().size(); // typed over all that shows
-        const QString before = startsOver ? QString() : m_digitsBefore + content().first(start);
-        const QString after = startsOver ? QString() : content().sliced(end) + m_digitsAfter;
-        if (startsOver)
+        const Around place = around();
+        if (place.isWhole)
             startOver();
-        showDigits(before + digits + after, before.size() + digits.size());
+        showDigits(place.before + digits + place.after, place.before.size() + digits.size());
     }
     if (std::ranges::any_of(text, [](QChar character) { return character > u'9' && character.isLetterOrNumber(); }))
         m_lostInput = true; // a blank or a dash only sets digits apart
 }
 
-// A paste is judged whole: a character that sets no digits apart refuses it, and with it the entry, at once, so that what shows is
-// what the field keeps. Then the old value stands selected, and what is typed next begins a new entry.
+// A paste is judged whole, with the entry that it would make: a character that sets no digits apart, or a digit too many, refuses it,
+// and with it the entry, at once, so that what shows is what the field keeps. Then the old value stands selected, and what is typed
+// next begins a new entry.
 void StringLineEdit::paste(const QString& text)
 {
-    if (const std::optional<QString> digits = separatedDigits(text)) {
-        insertDigits(*digits);
+    const Around place = around();
+    const MaskedEntry judged = judgeMasked(inputMask(), text, place.before, place.after);
+    if (judged.problem.isEmpty()) {
+        insertDigits(digitsOf(text));
         return;
     }
-    m_refusedPaste = text;
+    m_refusal = tr("%1 was not taken: %2.").arg(quoted(text), judged.problem);
     Q_EMIT editingFinished();
     selectAll();
 }
@@ -352,7 +394,7 @@ void StringLineEdit::paste(const QString& text)
 void StringLineEdit::startOver()
 {
     m_lostInput = false;
-    m_refusedPaste.clear();
+    m_refusal.clear();
 }
 
 void StringLineEdit::onTextEdited()

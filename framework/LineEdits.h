@@ -87,7 +87,8 @@ private:
 
 /// A text. Under an input mask, which is of "0" for each digit and of separators, it holds the digits that it is given, in order and
 /// without gaps: they are inserted and deleted as in any other text. A typed key that is no digit shows nothing; a paste that holds
-/// anything but digits and separators refuses the entry. The entry is judged whole when it ends, as `judgeMasked` judges a text.
+/// anything but digits and separators, or that would give the entry more digits than the mask holds, refuses the entry at once. The
+/// entry is judged whole when it ends, as `judgeMasked` judges a text.
 class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 {
     Q_OBJECT
@@ -95,8 +96,12 @@ class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 public:
     explicit StringLineEdit(QWidget* parent = nullptr);
 
-    /// Does nothing when `value` is already shown, and so leaves an entry in progress alone.
+    /// Does nothing when `value` is already shown, and so leaves an entry in progress alone. A value that the edit cannot show whole,
+    /// which the mask cannot hold or which is longer than `maxLength()`, it shows in part (under a mask not at all), and `unshown`
+    /// says so.
     void showValue(const QString& value);
+    /// What the edit holds and cannot show, as a sentence that quotes it; empty while it shows its value whole.
+    const QString& unshown() const { return m_unshown; }
     /// Ends an entry: stores it in `value`, cut to `maxLength`, and shows what was kept. Refuses an over-long masked entry whole.
     EntryOutcome storeEntry(QString& value, int maxLength);
 
@@ -104,13 +109,24 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// The entry's digits around what is typed or pasted now, in place of the selection or at the cursor.
+    struct Around
+    {
+        QString before{};
+        QString after{};
+        bool isWhole = false; ///< it replaces all that shows, and so starts the entry over
+    };
+
     bool isMasked() const { return !inputMask().isEmpty(); }
     qsizetype room() const { return inputMask().count(u'0'); }
     /// All the digits typed or pasted, those that the mask has no room to show included.
     QString entryDigits() const { return m_digitsBefore + content() + m_digitsAfter; }
     bool showsPlaceholder() const;
     qsizetype digitsBefore(int position) const;
+    Around around() const;
     void placeCursorAfter(qsizetype digitCount);
+    /// Shows the value as far as the edit can, and notes what it cannot show.
+    void showHeld();
     /// Shows a text or digits with nothing kept out of sight.
     void showAnew(const QString& shown);
     void showDigits(const QString& digits, qsizetype beforeCursor);
@@ -121,8 +137,9 @@ private:
     void onTextEdited();
 
     std::optional<QString> m_shownValue;
+    QString m_unshown;
     // An over-long entry shows as much of itself as the mask holds, around the cursor. These are the digits before and after that.
     QString m_digitsBefore;
     QString m_digitsAfter;
-    QString m_refusedPaste; ///< a paste that refuses the entry, until the user starts it over
+    QString m_refusal; ///< why a paste refused the entry, until the user starts it over
 };

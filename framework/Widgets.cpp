@@ -110,6 +110,26 @@ void unmarkEntry(QWidget* editor)
         mark->remove();
 }
 
+bool isMarked(const QWidget* editor)
+{
+    return EntryMark::of(*editor) != nullptr;
+}
+
+QString showText(StringLineEdit& edit, const QString& value)
+{
+    const QString before = edit.unshown();
+    edit.showValue(value);
+    const QString& unshown = edit.unshown();
+    if (unshown == before && (unshown.isEmpty() || isMarked(&edit)))
+        return {}; // as it was, or marked by an entry that it refused since
+    if (unshown.isEmpty()) {
+        unmarkEntry(&edit);
+        return {};
+    }
+    markEntry(&edit, {.problem = unshown});
+    return unshown;
+}
+
 void StyledCheckBox::showValue(bool ticked)
 {
     if (ticked == isChecked())

@@ -57,6 +57,11 @@ KELVRA_EXPORT bool takesEntries(const QWidget& widget);
 KELVRA_EXPORT void markEntry(QObject* editor, const EntryOutcome& outcome);
 /// Takes the mark away without an entry, as when the form starts again.
 KELVRA_EXPORT void unmarkEntry(QWidget* editor);
+/// Whether the editor bears a mark.
+KELVRA_EXPORT bool isMarked(const QWidget* editor);
+/// Shows a field's text in `edit`. While the edit cannot show it whole, it is marked with what it holds, until an entry replaces it or it
+/// shows a value that it can. Returns the mark's text when the mark is new, for the host to name the edit; nothing otherwise.
+KELVRA_EXPORT QString showText(StringLineEdit& edit, const QString& value);
 
 /// The description of a printed line, with a dotted rule that leads the eye to its amount.
 class KELVRA_EXPORT UnderlineLabel : public QLabel

@@ -1,6 +1,8 @@
 #include <host/Driver.h>
 
+#include <framework/Conversions.h>
 #include <framework/Netfile.h>
+#include <framework/Quoting.h>
 #include <host/HostError.h>
 
 #include <QScopeGuard>
@@ -73,6 +75,25 @@ void Driver::setHostValues(const QJsonObject& values, Value::Source source)
 void Driver::supply(const QString& key, const QString& label, Value::Target target, const QStringList& choices)
 {
     m_supplied.push_back({key, label, Value(target), nullptr, choices});
+}
+
+void Driver::copyInto(CStringField& field, const QString& text)
+{
+    const QString copied = text.trimmed();
+    QString problem;
+    if (!field.inputMask.isEmpty()) {
+        const MaskedEntry judged = judgeMasked(field.inputMask, copied);
+        if (judged.problem.isEmpty())
+            field = judged.stored;
+        else
+            problem = QObject::tr("%1 was not copied: %2.").arg(quoted(copied), judged.problem);
+    } else {
+        field = leftWhole(copied, field.maxLength);
+        if (field.value != copied)
+            problem = QObject::tr("It takes at most %1 characters, and the rest of %2 was cut.")
+                          .arg(QString::number(field.maxLength), quoted(copied));
+    }
+    m_copies.push_back({&field, problem});
 }
 
 void Driver::supply(CField& field, const QString& label, const QStringList& choices)

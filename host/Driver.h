@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QEvent;
@@ -22,6 +23,13 @@ struct SuppliedValue
     Value value;
     CField* field;         ///< null unless it lives, and is saved, as a field of the form
     QStringList choices{}; ///< for an int that is an index in a list
+};
+
+/// A text field into which the host copied, and what it cut or refused of the copy: empty where the field took it whole.
+struct Copied
+{
+    CField* field;
+    QString problem;
 };
 
 /// What a form gives for filing, as its fields stand.
@@ -53,6 +61,8 @@ public:
     /// Answers a page's request, asking the user over `window` if need be. Returns whether any field may have changed.
     /// Throws a HostError when something is missing for the answer.
     virtual bool answer(const QEvent& /*request*/, QWidget* /*window*/) { return false; }
+    /// The fields that the answers since the last call copied into, in order, which the window then marks as it marks entries.
+    std::vector<Copied> takeCopies() { return std::exchange(m_copies, {}); }
     /// Adds what is particular to the form to a batch result.
     virtual void report(QJsonObject& /*result*/) {}
 
@@ -83,11 +93,15 @@ protected:
     void keep(const QString& key, Value::Target target) { supply(key, {}, target); }
     /// Supplies a field that no page lets the user type.
     void supply(CField& field, const QString& label, const QStringList& choices = {});
+    /// Copies a text into a field as an entry gives it: judged by the field's mask, or cut to its length between whole characters.
+    /// A copy that the mask refuses leaves the field as it was. `takeCopies` tells what became of it.
+    void copyInto(CStringField& field, const QString& text);
 
     Entries m_entries;
 
 private:
     std::vector<SuppliedValue> m_supplied;
+    std::vector<Copied> m_copies;
 };
 
 /// Drives a form that needs no more than its calculation called. Drivers of the other forms derive from it.

@@ -163,12 +163,12 @@ void FormView::storeEntryInProgress()
 
 void FormView::startNewYear()
 {
-    m_driver->startNewYear();
-    refresh();
     for (const Refusal& refusal : m_refusals)
         if (refusal.editor)
             unmarkEntry(refusal.editor);
     m_refusals.clear();
+    m_driver->startNewYear();
+    refresh(); // which marks again what an edit cannot show
     m_endedBy = nullptr;
     m_remark = {};
     report();
@@ -192,6 +192,9 @@ void FormView::customEvent(QEvent* event)
         m_driver->withEntries([&] { answered = m_driver->answer(*event, this); });
         if (answered)
             onEntered(nullptr, nullptr);
+        for (const Copied& copy : m_driver->takeCopies())
+            for (BaseTaxPage* page : m_pages)
+                page->markCopy(*copy.field, copy.problem);
     } catch (const HostError& error) {
         notice({}, {}, [message = error.message()] { return message; });
     }
@@ -201,7 +204,7 @@ QList<Notice> FormView::refusals() const
 {
     QList<Notice> refused;
     for (const Refusal& refusal : m_refusals)
-        if (refusal.editor)
+        if (refusal.editor && isMarked(refusal.editor)) // a copy or a value that the edit can show may end the mark
             refused.prepend({placeOf(refusal.editor, refusal.editor->accessibleName()), refusal.editor->accessibleName(), refusal.problem});
     return refused;
 }

@@ -113,7 +113,7 @@ void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path)
     m_view = new FormView(std::move(driver));
     connect(m_view, &FormView::dataChanged, this, [this] { setWindowModified(true); });
     connect(m_view, &FormView::noticed, m_status, &StatusLine::showNotices);
-    m_status->showNotices({}, {});
+    m_status->showNotices({}, m_view->refusals()); // what the edits cannot show of the file
     m_splitter->addWidget(m_view);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes(sizes);

@@ -1,5 +1,6 @@
 #include <host/SuppliedPanel.h>
 
+#include <framework/Quoting.h>
 #include <framework/Widgets.h>
 
 #include <QGridLayout>
@@ -99,7 +100,7 @@ QWidget* SuppliedPanel::numberEditor(int* number)
         if (std::abs(entry) <= std::numeric_limits<int>::max())
             *number = static_cast<int>(entry);
         else if (outcome.stored)
-            outcome = {.problem = tr("\"%1\" was not taken. It is too large.").arg(edit->text())};
+            outcome = {.problem = tr("%1 was not taken. It is too large.").arg(quoted(edit->text()))};
         edit->showValue(*number);
         return outcome;
     });
@@ -125,7 +126,10 @@ QWidget* SuppliedPanel::textEditor(CString* text, const SuppliedValue& supplied)
     const int maxLength = supplied.value.maxLength();
     auto* edit = new StringLineEdit;
     edit->setInputMask(supplied.value.inputMask());
-    m_refreshers.emplace_back([=] { edit->showValue(*text); });
+    m_refreshers.emplace_back([this, edit, text] {
+        if (const QString unshown = showText(*edit, *text); !unshown.isEmpty())
+            emit entryRefused(edit, unshown);
+    });
     onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
     return edit;
 }

@@ -1,6 +1,5 @@
 #include <host/drivers/Preparer.h>
 
-#include <framework/Conversions.h>
 #include <host/HostError.h>
 
 Preparer Preparer::asRepresentative() const
@@ -23,21 +22,4 @@ QString Preparer::groupIdWithoutG() const
 {
     const QString id = groupId.trimmed();
     return id.startsWith(u'G', Qt::CaseInsensitive) ? id.sliced(1) : id;
-}
-
-QString Preparer::maskedPhone() const
-{
-    const QString digits = phoneDigits(phone);
-    return digits.size() == 10 ? QString("(%1)-%2").arg(digits.first(3), digits.sliced(3)) : QString(phone);
-}
-
-void copyInto(CStringField& field, const QString& text)
-{
-    field = text.trimmed().left(field.maxLength);
-}
-
-void copyIfGiven(CStringField& field, const QString& text)
-{
-    if (!text.trimmed().isEmpty())
-        copyInto(field, text);
 }

@@ -12,8 +12,6 @@ struct Preparer
     Preparer asRepresentative() const;
     QString fullName() const;
     QString groupIdWithoutG() const;
-    /// In the shape of the pages' mask, if it has the ten digits for that, or those and a leading 1.
-    QString maskedPhone() const;
 
     CString repId{};
     CString firstName{};
@@ -25,11 +23,6 @@ struct Preparer
     CString address{};
     CString phone{};
 };
-
-/// Stores the text as an entry would be: no longer than the field allows.
-void copyInto(CStringField& field, const QString& text);
-/// The same, but a blank text leaves the user's entry alone.
-void copyIfGiven(CStringField& field, const QString& text);
 
 /// Drives a form whose page asks for the preparer's details with a `Request`.
 template <class Form, class Request> class PreparerDriver : public FormDriver<Form>
@@ -57,6 +50,13 @@ protected:
 
     /// Replaces all three rows of the representative, so that no earlier identifier is filed in the preparer's place.
     virtual void copyPreparer(const Preparer& preparer) = 0;
+
+    /// As `copyInto`, but a blank text leaves the user's entry alone.
+    void copyIfGiven(CStringField& field, const QString& text)
+    {
+        if (!text.trimmed().isEmpty())
+            this->copyInto(field, text);
+    }
 
     Preparer m_preparer;
 };

@@ -25,7 +25,7 @@ protected:
         copyInto(m_form.fld_Auth2GroupName, preparer.groupName);
         copyInto(m_form.fld_Auth2BN, preparer.businessNumber);
         copyInto(m_form.fld_Auth2FirmName, preparer.firmName);
-        copyIfGiven(m_form.fld_RepPhone, preparer.maskedPhone());
+        copyIfGiven(m_form.fld_RepPhone, preparer.phone);
     }
 
     int writeXml(CString& document) override

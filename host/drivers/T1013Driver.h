@@ -36,7 +36,7 @@ protected:
         copyInto(m_form.fld_Online_BusiNumber, preparer.businessNumber);
         copyInto(m_form.fld_Online_Rep_BusiName, preparer.firmName);
         copyIfGiven(m_form.fld_AddrOfRep, preparer.address);
-        copyIfGiven(m_form.fld_WorkPhone, preparer.maskedPhone());
+        copyIfGiven(m_form.fld_WorkPhone, preparer.phone);
     }
 
     int writeXml(CString& document) override

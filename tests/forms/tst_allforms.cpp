@@ -1,6 +1,7 @@
 // What holds for every form. A form joins these checks by being in the host's catalogue.
 // To run them for one form: ORVANE_FORM=t5004 ./run-tests -R allforms
 
+#include <framework/Conversions.h>
 #include <framework/Dates.h>
 #include <framework/Numbers.h>
 #include <framework/Widgets.h>
@@ -79,22 +80,28 @@ FieldValue copyOf(CField& field)
     return copy;
 }
 
+/// A text that the field's edit can show: a masked number as the edit stores it.
+QString filledText(const CStringField& field, int serial)
+{
+    return field.inputMask.isEmpty() ? QString("é<%1").arg(serial).left(field.maxLength)
+                                     : judgeMasked(field.inputMask, QString::number(serial)).stored;
+}
+
 /// Gives every field a value that differs from its initial one, and from how a widget would show it.
 void fillAll(CTaxData_Form& form)
 {
     int serial = 0;
     for (CField* field : form.fields()) {
         ++serial;
-        visitValue(*field,
-                   Overloaded{
-                       [&](double& amount) { amount = serial + 0.123456; },
-                       [&](int& choice) { choice = 1; },
-                       [&](CString& text) { text = QString("é<%1").arg(serial).left(static_cast<CStringField*>(field)->maxLength); },
-                       [&](QDate& date) { date = QDate(2020, 1, 1).addDays(serial); },
-                       [&](QDateTime& time) {
-                           time = wallClock({2026, 3, 4}, {9, 5, 7, 250});
-                       },
-                   });
+        visitValue(*field, Overloaded{
+                               [&](double& amount) { amount = serial + 0.123456; },
+                               [&](int& choice) { choice = 1; },
+                               [&](CString& text) { text = filledText(*static_cast<CStringField*>(field), serial); },
+                               [&](QDate& date) { date = QDate(2020, 1, 1).addDays(serial); },
+                               [&](QDateTime& time) {
+                                   time = wallClock({2026, 3, 4}, {9, 5, 7, 250});
+                               },
+                           });
     }
 }
 

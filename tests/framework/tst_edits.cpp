@@ -1,5 +1,6 @@
 // What is typed is what is kept, or else the page says so: hurried keys and clicks in the forms' own edits.
 
+#include <framework/Quoting.h>
 #include <framework/Widgets.h>
 #include <host/Catalogue.h>
 #include <tests/support/Support.h>
@@ -251,26 +252,175 @@ private slots:
         addAmountAndTextRows();
     }
 
-    // A refused paste ends the entry there and then: the edit shows what the field keeps, not what was typed before the paste, and
-    // what is typed next begins a new entry.
+    // A refused paste ends the entry there and then: the edit shows what the field keeps, not what was typed before the paste, nor a part
+    // of the digits that the paste would give, and what is typed next begins a new entry. The refusal quotes the paste.
+    void refusedPasteShowsWhatIsKept_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char* form, const char* field, const char* before, const QString& script, const QString& problem,
+                            const char* next, const char* after) {
+            QTest::addRow("%s %s: %s", form, field, qPrintable(shown(script)))
+                << form << field << before << script << problem << next << after;
+        };
+        const QString letter = R"(it holds "O", which is neither a digit nor a separator.)";
+        row("t1044", "fld_phone", "(416)-5550199", "<tab-in>9055550123<Ctrl+A><paste 5O17734>", "\"5O17734\" was not taken: " + letter,
+            "6135550100", "(613)-5550100");
+        row("rc71", "fld_phone", "(613)-5550142", "<click 99><paste 613-555-0142 99>",
+            R"("613-555-0142 99" was not taken: with the digits already there, it would make 22 digits, and the line holds 10.)",
+            "6135550100", "(613)-5550100");
+        row("t185", "fld_pad_acct", "123456789012", "<tab-in><paste 1234567890123>",
+            R"("1234567890123" was not taken: it has 13 digits, and the line holds 12.)", "55", "55");
+        row("t185", "fld_pad_acct", "1234567890", "<click 2><paste 777>",
+            R"("777" was not taken: with the digits already there, it would make 13 digits, and the line holds 12.)", "4", "4");
+        row("t185", "fld_pad_acct", "5017734", "<tab-in><paste 12\u202e34abc>",
+            R"("12\u202e34abc" was not taken: it holds a character that is neither a digit nor a separator.)", "", "5017734");
+        // In short, on one line: the first 40 characters and the last 16.
+        row("t185", "fld_pad_acct", "5017734", "<tab-in><paste 5O17734\n" + QString(2000, u'x') + '>',
+            "\"5O17734\\n" + QString(32, u'x') + "…" + QString(16, u'x') + "\" was not taken: " + letter, "", "5017734");
+    }
+
     void refusedPasteShowsWhatIsKept()
     {
-        const auto driver = findForm("t1044")->create();
-        fill(driver->form(), {{"fld_phone", "(416)-5550199"}});
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, script);
+        const auto driver = findForm(form)->create();
+        fill(driver->form(), {{field, before}});
         OpenPages open(driver->form());
         connect(open.pages.front(), &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
         const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
-        auto* edit = static_cast<QLineEdit*>(open.find("fld_phone"));
+        auto* edit = static_cast<QLineEdit*>(open.find(field));
 
-        perform(edit, "<tab-in>9055550123<Ctrl+A><paste 5O17734>");
+        perform(edit, script);
         QCOMPARE(refusals.count(), 1);
-        QCOMPARE(edit->text(), "(416)-5550199");
-        QCOMPARE(valuesOf(driver->form()).value("fld_phone"), "(416)-5550199");
+        QTEST(refusals.first().at(1).toString(), "problem");
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(valuesOf(driver->form()).value(field), before);
         QVERIFY(edit->hasFocus());
 
-        perform(edit, "6135550100<Tab>");
-        QCOMPARE(valuesOf(driver->form()).value("fld_phone"), "(613)-5550100");
+        QFETCH(QString, next);
+        perform(edit, next + "<Tab>");
+        QTEST(valuesOf(driver->form()).value(field).toString(), "after");
         QCOMPARE(refusals.count(), 1);
+    }
+
+    // An edit that cannot show what its field holds, such as letters in a masked number of an earlier file or a text longer than the
+    // edit, is marked with the text quoted. A refresh writes no field, and the mark lasts until an entry, or a value that the edit can
+    // show, replaces the text; an entry into a text that showed in part says that it replaced it all.
+    void whatAnEditCannotShowStaysMarked_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("remark");
+        const auto row = [](const char* name, const char* form, const char* field, const char* held, const char* shown, const char* problem,
+                            const char* script, const char* after, const char* remark = "") {
+            QTest::newRow(name) << form << field << held << shown << problem << script << after << remark;
+        };
+        row("letters", "t185", "fld_pad_bank", "ΩΩΩ", "",
+            R"(It holds "ΩΩΩ", which it cannot show: it takes only digits, at most 3. An entry replaces it.)", "<tab-in>004", "004");
+        row("a digit too many", "t185", "fld_pad_acct", "1234567890123", "",
+            R"(It holds "1234567890123", which it cannot show: it takes only digits, at most 12. An entry replaces it.)", "<tab-in>5017734",
+            "5017734");
+        row("a mirror", "t185", "fld_SIN", "04645428A", "",
+            R"(It holds "04645428A", which it cannot show: it takes only digits, at most 9. An entry replaces it.)", "", "046454286");
+        row("too long", "t183", "fld_efilenum", "A123456", "A1234",
+            R"(It holds "A123456", of 7 characters, and shows only the first 5. An entry replaces them all.)", "<click 99><Backspace>",
+            "A123", "It held 7 characters and showed only the first 5: the entry has replaced them all.");
+        row("too long, and typed on", "t183", "fld_efilenum", "A123456", "A1234",
+            R"(It holds "A123456", of 7 characters, and shows only the first 5. An entry replaces them all.)", "<click 99>Z", "A123456",
+            "It takes at most 5 characters, and what was typed past them was not taken. It holds \"A123456\", of 7 characters, and "
+            "shows only the first 5. An entry replaces them all.");
+    }
+
+    void whatAnEditCannotShowStaysMarked()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, held);
+        QFETCH(QString, script);
+        const auto driver = findForm(form)->create();
+        OpenPages open(driver->form());
+        QList<std::pair<QWidget*, QString>> refusals;
+        for (BaseTaxPage* page : open.pages) {
+            connect(page, &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
+            connect(page, &BaseTaxPage::entryRefused, &open.window, [&refusals](QWidget* editor, const QString& problem) {
+                refusals.append({editor, problem});
+            });
+        }
+        auto* edit = open.find<QLineEdit>(field);
+        const auto value = [&] { return valuesOf(driver->form()).value(field).toString(); };
+        CString& text = valueOf<CString>(*driver->form().findField(field.toStdString())); // as a file may hold it
+
+        text = held;
+        open.refresh();
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(refusals.first().first, edit);
+        QTEST(refusals.first().second, "problem");
+        QTEST(edit->accessibleDescription(), "problem");
+        QTEST(edit->text(), "shown");
+        for (BaseTaxPage* page : open.pages)
+            page->PutDataToDoc();
+        open.refresh();
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(value(), held);
+
+        QFETCH(QString, after);
+        if (script.isEmpty()) {
+            text = after;
+            open.refresh();
+        } else {
+            perform(edit, script + "<Tab>");
+        }
+        QCOMPARE(value(), after);
+        QTEST(edit->accessibleDescription(), "remark");
+    }
+
+    // What was typed or pasted reaches the notice quoted: escaped, and in short.
+    void refusalsQuoteWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("an amount")
+            << "t185"
+            << "fld_pad_amount"
+            << "<tab-in><paste 12\u202e34abc>"
+            << R"("12\u202e34abc" was not taken. Type a number such as 1,250.00, below ten trillion and with at most 2 decimals.)";
+        QTest::newRow("a letter typed") << "t185"
+                                        << "fld_pad_acct"
+                                        << "<tab-in>12O4"
+                                        << R"(It takes only digits, at most 12, and has kept "124".)";
+        QTest::newRow("digits typed") << "t185"
+                                      << "fld_pad_acct"
+                                      << "<tab-in>" + QString(60, u'7')
+                                      << "\"" + QString(40, u'7') + "…" + QString(16, u'7') +
+                                             "\" was not taken: it has 60 digits, and the line holds 12.";
+    }
+
+    void refusalsQuoteWhatWasTyped()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, script);
+        const auto driver = findForm(form)->create();
+        OpenPages open(driver->form());
+        const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
+        perform(open.find(field), script + "<Tab>");
+        QCOMPARE(refusals.count(), 1);
+        QTEST(refusals.first().at(1).toString(), "problem");
     }
 
     void entry()

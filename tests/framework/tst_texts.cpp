@@ -44,15 +44,23 @@ private slots:
         QCOMPARE(now, "2026/03/04 21:05:07");
     }
 
-    // Whatever the path, a masked text is stored as its edit stores it, or refused whole.
+    // Whatever the path, a masked text is stored as its edit stores it, or refused whole. A paste is judged with the digits of the entry
+    // around it, as the entry that it would make.
     void maskedTextIsJudgedWhole_data()
     {
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("problem");
         const auto row = [](const char* mask, const char* text, const char* stored, const char* problem = "") {
-            QTest::addRow("%s %s", mask, text) << mask << text << stored << problem;
+            QTest::addRow("%s %s", mask, text) << mask << text << ""
+                                               << "" << stored << problem;
+        };
+        const auto pasted = [](const char* mask, const char* before, const char* text, const char* after, const char* stored,
+                               const char* problem = "") {
+            QTest::addRow("%s %s[%s]%s", mask, before, text, after) << mask << text << before << after << stored << problem;
         };
         row(phoneMask, "613-555-0142", "(613)-5550142");
         row(phoneMask, " +1 (613) 555.0142\n", "(613)-5550142");
@@ -69,15 +77,33 @@ private slots:
         row("000000000", "16135550142", "", "it has 11 digits, and the line holds 9");
         row("000000000000", "5O17734", "", "it holds \"O\", which is neither a digit nor a separator");
         row("000000000000", "\t5017734 ", "5017734");
+        pasted(phoneMask, "6135550142", "-99", "", "", "with the digits already there, it would make 12 digits, and the line holds 10");
+        pasted(phoneMask, "", "1 613", "5550142", "(613)-5550142");
+        pasted(phoneMask, "613", " +555-0142", "", "(613)-5550142");
+        pasted(phoneMask, "61", "3+5", "550142", "", "it holds \"+\", which is neither a digit nor a separator");
+        pasted("000000000000", "1", "777", "234567890", "",
+               "with the digits already there, it would make 13 digits, and the line holds 12");
+        pasted("000000000000", "1", "77", "234567890", "177234567890");
     }
 
     void maskedTextIsJudgedWhole()
     {
         QFETCH(QString, mask);
         QFETCH(QString, text);
-        const MaskedEntry judged = judgeMasked(mask, text);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const MaskedEntry judged = judgeMasked(mask, text, before, after);
         QTEST(judged.stored, "stored");
         QTEST(judged.problem, "problem");
+    }
+
+    void aCutKeepsWholeCharacters()
+    {
+        const QString clef = QString::fromUcs4(U"\U0001D11E");
+        QCOMPARE(leftWhole("abc", 5), "abc");
+        QCOMPARE(leftWhole("ab" + clef, 3), "ab");
+        QCOMPARE(leftWhole("ab" + clef, 4), "ab" + clef);
+        QCOMPARE(leftWhole(clef + "b", 1), "");
     }
 
     void nothingReadsPastItsEnd()

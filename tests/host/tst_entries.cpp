@@ -264,17 +264,29 @@ private slots:
         QCOMPARE(window.notice(), "");
     }
 
-    // A paste that holds a letter is no SIN: the old one stays, and the notice names the paste.
-    void pasteWithALetterLeavesThePanelsSin_data()
+    // A paste that holds a letter, or too many digits, is no SIN: the old one stays, at once, and the notice names the paste, quoted.
+    void refusedPasteLeavesThePanelsSin_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
-        for (const auto& [form, field, pasted] : {std::tuple{"t185", "fld_SIN", "04645428A"}, {"t1013", "fld_ID", "T12345678"}})
-            QTest::newRow(form) << form << field << pasted;
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("t185") << "t185"
+                              << "fld_SIN"
+                              << "04645428A"
+                              << R"("04645428A" was not taken: it holds "A")";
+        QTest::newRow("t1013") << "t1013"
+                               << "fld_ID"
+                               << "T12345678"
+                               << R"("T12345678" was not taken: it holds "T")";
+        QTest::newRow("t183") << "t183"
+                              << "fld_SIN" << QString("1234567890").repeated(10'000)
+                              << QString("1234567890").repeated(4) +
+                                     "…5678901234567890\" was not taken: it has 100000 digits, and the line "
+                                     "holds 9.";
     }
 
-    void pasteWithALetterLeavesThePanelsSin()
+    void refusedPasteLeavesThePanelsSin()
     {
         QFETCH(QString, form);
         QFETCH(QString, field);
@@ -288,11 +300,14 @@ private slots:
 
         QApplication::clipboard()->setText(pasted);
         edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); // over the SIN
         QTest::keySequence(edit, QKeySequence::Paste);
+        QCOMPARE(edit->text(), "130692544");
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(valuesOf(window.driver().form())[field], "130692544");
         QCOMPARE(edit->text(), "130692544");
-        QVERIFY2(window.notice().contains('"' + pasted + "\" was not taken: it holds"), qPrintable(window.notice()));
+        QFETCH(QString, notice);
+        QVERIFY2(window.notice().contains(notice), qPrintable(window.notice()));
     }
 
     void noticeStaysUntilTheNextEntry_data()

@@ -67,6 +67,46 @@ private slots:
             QCOMPARE(view.findChild<QLineEdit*>(name)->text(), after[name].toString());
         }
     }
+
+    // What the host copies is held to the field as typing is: cut to its length, or refused by its mask, and then marked and named
+    // until a copy or an entry that the field takes whole.
+    void aCopyIsHeldToTheFieldAndMarked()
+    {
+        const QString name = "Priyadarshini-Alexandra Venkataraghavan-Smith";
+        auto driver =
+            openRequest({{"form", "t1013"},
+                         {"host", QJsonObject{{"preparerRepID", "AB12CD3"}, {"preparerFirstName", name}, {"preparerPhone", "555-01OO"}}}});
+        fill(driver->form(), {{"fld_WorkPhone", "ΩΩΩ"}}); // as an earlier version's file may hold it
+        driver->enter(*driver->form().findField("fld_WorkPhone"));
+        FormView view(std::move(driver));
+        const auto refusals = [&view] {
+            QStringList texts;
+            for (const Notice& refusal : view.refusals())
+                texts << refusal.text;
+            return texts;
+        };
+        const QString held = R"(It holds "ΩΩΩ", which it cannot show: it takes only digits, at most 10. An entry replaces it.)";
+        QCOMPARE(refusals(), QStringList{held});
+        auto* firstName = view.findChild<QLineEdit*>("fld_Online_Rep_FirstName");
+        auto* phone = view.findChild<QLineEdit*>("fld_WorkPhone");
+        QCOMPARE(phone->accessibleDescription(), held);
+
+        view.findChild<BaseTaxPage*>()->findChild<QPushButton*>()->click();
+        const QString cut = "It takes at most 40 characters, and the rest of \"" + name + "\" was cut.";
+        const QString refused = R"("555-01OO" was not copied: it holds "O", which is neither a digit nor a separator. )" + held;
+        QCOMPARE(refusals(), QStringList({refused, cut}));
+        QCOMPARE(firstName->text(), name.first(40));
+        QCOMPARE(firstName->accessibleDescription(), cut);
+        QCOMPARE(phone->accessibleDescription(), refused);
+        QCOMPARE(valuesOf(view.driver().form())["fld_WorkPhone"], "ΩΩΩ");
+
+        view.driver().setHostValues({{"preparerFirstName", "Ann"}, {"preparerPhone", "613 555 0142"}});
+        view.findChild<BaseTaxPage*>()->findChild<QPushButton*>()->click();
+        QCOMPARE(refusals(), QStringList());
+        QCOMPARE(firstName->accessibleDescription(), "");
+        QCOMPARE(phone->text(), "(613)-5550142");
+        QCOMPARE(phone->accessibleDescription(), "");
+    }
 };
 
 QTEST_MAIN(TestPreparer)

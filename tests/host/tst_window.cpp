@@ -2,6 +2,7 @@
 
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
+#include <host/FormView.h>
 #include <host/MainWindow.h>
 #include <host/StatusLine.h>
 #include <tests/support/Support.h>
@@ -511,6 +512,74 @@ private slots:
         QCOMPARE(window->isWindowModified(), changed);
         QCOMPARE(refund->accessibleDescription().contains("1.840,00"), refused);
         QVERIFY(!window->findChild<QAbstractButton*>("fld_ws_bESigned")->isChecked());
+    }
+
+    // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what
+    // it holds, and the file keeps it; the filing output shows it too.
+    void whatTheEditsCannotShowOfAFileIsNamed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("editors");
+        QTest::addColumn<QString>("filed");
+        QTest::newRow("t185") << "longest-t185-1fef8db"
+                              << QStringList{"supplied_fld_SIN", "fld_SIN", "fld_pad_bank", "fld_pad_branch", "fld_pad_acct"}
+                              << "<InstitutionNumber>ΩΩΩ</InstitutionNumber>";
+        QTest::newRow("t1013") << "longest-t1013-1fef8db"
+                               << QStringList{"supplied_fld_ID", "fld_ID", "supplied_fld_HomePhone", "fld_WorkPhone"}
+                               << "<tris:SIN>" + QString(20, u'Ω') + "</tris:SIN>";
+    }
+
+    void whatTheEditsCannotShowOfAFileIsNamed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, editors);
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane"));
+        window->show();
+        activate();
+        const QString status = window->statusBar()->currentMessage();
+        QVERIFY2(status.startsWith(QString("%1 entries are not as typed").arg(editors.size())), qPrintable(status));
+        QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
+        for (const QString& name : editors) {
+            QVERIFY2(edit(name)->accessibleDescription().startsWith("It holds \"ΩΩΩ"), qPrintable(name));
+            QVERIFY2(edit(name)->accessibleDescription().contains("which it cannot show"), qPrintable(name));
+        }
+        QFETCH(QString, filed);
+        QVERIFY2(output().contains(filed), qPrintable(output()));
+
+        window->findChild<FormView*>()->startNewYear(); // which keeps these texts, and so their marks
+        QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
+        QVERIFY(edit(editors.first())->accessibleDescription().startsWith("It holds \"ΩΩΩ"));
+    }
+
+    // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
+    void aHostTextLongerThanThePanelsEditIsKeptUntilReplaced()
+    {
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/t183-long-host-text-1fef8db.orvane"));
+        window->show();
+        activate();
+        QLineEdit* exempt = edit("supplied_m_strExemptEfilerNumber");
+        const auto held = [this] { return window->findChild<FormView*>()->driver().hostValues()["m_strExemptEfilerNumber"].toString(); };
+        const auto status = [this] { return window->statusBar()->currentMessage(); };
+        QCOMPARE(exempt->text(), QString(32767, u'Q'));
+        QVERIFY2(
+            exempt->accessibleDescription().endsWith(", of 40000 characters, and shows only the first 32767. An entry replaces them all."),
+            qPrintable(exempt->accessibleDescription()));
+
+        const auto typeAtTheEnd = [exempt](Qt::Key key) {
+            exempt->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(exempt, Qt::Key_End);
+            QTest::keyClick(exempt, key);
+            tab();
+        };
+        typeAtTheEnd(Qt::Key_Z);
+        QCOMPARE(held(), QString(40000, u'Q'));
+        QVERIFY2(status().contains("It takes at most 32767 characters, and what was typed past them was not taken. It holds"),
+                 qPrintable(status()));
+
+        typeAtTheEnd(Qt::Key_Backspace);
+        QCOMPARE(held(), QString(32766, u'Q'));
+        QVERIFY2(status().contains("It held 40000 characters and showed only the first 32767: the entry has replaced them all."),
+                 qPrintable(status()));
     }
 
     void opensNoLargerThanTheScreen()
