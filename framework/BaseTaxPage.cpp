@@ -146,7 +146,7 @@ void BaseTaxPage::GetDataFromDoc()
     for (const FieldsByWidget* texts : {&m_stringEditFields, &m_stringEdit2Fields}) {
         for (const auto& [edit, field] : *texts) {
             if (const QString unshown = showText(*static_cast<StringLineEdit*>(edit), valueOf<CString>(*field)); !unshown.isEmpty())
-                Q_EMIT entryRefused(edit, unshown);
+                Q_EMIT valueUnshown(edit, unshown);
         }
     }
     showFields<StyledCheckBox, int>(m_checkBoxFields);

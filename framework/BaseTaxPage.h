@@ -71,6 +71,9 @@ Q_SIGNALS:
     void entered(CField* field, QObject* editor);
     /// `editor` has refused or cut an entry, and stays marked until it takes one. Follows the other two where a part of it was stored.
     void entryRefused(QWidget* editor, const QString& problem);
+    /// `editor` cannot show what its field holds, as `problem` says, and stays marked until an entry replaces it. The field keeps it,
+    /// and nothing that the user typed is lost.
+    void valueUnshown(QWidget* editor, const QString& problem);
 
 public Q_SLOTS:
     void onFloatEditFinished();

@@ -80,6 +80,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
 {
     connect(m_supplied, &SuppliedPanel::entered, this, &FormView::onEntered);
     connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::onRefused);
+    connect(m_supplied, &SuppliedPanel::valueUnshown, this, &FormView::onUnshown);
     m_messages->setObjectName("messages");
     m_messages->setWordWrap(true);
     m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,6 +126,7 @@ QWidget* FormView::makeTabs()
         page->AssociateFormData();
         connect(page, &BaseTaxPage::entered, this, &FormView::onEntered);
         connect(page, &BaseTaxPage::entryRefused, this, &FormView::onRefused);
+        connect(page, &BaseTaxPage::valueUnshown, this, &FormView::onUnshown);
         tabs->addTab(scrolling(page), tabTitle(*page));
     }
     return tabs;
@@ -204,8 +206,17 @@ QList<Notice> FormView::refusals() const
 {
     QList<Notice> refused;
     for (const Refusal& refusal : m_refusals)
-        if (refusal.editor && isMarked(refusal.editor)) // a copy or a value that the edit can show may end the mark
+        if (refusal.editor && isMarked(refusal.editor)) { // a copy or a value that the edit can show may end the mark
             refused.prepend({placeOf(refusal.editor, refusal.editor->accessibleName()), refusal.editor->accessibleName(), refusal.problem});
+            refused.front().held = refusal.held;
+        }
+    return refused;
+}
+
+QList<Notice> FormView::entriesNotAsTyped() const
+{
+    QList<Notice> refused = refusals();
+    refused.removeIf([](const Notice& notice) { return notice.held; });
     return refused;
 }
 
@@ -232,6 +243,14 @@ void FormView::onRefused(QWidget* editor, const QString& problem)
     forget(editor);
     m_refusals.push_back({editor, problem});
     m_remark = {}; // the refusal is the latest
+    report();
+}
+
+// Shown as a file or a calculation left the field, which is no entry: what the latest entry made stays to be read.
+void FormView::onUnshown(QWidget* editor, const QString& problem)
+{
+    forget(editor);
+    m_refusals.push_back({editor, problem, true});
     report();
 }
 

@@ -28,8 +28,10 @@ public:
     void startNewYear();
     /// Puts the cursor into the first entry of the page that is showing.
     void focusFirstEntry();
-    /// The entries that were refused or cut, and whose editors have taken none since: latest first.
+    /// The entries that were refused or cut, and the edits that cannot show what their fields hold, while they stay marked: latest first.
     QList<Notice> refusals() const;
+    /// Those of them that lost something that the user typed or had copied, which leaving or saving leaves behind.
+    QList<Notice> entriesNotAsTyped() const;
 
 signals:
     void dataChanged();
@@ -51,6 +53,7 @@ private:
     QString placeOf(const QObject* editor, const QString& name) const;
     void onEntered(CField* field, QObject* editor);
     void onRefused(QWidget* editor, const QString& problem);
+    void onUnshown(QWidget* editor, const QString& problem);
     /// Ends the editor's refusal, if it has one.
     void forget(const QObject* editor);
     void notice(const QString& place, const QString& name, const Remark& remark);
@@ -74,6 +77,7 @@ private:
     {
         QPointer<QWidget> editor; ///< null once it has gone, which ends the refusal
         QString problem;
+        bool held = false; ///< the edit cannot show what its field holds, and nothing was refused
     };
     std::vector<Refusal> m_refusals; ///< oldest first, one for each editor
 };

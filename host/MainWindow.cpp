@@ -45,7 +45,7 @@ QString listed(const QList<Notice>& refused)
 {
     if (refused.isEmpty())
         return {};
-    QStringList lines{refusedCount(refused.size()) + u':'};
+    QStringList lines{refusedCount(refused) + u':'};
     for (const Notice& notice : refused)
         lines << notice.line();
     return lines.join(u'\n');
@@ -137,7 +137,7 @@ const CatalogueEntry& MainWindow::openEntry() const
 bool MainWindow::mayLeave(const QString& declining)
 {
     m_view->storeEntryInProgress();
-    const QList<Notice> refused = m_view->refusals();
+    const QList<Notice> refused = m_view->entriesNotAsTyped();
     const bool modified = isWindowModified();
     if (!modified && refused.isEmpty())
         return true;
@@ -201,7 +201,7 @@ void MainWindow::open()
 bool MainWindow::save(bool asAnotherFile)
 {
     m_view->storeEntryInProgress();
-    if (const QList<Notice> refused = m_view->refusals(); !refused.isEmpty()) {
+    if (const QList<Notice> refused = m_view->entriesNotAsTyped(); !refused.isEmpty()) {
         QMessageBox question(QMessageBox::Warning, tr("Entries not as typed"), tr("Save the form as it stands?"),
                              QMessageBox::Save | QMessageBox::Cancel, this);
         question.setInformativeText(listed(refused));

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -91,9 +93,21 @@ QString Notice::line() const
     return whose.isEmpty() ? text : whose + ": " + text;
 }
 
-QString refusedCount(qsizetype count)
+QString refusedCount(const QList<Notice>& refused)
 {
-    return count == 1 ? StatusLine::tr("1 entry is not as typed") : StatusLine::tr("%1 entries are not as typed").arg(count);
+    const auto held = std::ranges::count_if(refused, &Notice::held);
+    const qsizetype typed = refused.size() - held;
+    QStringList counts;
+    if (typed > 0)
+        counts << (typed == 1 ? StatusLine::tr("1 entry is not as typed") : StatusLine::tr("%1 entries are not as typed").arg(typed));
+    if (held > 0) {
+        const QString entries = typed > 0   ? QString::number(held)
+                                : held == 1 ? StatusLine::tr("1 entry")
+                                            : StatusLine::tr("%1 entries").arg(held);
+        counts
+            << (held == 1 ? StatusLine::tr("%1 cannot show what it holds") : StatusLine::tr("%1 cannot show what they hold")).arg(entries);
+    }
+    return counts.join(QStringLiteral(", "));
 }
 
 void StatusLine::showNotices(const Notice& latest, const QList<Notice>& refused)
@@ -114,7 +128,7 @@ QStringList StatusLine::wholeParts() const
     for (const Notice& notice : m_notices)
         parts << notice.line();
     if (m_refusedCount > 0)
-        parts[m_notices.size() - m_refusedCount].prepend(refusedCount(m_refusedCount) + " — ");
+        parts[m_notices.size() - m_refusedCount].prepend(refusedCount(m_notices.last(m_refusedCount)) + " — ");
     return parts;
 }
 
@@ -131,7 +145,7 @@ QString StatusLine::latest(const Shortening& shortening) const
                                                     : withoutExplanation(notice.text);
         QString part = Notice(notice.place, withCaptionIn(notice.name, shortening.captionRoom, metrics), text).line();
         if (isRefusal && shortening.counted)
-            part.prepend(refusedCount(m_refusedCount) + " — ");
+            part.prepend(refusedCount(m_notices.last(m_refusedCount)) + " — ");
         parts << part;
     }
     return parts.join(separator);

@@ -19,10 +19,11 @@ struct Notice
     QString place; ///< the page or the panel, where the name alone would not find the entry
     QString name;
     QString text;
+    bool held = false; ///< it tells what an edit cannot show of its field, which no entry has changed
 };
 
-/// Goes before the notices of the entries that stand refused.
-QString refusedCount(qsizetype count);
+/// Goes before the notices of the entries that stand refused, or that cannot show what they hold: how many there are of each.
+QString refusedCount(const QList<Notice>& refused);
 
 /// One line that says what became of the latest entry, and then what stays refused, latest first. Where it runs out of room, it
 /// shortens first the older refusals, then the captions of the latest ones, and never the place of an entry, the row and column of a

@@ -128,7 +128,7 @@ QWidget* SuppliedPanel::textEditor(CString* text, const SuppliedValue& supplied)
     edit->setInputMask(supplied.value.inputMask());
     m_refreshers.emplace_back([this, edit, text] {
         if (const QString unshown = showText(*edit, *text); !unshown.isEmpty())
-            emit entryRefused(edit, unshown);
+            emit valueUnshown(edit, unshown);
     });
     onEntry(edit, [=] { return edit->storeEntry(*text, maxLength); });
     return edit;

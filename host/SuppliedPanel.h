@@ -26,6 +26,7 @@ signals:
     // As a page's. The field is null for a value that is none.
     void entered(CField* field, QObject* editor);
     void entryRefused(QWidget* editor, const QString& problem);
+    void valueUnshown(QWidget* editor, const QString& problem);
 
 private:
     QWidget* makeEditor(const SuppliedValue& supplied);

@@ -353,11 +353,13 @@ private slots:
         const auto driver = findForm(form)->create();
         OpenPages open(driver->form());
         QList<std::pair<QWidget*, QString>> refusals;
+        int typedRefusals = 0; // a value as it is held is shown, and refuses nothing that was typed
         for (BaseTaxPage* page : open.pages) {
             connect(page, &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
-            connect(page, &BaseTaxPage::entryRefused, &open.window, [&refusals](QWidget* editor, const QString& problem) {
+            connect(page, &BaseTaxPage::valueUnshown, &open.window, [&refusals](QWidget* editor, const QString& problem) {
                 refusals.append({editor, problem});
             });
+            connect(page, &BaseTaxPage::entryRefused, &open.window, [&typedRefusals] { ++typedRefusals; });
         }
         auto* edit = open.find<QLineEdit>(field);
         const auto value = [&] { return valuesOf(driver->form()).value(field).toString(); };
@@ -374,6 +376,7 @@ private slots:
             page->PutDataToDoc();
         open.refresh();
         QCOMPARE(refusals.size(), 1);
+        QCOMPARE(typedRefusals, 0);
         QCOMPARE(value(), held);
 
         QFETCH(QString, after);

@@ -537,8 +537,9 @@ private slots:
         window->show();
         activate();
         const QString status = window->statusBar()->currentMessage();
-        QVERIFY2(status.startsWith(QString("%1 entries are not as typed").arg(editors.size())), qPrintable(status));
+        QVERIFY2(status.startsWith(QString("%1 entries cannot show what they hold — ").arg(editors.size())), qPrintable(status));
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
+        QVERIFY(window->findChild<FormView*>()->entriesNotAsTyped().isEmpty()); // nothing was typed, so leaving loses nothing
         for (const QString& name : editors) {
             QVERIFY2(edit(name)->accessibleDescription().startsWith("It holds \"ΩΩΩ"), qPrintable(name));
             QVERIFY2(edit(name)->accessibleDescription().contains("which it cannot show"), qPrintable(name));
@@ -549,6 +550,19 @@ private slots:
         window->findChild<FormView*>()->startNewYear(); // which keeps these texts, and so their marks
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
         QVERIFY(edit(editors.first())->accessibleDescription().startsWith("It holds \"ΩΩΩ"));
+
+        // A refused entry beside them is counted apart, and it alone is listed when leaving asks.
+        typeInto(edit(editors.last()), "5O");
+        tab();
+        QVERIFY2(window->statusBar()->currentMessage().startsWith(
+                     QString("1 entry is not as typed, %1 cannot show what they hold — ").arg(editors.size() - 1)),
+                 qPrintable(window->statusBar()->currentMessage()));
+        willPress(QMessageBox::Cancel);
+        QVERIFY(!window->close());
+        QVERIFY2(lastMessage.contains("1 entry is not as typed:\n"), qPrintable(lastMessage));
+        QVERIFY2(!lastMessage.contains("ΩΩΩ"), qPrintable(lastMessage));
+        activate();
+        QVERIFY(answers.empty());
     }
 
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
