@@ -197,6 +197,7 @@ void FormView::customEvent(QEvent* event)
         for (const Copied& copy : m_driver->takeCopies())
             for (BaseTaxPage* page : m_pages)
                 page->markCopy(*copy.field, copy.problem);
+        report(); // a copy that its field takes whole ends the mark of one before
     } catch (const HostError& error) {
         notice({}, {}, [message = error.message()] { return message; });
     }

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 class TestPreparer : public QObject
 {
@@ -101,8 +102,10 @@ private slots:
         QCOMPARE(valuesOf(view.driver().form())["fld_WorkPhone"], "ΩΩΩ");
 
         view.driver().setHostValues({{"preparerFirstName", "Ann"}, {"preparerPhone", "613 555 0142"}});
+        const QSignalSpy notices(&view, &FormView::noticed);
         view.findChild<BaseTaxPage*>()->findChild<QPushButton*>()->click();
         QCOMPARE(refusals(), QStringList());
+        QVERIFY(notices.last().at(1).value<QList<Notice>>().isEmpty()); // and the status line says so too
         QCOMPARE(firstName->accessibleDescription(), "");
         QCOMPARE(phone->text(), "(613)-5550142");
         QCOMPARE(phone->accessibleDescription(), "");
