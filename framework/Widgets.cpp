@@ -42,7 +42,8 @@ public:
     void say(const QString& problem)
     {
         raise();
-        parentWidget()->setToolTip("<p>" + problem.toHtmlEscaped() + "</p>"); // a rich text wraps
+        parentWidget()->setToolTip("<qt>" + problem.toHtmlEscaped() +
+                                   "</qt>"); // a rich text wraps, and a paragraph would end in a blank line
         parentWidget()->setAccessibleDescription(problem);
     }
 

@@ -40,9 +40,11 @@ QString withCaptionIn(const QString& name, int room, const QFontMetrics& metrics
     return (metrics.horizontalAdvance(caption) <= room ? caption : metrics.elidedText(caption, Qt::ElideMiddle, room)) + cell;
 }
 
-/// The end of the text in `room`, from the start of a word: a refusal gives its reason last.
+/// The end of the text in `room`, from the start of a word: a refusal gives its reason last. A long word, such as a quoted entry, is
+/// cut within rather than left out whole.
 QString endIn(const QString& text, int room, const QFontMetrics& metrics)
 {
+    constexpr qsizetype longestWordLeftOut = 12;
     if (metrics.horizontalAdvance(text) <= room)
         return text;
     const QString elided = metrics.elidedText(text, Qt::ElideLeft, room);
@@ -51,7 +53,7 @@ QString endIn(const QString& text, int room, const QFontMetrics& metrics)
     qsizetype start = text.size() - (elided.size() - 1);
     if (start > 0 && !text[start - 1].isSpace()) {
         const qsizetype space = text.indexOf(u' ', start);
-        if (space < 0 || space + 1 == text.size())
+        if (space < 0 || space + 1 == text.size() || space - start > longestWordLeftOut)
             return elided;
         start = space + 1;
     }
@@ -116,10 +118,10 @@ void StatusLine::showNotices(const Notice& latest, const QList<Notice>& refused)
     m_refusedCount = refused.size();
     const QStringList whole = wholeParts();
     showMessage(whole.join(separator));
-    QString tip;
+    QStringList tip;
     for (const QString& part : whole)
-        tip += "<p>" + part.toHtmlEscaped() + "</p>";
-    setToolTip(tip);
+        tip << part.toHtmlEscaped();
+    setToolTip(tip.isEmpty() ? QString() : "<qt>" + tip.join("<br>") + "</qt>"); // rich, so that it wraps
 }
 
 QStringList StatusLine::wholeParts() const

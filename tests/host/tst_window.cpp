@@ -1,5 +1,6 @@
 // Drives the real window with key and mouse events.
 
+#include <framework/Quoting.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/FormView.h>
@@ -352,6 +353,12 @@ private slots:
                          cut.endsWith(", row 25: Cost amount at year end: " + notTaken),
                      qPrintable(cut));
         }
+
+        // Short of room, a long quote loses its start, not the whole of itself.
+        const QString held = "It holds " + quoted(QString(40000, u'Q')) + ", of 40000 characters, and shows only the first 32767.";
+        line.showNotices({}, {{"Supplied values", "E-filer number exempt from all checks (empty for none)", held}});
+        line.resize(700, 24);
+        QVERIFY2(line.shownLine().contains("QQ\", of 40000 characters"), qPrintable(line.shownLine()));
 
         const QString question = "Did the charity carry on, fund, or provide any resources through employees, volunteers, agents, joint "
                                  "ventures, contractors, or any other individuals, intermediaries, entities, or means (other than "
