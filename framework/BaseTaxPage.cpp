@@ -2,6 +2,7 @@
 
 #include <framework/Widgets.h>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLayout>
@@ -30,6 +31,44 @@ void showChoice(QButtonGroup& group, int id)
         group.setExclusive(true);
     }
 }
+
+/// Gives a question one Tab stop: its chosen button, or its first while none is chosen, wherever its buttons stand on the page. Qt gives
+/// the stop to the button that last had the focus, and makes every button a stop until one has had it; but a refresh, a file or a
+/// screen reader chooses without moving the focus, and a button can take the focus without being chosen.
+class TabStopAtChoice : public QObject
+{
+public:
+    explicit TabStopAtChoice(QButtonGroup& group) : QObject(&group), m_group(group)
+    {
+        for (QAbstractButton* button : group.buttons()) {
+            button->installEventFilter(this);
+            connect(button, &QAbstractButton::toggled, this, &TabStopAtChoice::place);
+        }
+        place();
+    }
+
+protected:
+    /// While a button has the focus, Qt's stop is that button, and Tab leads away from it all the same.
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            place();
+        return false;
+    }
+
+private:
+    void place() const
+    {
+        const QList<QAbstractButton*> buttons = m_group.buttons();
+        const QAbstractButton* stop = m_group.checkedButton() ? m_group.checkedButton() : buttons.value(0);
+        for (QAbstractButton* button : buttons) {
+            const Qt::FocusPolicy policy = button->focusPolicy();
+            button->setFocusPolicy(static_cast<Qt::FocusPolicy>(button == stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+        }
+    }
+
+    QButtonGroup& m_group;
+};
 
 } // namespace
 
@@ -93,6 +132,7 @@ void BaseTaxPage::bind(QObject* child)
         for (QAbstractButton* button : group->buttons())
             group->setId(button, button->objectName().section(u'_', -1).toInt());
         if (enrol(group, m_radioGroupByName, m_radioGroupFields, name, {Kind::Choice})) {
+            new TabStopAtChoice(*group);
             // A new choice toggles its button once, be it clicked, reached with the arrow keys or chosen by a screen reader. A click
             // on the button already chosen toggles nothing, and is an entry all the same.
             connect(group, &QButtonGroup::idToggled, this, [this](int id, bool chosen) {

@@ -300,7 +300,7 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
 bool StringLineEdit::event(QEvent* event)
 {
     if (!isMasked())
-        return FieldLineEdit::event(event);
+        return handleInOneLine(*event, *this, [this](QEvent& each) { return FieldLineEdit::event(&each); });
     const QEvent::Type type = event->type();
     const bool isKey = type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
     if (divertText(*event, *this, [this, isKey](const QString& text) { isKey ? insertDigits(text) : paste(text); }))

@@ -85,10 +85,11 @@ private:
     qreal m_shrunkBy = 1; ///< the size of the font shown, as a share of the full one
 };
 
-/// A text. Under an input mask, which is of "0" for each digit and of separators, it holds the digits that it is given, in order and
-/// without gaps: they are inserted and deleted as in any other text. A typed key that is no digit shows nothing; a paste that holds
-/// anything but digits and separators, or that would give the entry more digits than the mask holds, refuses the entry at once. The
-/// entry is judged whole when it ends, as `judgeMasked` judges a text.
+/// A text. Without an input mask, it takes what is pasted, dropped or composed in one line, each run of line breaks, tabs and other
+/// controls as one blank, as it shows them, so that what shows is what is kept. Under an input mask, which is of "0" for each digit
+/// and of separators, it holds the digits that it is given, in order and without gaps: they are inserted and deleted as in any other
+/// text. A typed key that is no digit shows nothing; a paste that holds anything but digits and separators, or that would give the entry
+/// more digits than the mask holds, refuses the entry at once. The entry is judged whole when it ends, as `judgeMasked` judges a text.
 class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 {
     Q_OBJECT

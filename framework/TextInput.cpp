@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace {
 
@@ -37,6 +38,59 @@ QString textOf(QEvent& event, QLineEdit& edit)
     }
 }
 
+/// Shows the edit's own menu, whose Paste gives what it pastes to `paste`.
+void popUpMenu(const QContextMenuEvent& event, QLineEdit& edit, const std::function<void()>& paste)
+{
+    QMenu* menu = edit.createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->disconnect(&edit);
+            QObject::connect(action, &QAction::triggered, &edit, paste);
+        }
+    }
+    menu->popup(event.globalPos());
+}
+
+/// Line breaks, tabs and the other controls: characters that an edit of one line shows as blanks, or not at all.
+const QRegularExpression& breaks()
+{
+    static const QRegularExpression runs(QStringLiteral(R"([\p{Cc}\p{Zl}\p{Zp}]+)"));
+    return runs;
+}
+
+/// Each run of them as one blank.
+QString inOneLine(const QString& text)
+{
+    return QString(text).replace(breaks(), QStringLiteral(" "));
+}
+
+/// Starts a step of the edit's undo, as its own paste does before and after the text. Qt starts one where the cursor moves: away and
+/// back, with the selection as it was. An empty edit has nowhere to move, and clearing it starts one.
+void startUndoStep(QLineEdit& edit)
+{
+    if (edit.text().isEmpty()) {
+        edit.clear();
+        return;
+    }
+    const int cursor = edit.cursorPosition();
+    const int anchor = !edit.hasSelectedText() ? cursor : cursor == edit.selectionStart() ? edit.selectionEnd() : edit.selectionStart();
+    edit.setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    edit.setSelection(anchor, cursor - anchor);
+}
+
+/// Pastes the text in one line, as the edit's own paste would paste that line.
+void pasteInOneLine(QLineEdit& edit, const QString& text)
+{
+    if (!text.contains(breaks())) {
+        edit.paste();
+        return;
+    }
+    startUndoStep(edit);
+    edit.insert(inOneLine(text));
+    startUndoStep(edit);
+}
+
 } // namespace
 
 bool endsEntry(Qt::FocusReason reason)
@@ -49,19 +103,59 @@ bool divertText(QEvent& event, QLineEdit& edit, const std::function<void(const Q
     if (edit.isReadOnly() || !edit.isEnabled())
         return false;
     if (event.type() == QEvent::ContextMenu) {
-        QMenu* menu = edit.createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
-                action->disconnect(&edit);
-                QObject::connect(action, &QAction::triggered, &edit, [take] { take(pasted()); });
-            }
-        }
-        menu->popup(static_cast<QContextMenuEvent&>(event).globalPos());
+        popUpMenu(static_cast<QContextMenuEvent&>(event), edit, [take] { take(pasted()); });
     } else if (const QString text = textOf(event, edit); !text.isEmpty()) {
         take(text);
     } else {
         return false;
+    }
+    event.accept();
+    return true;
+}
+
+bool handleInOneLine(QEvent& event, QLineEdit& edit, const std::function<bool(QEvent&)>& handle)
+{
+    if (edit.isReadOnly() || !edit.isEnabled())
+        return handle(event);
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent&>(event).matches(QKeySequence::Paste) || !pasted().contains(breaks()))
+            return handle(event);
+        pasteInOneLine(edit, pasted());
+        break;
+    case QEvent::ContextMenu:
+        if (edit.contextMenuPolicy() != Qt::DefaultContextMenu)
+            return handle(event);
+        popUpMenu(static_cast<QContextMenuEvent&>(event), edit, [&edit] { pasteInOneLine(edit, pasted()); });
+        break;
+    case QEvent::MouseButtonRelease: // as Qt pastes the selection, where the system has one
+        if (static_cast<QMouseEvent&>(event).button() != Qt::MiddleButton || !pasted(QClipboard::Selection).contains(breaks()))
+            return handle(event);
+        edit.deselect();
+        edit.insert(inOneLine(pasted(QClipboard::Selection)));
+        break;
+    case QEvent::InputMethod: {
+        auto& composed = static_cast<QInputMethodEvent&>(event);
+        composed.setCommitString(inOneLine(composed.commitString()), composed.replacementStart(), composed.replacementLength());
+        return handle(event);
+    }
+    case QEvent::Drop: {
+        auto& drop = static_cast<QDropEvent&>(event);
+        edit.setFocus(Qt::MouseFocusReason); // so that leaving it ends the entry
+        if (!drop.mimeData()->text().contains(breaks()))
+            return handle(event);
+        // As Qt hands a drop on from the window to the widget.
+        QMimeData inLine;
+        inLine.setText(inOneLine(drop.mimeData()->text()));
+        QDropEvent copy(drop.position(), drop.possibleActions(), &inLine, drop.buttons(), drop.modifiers());
+        copy.setDropAction(drop.dropAction());
+        copy.setAccepted(drop.isAccepted());
+        const bool handled = handle(copy);
+        drop.setDropAction(copy.dropAction());
+        drop.setAccepted(copy.isAccepted());
+        return handled;
+    }
+    default: return handle(event);
     }
     event.accept();
     return true;

@@ -353,7 +353,23 @@ QString describe(const QObject* entry)
     return group ? describe(group->buttons().constFirst()) : describe(static_cast<const QWidget*>(entry));
 }
 
-/// What is wrong with Tab and Shift+Tab on the page: each must lead from its first entry to every other once, the other back, and past
+/// A question's one stop is its chosen button, or its first while none is chosen, wherever its buttons stand: the buttons of the round
+/// that stand in the place of another.
+QStringList misplacedStops(const Round& round, const QString& key)
+{
+    QStringList faults;
+    for (const QWidget* widget : round.reached) {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const QButtonGroup* group = button ? button->group() : nullptr;
+        const QAbstractButton* stop = !group ? button : group->checkedButton() ? group->checkedButton() : group->buttons().constFirst();
+        if (button != stop)
+            faults << key + " stops on " + describe(button) + " in the place of " + describe(stop);
+    }
+    return faults;
+}
+
+/// What is wrong with Tab and Shift+Tab on the page: each must lead from its first entry to every other once, a question at its one
+/// stop, the other back, and past
 /// everything that takes none.
 QStringList tabFaultsOn(const BaseTaxPage& page)
 {
@@ -363,7 +379,7 @@ QStringList tabFaultsOn(const BaseTaxPage& page)
             entries << entryOf(widget);
     }
     QWidget* first = page.nextInFocusChain();
-    while (first != &page && !(takesEntries(*first) && first->parentWidget() == &page))
+    while (first != &page && !(takesEntries(*first) && first->parentWidget() == &page && (first->focusPolicy() & Qt::TabFocus)))
         first = first->nextInFocusChain();
     if (first == &page)
         return {};
@@ -375,7 +391,7 @@ QStringList tabFaultsOn(const BaseTaxPage& page)
         return reached;
     };
     const Round forth = roundFrom(first, Qt::Key_Tab);
-    QStringList faults;
+    QStringList faults = misplacedStops(forth, "Tab");
     for (const QWidget* widget : forth.reached) {
         if (!takesEntries(*widget))
             faults << "Tab stops on " + describe(widget) + ", which takes no entry";
@@ -388,7 +404,9 @@ QStringList tabFaultsOn(const BaseTaxPage& page)
         faults << "Tab passes over " + describe(missed);
 
     const QList<const QObject*> reached = entriesOf(forth);
-    const QList<const QObject*> back = entriesOf(roundFrom(forth.reached.back(), Qt::Key_Backtab));
+    const Round backwards = roundFrom(forth.reached.back(), Qt::Key_Backtab);
+    faults << misplacedStops(backwards, "Shift+Tab");
+    const QList<const QObject*> back = entriesOf(backwards);
     if (const auto [wrong, expected] = std::ranges::mismatch(back, reached | std::views::reverse); wrong != back.end()) {
         faults << "Shift+Tab reaches " + describe(*wrong) + " in the place of " +
                       (expected == reached.rend() ? QString("none") : describe(*expected));

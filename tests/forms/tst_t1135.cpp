@@ -575,6 +575,68 @@ private slots:
         QCOMPARE(form.fld_CorpName.value, "Acme");
     }
 
+    // The filer's question has its buttons apart, each above the entries that it asks for. Tab stops once on the question, at the chosen
+    // button, or at the first while none is chosen: on a fresh page, and also where the focus was last on other buttons, whether a click
+    // chose one before a file or a request chose another, or a button was pressed and let go beside it, which chooses nothing.
+    void theFilersQuestionIsOneTabStopAtItsChoice_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("focusedBefore");
+        QTest::addColumn<QStringList>("reached");
+        const QStringList entries{"fld_firstname", "fld_lastname",   "fld_initial", "fld_CorpName",
+                                  "fld_BN2",       "fld_trust_name", "fld_PtnrName"};
+        // Where each button stands among the entries: above the ones that it asks for.
+        const std::pair<int, qsizetype> places[]{
+            {-1, 0}, {Form::Individual, 0}, {Form::Corporation, 3}, {Form::Trust, 5}, {Form::Partnership, 6}};
+        for (const bool focusedBefore : {false, true}) {
+            for (const auto& [choice, place] : places) {
+                QStringList reached = entries;
+                reached.insert(place, "fld_ClaimType_" + QString::number(choice < 0 ? int(Form::Individual) : choice));
+                QTest::addRow("%d%s", choice, focusedBefore ? ", focused before" : "") << choice << focusedBefore << reached;
+            }
+        }
+    }
+
+    void theFilersQuestionIsOneTabStopAtItsChoice()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, focusedBefore);
+        QFETCH(QStringList, reached);
+        Form form;
+        OpenPages open(form);
+        const auto button = [&open](int id) { return open.find<QAbstractButton>("fld_ClaimType_" + QString::number(id)); };
+        if (focusedBefore) {
+            for (const int clicked : {Form::Corporation, Form::Partnership})
+                QTest::mouseClick(button(clicked), Qt::LeftButton);
+        }
+        form.fld_ClaimType = choice;
+        open.refresh();
+        if (focusedBefore) {
+            for (const int pressed : {Form::Individual, Form::Corporation, Form::Trust, Form::Partnership}) {
+                if (pressed != choice) {
+                    QTest::mousePress(button(pressed), Qt::LeftButton);
+                    QTest::mouseRelease(button(pressed), Qt::LeftButton, {}, {-5, -5});
+                }
+            }
+            open.find("fld_initial")->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(form.fld_ClaimType, choice);
+        }
+
+        const auto walk = [](QWidget* from, Qt::Key key, qsizetype steps) {
+            from->setFocus(Qt::TabFocusReason);
+            QStringList names;
+            while (steps-- > 0) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                names << QApplication::focusWidget()->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(walk(open.find("fld_Amended"), Qt::Key_Tab, reached.size()), reached);
+        QStringList back(reached.rbegin() + 1, reached.rend());
+        back << "fld_Amended";
+        QCOMPARE(walk(open.find("fld_PtnrName"), Qt::Key_Backtab, back.size()), back);
+    }
+
     void linksLeadToTheGuides()
     {
         Form form;

@@ -9,20 +9,30 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 
 namespace {
 
 enum Outcome { Taken, Reported };
 
-/// Clicks in front of the character at `position`, or at the right end when the text is shorter.
-void clickAt(QWidget* widget, int position)
+QLineEdit* editOf(QWidget* widget)
 {
-    auto* edit = qobject_cast<QLineEdit*>(widget) ? static_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
+    return qobject_cast<QLineEdit*>(widget) ? static_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
+}
+
+/// The point in front of the character at `position`, or at the right end when the text is shorter.
+QPoint pointAt(QLineEdit* edit, int position)
+{
     QPoint point(1, edit->height() / 2);
     while (point.x() < edit->width() - 2 && edit->cursorPositionAt(point) < position)
         ++point.rx();
-    QTest::mouseClick(edit, Qt::LeftButton, {}, point);
+    return point;
+}
+
+void clickAt(QWidget* widget, int position)
+{
+    QTest::mouseClick(editOf(widget), Qt::LeftButton, {}, pointAt(editOf(widget), position));
 }
 
 void pasteFromMenu(QWidget* widget)
@@ -57,6 +67,16 @@ void perform(QWidget* widget, const QString& script)
             QTest::keySequence(widget, QKeySequence::Paste);
         } else if (action == "menu-paste") {
             pasteFromMenu(widget);
+        } else if (action == "drop") { // at the cursor, as a drag from another program
+            QMimeData dragged;
+            dragged.setText(argument);
+            QLineEdit* edit = editOf(widget);
+            const QPoint point = pointAt(edit, edit->cursorPosition());
+            QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY(drop.isAccepted());
         } else if (action == "compose") {
             QInputMethodEvent composed;
             composed.setCommitString(argument);
@@ -229,6 +249,7 @@ void addAmountAndTextRows()
     limited("A1234", "<tab-in>B<Return>12", "B12");
     limited("", "<tab-in><paste A123456>", "A1234", Reported);
     limited("A1234", "<click 99>5", "A1234", Reported);
+    rowsFor("t1135", "fld_addr")("", "<drop Main St>", "Main St"); // dropped where the focus was not, and stored as it leaves
     rowsFor("t185", "fld_pad_LegalRep")("", "<tab-in>" + QString(81, u'x'), QString(80, u'x'), Reported);
 }
 
@@ -491,6 +512,115 @@ private slots:
             page->PutDataToDoc();
         QCOMPARE(entries.count(), 1);
         QTEST(valuesOf(driver->form()).value(field), "after");
+    }
+
+    // A one-line edit shows a tab or a line break as a blank, and whoever pastes an address copied from several lines means blanks: so a
+    // paste, a drop or a composition takes each run of them, as of other controls, as one blank. What shows is what is kept and filed.
+    void pastedBreaksAndTabsAreBlanks_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("after");
+        const QString address = "Main St\tApt 3\r\nBack";
+        for (const QString way : {"paste", "menu-paste", "drop", "compose"}) {
+            QTest::addRow("%s at the cursor", qPrintable(way)) << "Unit 5, "
+                                                               << "<click 99><" + way + ' ' + address + '>' << "Unit 5, Main St Apt 3 Back";
+            // A drop goes where it is let go, here at the cursor, and leaves the selection's text as a drop always does.
+            QTest::addRow("%s over a selection", qPrintable(way)) << "Elm Rd"
+                                                                  << "<click 3><Shift+Home><" + way + ' ' + address + '>'
+                                                                  << (way == "drop" ? "Main St Apt 3 BackElm Rd" : "Main St Apt 3 Back Rd");
+        }
+        QTest::newRow("other controls") << ""
+                                        << "<tab-in><paste 1\v\f2\u00853\u20284\u007f\u001b>"
+                                        << "1 2 3 4 ";
+        QTest::newRow("blanks around a tab stay") << ""
+                                                  << "<tab-in><paste Main St \t Apt 3>"
+                                                  << "Main St   Apt 3";
+    }
+
+    void pastedBreaksAndTabsAreBlanks()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, script);
+        const auto driver = findForm("t1135")->create();
+        fill(driver->form(), {{"fld_addr_num", "12"}, {"fld_addr", before}});
+        OpenPages open(driver->form());
+        connect(open.pages.front(), &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
+        const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
+        auto* edit = open.find<QLineEdit>("fld_addr");
+
+        perform(edit, script);
+        QTEST(edit->text(), "after");
+        perform(edit, "<Tab>");
+        QTEST(valuesOf(driver->form()).value("fld_addr").toString(), "after");
+        QTEST(edit->text(), "after");
+        QCOMPARE(refusals.count(), 0);
+        QFETCH(QString, after);
+        QCOMPARE(xmlTexts(driver->file().xml, "ccms:Street"), QStringList{"12 " + after});
+    }
+
+    // The cursor, the selection, undo and the length's cut go on as after a paste of the blanks themselves: the paste is one step to
+    // undo, and the typing before and after it others.
+    void aPasteOfBreaksGoesOnAsAPasteOfBlanks_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("pasted");
+        const auto row = [](const char* name, const char* form, const char* field, const char* before, const char* script,
+                            const char* pasted = "Main St\tApt 3\r\n") {
+            for (const char* way : {"paste", "menu-paste"})
+                QTest::addRow("%s, %s", name, way) << form << field << before << QString(script) + '<' + way + ' ' + pasted + '>' << pasted;
+        };
+        row("typed, at the cursor", "t1135", "fld_addr", "", "<tab-in>Elm Rd");
+        row("typed, at the start", "t1135", "fld_addr", "", "<tab-in>Elm Rd<Home>");
+        row("over a selection", "t1135", "fld_addr", "", "<tab-in>Elm Rd<Shift+Left><Shift+Left>");
+        row("over all", "t1135", "fld_addr", "", "<tab-in>Elm Rd<Ctrl+A>");
+        row("into what was cut", "t1135", "fld_addr", "", "<tab-in>Elm Rd<Ctrl+A><Ctrl+X>");
+        row("into the held text", "t1135", "fld_addr", "Elm Rd", "<click 3>");
+        row("past the length", "t183", "fld_efilenum", "", "<tab-in>A1", "2\t3\n4");
+    }
+
+    void aPasteOfBreaksGoesOnAsAPasteOfBlanks()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, script);
+        QFETCH(QString, pasted);
+        const auto trace = [&](const QString& paste) {
+            const auto driver = findForm(form)->create();
+            fill(driver->form(), {{field, before}});
+            OpenPages open(driver->form());
+            connect(open.pages.front(), &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
+            QStringList states;
+            connect(open.pages.front(), &BaseTaxPage::entryRefused, &open.window,
+                    [&states](QWidget*, const QString& problem) { states << problem; });
+            auto* edit = open.find<QLineEdit>(field);
+            const auto note = [&] {
+                states << QString("%1|%2|%3+%4")
+                              .arg(edit->text())
+                              .arg(edit->cursorPosition())
+                              .arg(edit->selectionStart())
+                              .arg(edit->selectionLength());
+            };
+            perform(edit, QString(script).replace(pasted, paste));
+            note();
+            for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo}) {
+                for (int step = 0; step < 3; ++step) {
+                    QTest::keySequence(edit, key);
+                    note();
+                }
+            }
+            perform(edit, "B<Ctrl+Z>");
+            note();
+            perform(edit, "<Tab>");
+            return states << valuesOf(driver->form()).value(field).toString();
+        };
+        QString blanked = pasted;
+        blanked.replace("\r\n", " ").replace('\t', ' ').replace('\n', ' ');
+        QCOMPARE(trace(pasted), trace(blanked));
     }
 
     void radioButtonChosenByAScreenReaderIsStored()
