@@ -5,6 +5,7 @@
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/MainWindow.h>
+#include <host/Questions.h>
 #include <host/StatusLine.h>
 #include <tests/support/Support.h>
 
@@ -40,10 +41,17 @@ struct TypedKey : QEvent
 class Typist : public QObject
 {
 public:
-    void typeAhead(std::initializer_list<QKeyCombination> keys)
+    void typeAhead(const QKeySequence& keys)
     {
-        for (const QKeyCombination key : keys)
-            QCoreApplication::postEvent(this, new TypedKey(key));
+        for (int i = 0; i < keys.count(); ++i)
+            QCoreApplication::postEvent(this, new TypedKey(keys[i]));
+    }
+
+    /// Presses each key when its time, in milliseconds from now, comes.
+    void typeIn(const QList<int>& times, const QKeySequence& keys)
+    {
+        for (int i = 0; i < keys.count(); ++i)
+            QTimer::singleShot(times.at(i), this, [this, key = keys[i]] { typeAhead(QKeySequence(key)); });
     }
 
 protected:
@@ -472,19 +480,34 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("asking");
-        QTest::newRow("unsaved work") << true << false << "by leaving";
-        QTest::newRow("entries not as typed") << false << true << "by leaving";
-        QTest::newRow("save the form as it stands") << false << true << "by saving";
-        QTest::newRow("has the client signed") << false << false << "for the signature";
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QList<int>>("arriving"); ///< each key's time from the question's showing, in milliseconds; none: typed ahead
+        const QKeySequence typedAhead(Qt::CTRL | Qt::Key_N, QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return));
+        QTest::newRow("unsaved work") << true << false << "by leaving" << typedAhead << QList<int>();
+        QTest::newRow("entries not as typed") << false << true << "by leaving" << typedAhead << QList<int>();
+        QTest::newRow("save the form as it stands") << false << true << "by saving" << typedAhead << QList<int>();
+        QTest::newRow("has the client signed") << false << false << "for the signature" << typedAhead << QList<int>();
+        // Where the window system is slower than the typist, keys pressed before the question showed come out of the queue after it.
+        const QKeySequence toDiscard(QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return));
+        QTest::newRow("unsaved work, keys as it shows") << true << false << "by leaving" << toDiscard << QList{5, 10};
+        QTest::newRow("unsaved work, a burst that runs on") << true << false << "by leaving" << toDiscard << QList{250, 500};
+        QTest::newRow("entries not as typed, keys as it shows")
+            << false << true << "for a new year" << QKeySequence(Qt::SHIFT | Qt::Key_Backtab, QKeyCombination(Qt::Key_Return))
+            << QList{5, 10};
+        QTest::newRow("save the form as it stands, keys as it shows")
+            << false << true << "by saving" << QKeySequence(QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Return)) << QList{5, 10};
     }
 
     // Down, Down and Return in the list: the first Down asks, and the rest were pressed before the question could be read. Keys typed
-    // ahead like these answer nothing, and a shortcut among them starts nothing under the question.
+    // ahead like these, or still coming from a burst that began before it showed, answer nothing, and a shortcut among them starts
+    // nothing under the question.
     void keysTypedBeforeAQuestionShowsAnswerNothing()
     {
         QFETCH(bool, changed);
         QFETCH(bool, refused);
         QFETCH(QString, asking);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QList<int>, arriving);
         pick("t183");
         QLineEdit* refund = edit("fld_484");
         if (changed)
@@ -492,26 +515,33 @@ private slots:
         if (refused)
             typeInto(refund, "1.840,00");
         tab();
-        answers.emplace_back([](QWidget* dialog) {
+        Typist typist;
+        answers.emplace_back([&typist, keys, arriving](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
+            if (!arriving.isEmpty()) {
+                typist.typeIn(arriving, keys);
+                QTest::qWait(arriving.back() + 50);
+                QVERIFY(box->isVisible());
+            }
             QCOMPARE(box->focusWidget(), box->defaultButton());
             click(box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No));
         });
 
-        Typist typist;
-        const std::initializer_list<QKeyCombination> typedAhead{Qt::CTRL | Qt::Key_N, Qt::Key_Down, Qt::Key_Return};
+        if (arriving.isEmpty() && asking != "by leaving")
+            typist.typeAhead(keys);
         if (asking == "by leaving") {
             pick("t183"); // which takes the keyboard to the list
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            typist.typeAhead(typedAhead);
+            if (arriving.isEmpty())
+                typist.typeAhead(keys);
             QApplication::processEvents();
+        } else if (asking == "by saving") {
+            shortcut(Qt::Key_S);
+        } else if (asking == "for a new year") {
+            shortcut(Qt::Key_N, Qt::ShiftModifier);
         } else {
-            typist.typeAhead(typedAhead);
-            if (asking == "by saving")
-                shortcut(Qt::Key_S);
-            else
-                window->findChild<QAbstractButton*>("btnT183_GET_ESIGN")->click();
+            window->findChild<QAbstractButton*>("btnT183_GET_ESIGN")->click();
         }
         activate();
         QVERIFY(answers.empty());
@@ -519,6 +549,26 @@ private slots:
         QCOMPARE(window->isWindowModified(), changed);
         QCOMPARE(refund->accessibleDescription().contains("1.840,00"), refused);
         QVERIFY(!window->findChild<QAbstractButton*>("fld_ws_bESigned")->isChecked());
+    }
+
+    // A person who has read the question may answer it from the keyboard: Tab to Discard and Return, and the work is gone.
+    void keysPressedOnceAQuestionCanBeReadAnswerIt()
+    {
+        typeInto(edit("fld_1"), "900");
+        answers.emplace_back([](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            const QAbstractButton* discard = box->button(QMessageBox::Discard);
+            for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries)
+                QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(box->focusWidget(), discard);
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        });
+        pick("t5004");
+        QVERIFY(answers.empty());
+        QVERIFY(chosenTitle().startsWith("T5004"));
+        QVERIFY(!window->isWindowModified());
     }
 
     // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what
