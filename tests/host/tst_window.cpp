@@ -1,12 +1,14 @@
 // Drives the real window with key and mouse events.
 
 #include <framework/Quoting.h>
+#include <framework/Widgets.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/MainWindow.h>
 #include <host/Questions.h>
 #include <host/StatusLine.h>
+#include <host/SuppliedPanel.h>
 #include <tests/support/Support.h>
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -26,6 +29,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <ranges>
 
 namespace {
 
@@ -163,7 +167,7 @@ private slots:
     void aNewUserFillsSavesAndReopensAForm()
     {
         pick("t5004");
-        tab(2); // from the list, past the tabs
+        tab(); // from the list to the first entry
         QCOMPARE(QApplication::focusWidget()->objectName(), "fld_name");
         tab(6);
         for (const char* amount : {"100", "2,000.50"}) {
@@ -256,6 +260,92 @@ private slots:
     }
 
     // A second save opens no dialog, which would take the focus and so end the entry.
+    void tabVisitsEveryEntryOfTheWindowAndNothingElse_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"t183", "t657", "t2043", "t1212"}) // two with supplied values and two without, one a page alone
+            QTest::newRow(form) << form;
+    }
+
+    // On every page, Tab leads from the page's entries to the panel's and round again, and Shift+Tab the same way back, past the list
+    // of forms, the tabs, the messages and the filing output.
+    void tabVisitsEveryEntryOfTheWindowAndNothingElse()
+    {
+        QFETCH(QString, form);
+        pick(qPrintable(form));
+        const auto entriesOf = [](const QWidget& holder) {
+            QList<QWidget*> entries;
+            for (QWidget* widget : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (takesEntries(*widget))
+                    entries << widget;
+            return entries;
+        };
+        const QList<QWidget*> panelEntries = entriesOf(*window->findChild<SuppliedPanel*>());
+        auto* tabs = window->findChild<QTabWidget*>();
+        QStringList faults;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            const QList<QWidget*> pageEntries = entriesOf(*tabs->currentWidget()->findChild<BaseTaxPage*>());
+            const QList<QWidget*> entries = pageEntries + panelEntries;
+            const auto isStop = [](const QWidget* widget) { return widget->focusPolicy() & Qt::TabFocus; }; // a question's one button
+            const auto first = std::ranges::find_if(entries, isStop);
+            if (first == entries.end())
+                continue;
+            QWidget* last = *std::ranges::find_if(entries | std::views::reverse, isStop);
+            const auto expect = [&](const QString& step, const QWidget* expected) {
+                if (QWidget* focus = QApplication::focusWidget(); focus != expected)
+                    faults << tabs->tabText(page) + ": " + step + " leads to " + describe(focus) + ", not to " + describe(expected);
+            };
+            if (!pageEntries.isEmpty()) {
+                window->findChild<FormView*>()->focusFirstEntry();
+                expect("the start", *first);
+            }
+            faults << tabFaults(*first, entries, *window).replaceInStrings(QRegularExpression("^"), tabs->tabText(page) + ": ");
+            last->setFocus(Qt::TabFocusReason); // and from the last of the panel, round to the first of the page
+            tab();
+            expect("Tab from the last entry", *first);
+            (*first)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(*first, Qt::Key_Backtab);
+            expect("Shift+Tab from the first entry", last);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The tabs take no Tab, yet Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any entry, and the keys after them land on the new page.
+    void theKeyboardTurnsThePages()
+    {
+        pick("t2043");
+        auto* tabs = window->findChild<QTabWidget*>();
+        const struct
+        {
+            QKeyCombination key;
+            int page;
+        } turns[] = {{Qt::CTRL | Qt::Key_Tab, 1}, {Qt::CTRL | Qt::Key_Backtab, 0}};
+        for (const auto& [key, page] : turns) {
+            window->findChild<FormView*>()->focusFirstEntry();
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            QCOMPARE(tabs->currentIndex(), page);
+            QVERIFY(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+            tab();
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && takesEntries(*focus) && tabs->currentWidget()->isAncestorOf(focus), qPrintable(describe(focus)));
+        }
+    }
+
+    // Out of the Tab chain, the list of forms still takes a click, and then the keys that choose in a list.
+    void theListOfFormsTakesTheKeysOnceClicked()
+    {
+        pick("t183");
+        auto* list = window->findChild<QListWidget*>("forms");
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QApplication::processEvents();
+        QCOMPARE(chosenTitle(), (findForm("t183") + 1)->title); // the next in the list
+        QCOMPARE(QApplication::focusWidget(), list);
+        tab();
+        QVERIFY2(takesEntries(*QApplication::focusWidget()), qPrintable(describe(QApplication::focusWidget())));
+    }
+
     void savingStoresTheEntryInProgress()
     {
         pick("t185");
