@@ -36,6 +36,17 @@ QSet<QString> entryNamesOn(const BaseTaxPage& page)
     return names;
 }
 
+/// Leaves the widget and its parts out of the Tab chain, which visits the entries alone; a click still gives them the focus, and a
+/// screen reader reaches them all the same.
+void clickOnly(QWidget& widget)
+{
+    QList<QWidget*> parts = widget.findChildren<QWidget*>();
+    parts << &widget;
+    for (QWidget* part : std::as_const(parts))
+        if (part->focusPolicy() != Qt::NoFocus)
+            part->setFocusPolicy(Qt::ClickFocus);
+}
+
 QWidget* scrolling(QWidget* content)
 {
     auto* area = new QScrollArea;
@@ -87,6 +98,8 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     m_output->setObjectName("output");
     m_output->setReadOnly(true);
     m_output->setWordWrapMode(QTextOption::WrapAnywhere);
+    clickOnly(*m_messages);
+    clickOnly(*m_output);
 
     auto* panels = new QSplitter;
     panels->addWidget(titled(suppliedValuesTitle(), scrolling(m_supplied)));
@@ -118,8 +131,9 @@ FormView::~FormView()
 
 QWidget* FormView::makeTabs()
 {
-    auto* tabs = new QTabWidget;
+    auto* tabs = new QTabWidget; // whose Ctrl+Tab turns the pages from any entry
     tabs->setUsesScrollButtons(true);
+    clickOnly(*tabs);
     m_driver->form().getUIPages(m_pages, this);
     for (BaseTaxPage* page : m_pages) {
         page->m_eventReceiver = this;

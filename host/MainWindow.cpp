@@ -73,6 +73,8 @@ MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path)
     m_forms->setResizeMode(QListView::Adjust);
     m_forms->setAlternatingRowColors(true);
     m_forms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab visits the entries alone, and a letter typed into the list would choose another form. A click still gives it the keys.
+    m_forms->setFocusPolicy(Qt::ClickFocus);
     for (const CatalogueEntry& entry : catalogue())
         m_forms->addItem(entry.title);
     // Queued, so that the list is done with the click before a question can take its choice back.

@@ -308,112 +308,19 @@ std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& pag
     return entries;
 }
 
-QString describe(const QWidget* widget)
-{
-    return widget->parentWidget()->objectName() + ": " + widget->objectName() + " " + widget->property("text").toString().left(60);
-}
-
-/// The widgets that one key after another leads to from `first`, up to the last before the focus leaves its page or comes round to
-/// `first` again; or what went wrong on the way.
-struct Round
-{
-    QList<QWidget*> reached;
-    QString fault;
-};
-
-Round roundFrom(QWidget* first, Qt::Key key)
-{
-    const QWidget* page = first->parentWidget();
-    Round round{{first}, {}};
-    first->setFocus(Qt::TabFocusReason);
-    while (round.fault.isEmpty()) {
-        QWidget* at = round.reached.back();
-        QTest::keyClick(at, key);
-        QWidget* next = QApplication::focusWidget();
-        if (!next || !page->isAncestorOf(next) || next == first)
-            break;
-        if (next == at || round.reached.contains(next))
-            round.fault = describe(at) + (next == at ? " keeps the focus" : " leads back to " + describe(next));
-        else
-            round.reached << next;
-    }
-    return round;
-}
-
-/// The entry that the widget belongs to: a question's buttons belong to their group, which the arrow keys choose within.
-const QObject* entryOf(const QWidget* widget)
-{
-    const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    return button && button->group() ? static_cast<const QObject*>(button->group()) : widget;
-}
-
-QString describe(const QObject* entry)
-{
-    const auto* group = qobject_cast<const QButtonGroup*>(entry);
-    return group ? describe(group->buttons().constFirst()) : describe(static_cast<const QWidget*>(entry));
-}
-
-/// A question's one stop is its chosen button, or its first while none is chosen, wherever its buttons stand: the buttons of the round
-/// that stand in the place of another.
-QStringList misplacedStops(const Round& round, const QString& key)
-{
-    QStringList faults;
-    for (const QWidget* widget : round.reached) {
-        const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        const QButtonGroup* group = button ? button->group() : nullptr;
-        const QAbstractButton* stop = !group ? button : group->checkedButton() ? group->checkedButton() : group->buttons().constFirst();
-        if (button != stop)
-            faults << key + " stops on " + describe(button) + " in the place of " + describe(stop);
-    }
-    return faults;
-}
-
 /// What is wrong with Tab and Shift+Tab on the page: each must lead from its first entry to every other once, a question at its one
-/// stop, the other back, and past
-/// everything that takes none.
+/// stop, the other back, and past everything that takes none.
 QStringList tabFaultsOn(const BaseTaxPage& page)
 {
-    QSet<const QObject*> entries;
-    for (const QWidget* widget : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QList<QWidget*> entries;
+    for (QWidget* widget : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (takesEntries(*widget))
-            entries << entryOf(widget);
+            entries << widget;
     }
     QWidget* first = page.nextInFocusChain();
     while (first != &page && !(takesEntries(*first) && first->parentWidget() == &page && (first->focusPolicy() & Qt::TabFocus)))
         first = first->nextInFocusChain();
-    if (first == &page)
-        return {};
-
-    const auto entriesOf = [](const Round& round) {
-        QList<const QObject*> reached;
-        for (const QWidget* widget : round.reached)
-            reached << entryOf(widget);
-        return reached;
-    };
-    const Round forth = roundFrom(first, Qt::Key_Tab);
-    QStringList faults = misplacedStops(forth, "Tab");
-    for (const QWidget* widget : forth.reached) {
-        if (!takesEntries(*widget))
-            faults << "Tab stops on " + describe(widget) + ", which takes no entry";
-        else if (!entries.remove(entryOf(widget)))
-            faults << "Tab comes to " + describe(widget) + " again";
-    }
-    if (!forth.fault.isEmpty())
-        return faults << "Tab: " + forth.fault;
-    for (const QObject* missed : std::as_const(entries))
-        faults << "Tab passes over " + describe(missed);
-
-    const QList<const QObject*> reached = entriesOf(forth);
-    const Round backwards = roundFrom(forth.reached.back(), Qt::Key_Backtab);
-    faults << misplacedStops(backwards, "Shift+Tab");
-    const QList<const QObject*> back = entriesOf(backwards);
-    if (const auto [wrong, expected] = std::ranges::mismatch(back, reached | std::views::reverse); wrong != back.end()) {
-        faults << "Shift+Tab reaches " + describe(*wrong) + " in the place of " +
-                      (expected == reached.rend() ? QString("none") : describe(*expected));
-    } else if (expected != reached.rend()) {
-        faults << "Shift+Tab stops short of " + describe(*expected);
-    }
-    return faults;
+    return first == &page ? QStringList() : tabFaults(first, entries, page);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Drives the real window with key and mouse events.
 
 #include <framework/Quoting.h>
+#include <framework/Widgets.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/MainWindow.h>
+#include <host/Questions.h>
 #include <host/StatusLine.h>
+#include <host/SuppliedPanel.h>
 #include <tests/support/Support.h>
 
 #include <QAbstractButton>
@@ -16,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -25,6 +29,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <ranges>
 
 namespace {
 
@@ -40,10 +45,17 @@ struct TypedKey : QEvent
 class Typist : public QObject
 {
 public:
-    void typeAhead(std::initializer_list<QKeyCombination> keys)
+    void typeAhead(const QKeySequence& keys)
     {
-        for (const QKeyCombination key : keys)
-            QCoreApplication::postEvent(this, new TypedKey(key));
+        for (int i = 0; i < keys.count(); ++i)
+            QCoreApplication::postEvent(this, new TypedKey(keys[i]));
+    }
+
+    /// Presses each key when its time, in milliseconds from now, comes.
+    void typeIn(const QList<int>& times, const QKeySequence& keys)
+    {
+        for (int i = 0; i < keys.count(); ++i)
+            QTimer::singleShot(times.at(i), this, [this, key = keys[i]] { typeAhead(QKeySequence(key)); });
     }
 
 protected:
@@ -155,7 +167,7 @@ private slots:
     void aNewUserFillsSavesAndReopensAForm()
     {
         pick("t5004");
-        tab(2); // from the list, past the tabs
+        tab(); // from the list to the first entry
         QCOMPARE(QApplication::focusWidget()->objectName(), "fld_name");
         tab(6);
         for (const char* amount : {"100", "2,000.50"}) {
@@ -248,6 +260,92 @@ private slots:
     }
 
     // A second save opens no dialog, which would take the focus and so end the entry.
+    void tabVisitsEveryEntryOfTheWindowAndNothingElse_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"t183", "t657", "t2043", "t1212"}) // two with supplied values and two without, one a page alone
+            QTest::newRow(form) << form;
+    }
+
+    // On every page, Tab leads from the page's entries to the panel's and round again, and Shift+Tab the same way back, past the list
+    // of forms, the tabs, the messages and the filing output.
+    void tabVisitsEveryEntryOfTheWindowAndNothingElse()
+    {
+        QFETCH(QString, form);
+        pick(qPrintable(form));
+        const auto entriesOf = [](const QWidget& holder) {
+            QList<QWidget*> entries;
+            for (QWidget* widget : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (takesEntries(*widget))
+                    entries << widget;
+            return entries;
+        };
+        const QList<QWidget*> panelEntries = entriesOf(*window->findChild<SuppliedPanel*>());
+        auto* tabs = window->findChild<QTabWidget*>();
+        QStringList faults;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            const QList<QWidget*> pageEntries = entriesOf(*tabs->currentWidget()->findChild<BaseTaxPage*>());
+            const QList<QWidget*> entries = pageEntries + panelEntries;
+            const auto isStop = [](const QWidget* widget) { return widget->focusPolicy() & Qt::TabFocus; }; // a question's one button
+            const auto first = std::ranges::find_if(entries, isStop);
+            if (first == entries.end())
+                continue;
+            QWidget* last = *std::ranges::find_if(entries | std::views::reverse, isStop);
+            const auto expect = [&](const QString& step, const QWidget* expected) {
+                if (QWidget* focus = QApplication::focusWidget(); focus != expected)
+                    faults << tabs->tabText(page) + ": " + step + " leads to " + describe(focus) + ", not to " + describe(expected);
+            };
+            if (!pageEntries.isEmpty()) {
+                window->findChild<FormView*>()->focusFirstEntry();
+                expect("the start", *first);
+            }
+            faults << tabFaults(*first, entries, *window).replaceInStrings(QRegularExpression("^"), tabs->tabText(page) + ": ");
+            last->setFocus(Qt::TabFocusReason); // and from the last of the panel, round to the first of the page
+            tab();
+            expect("Tab from the last entry", *first);
+            (*first)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(*first, Qt::Key_Backtab);
+            expect("Shift+Tab from the first entry", last);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The tabs take no Tab, yet Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any entry, and the keys after them land on the new page.
+    void theKeyboardTurnsThePages()
+    {
+        pick("t2043");
+        auto* tabs = window->findChild<QTabWidget*>();
+        const struct
+        {
+            QKeyCombination key;
+            int page;
+        } turns[] = {{Qt::CTRL | Qt::Key_Tab, 1}, {Qt::CTRL | Qt::Key_Backtab, 0}};
+        for (const auto& [key, page] : turns) {
+            window->findChild<FormView*>()->focusFirstEntry();
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            QCOMPARE(tabs->currentIndex(), page);
+            QVERIFY(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+            tab();
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && takesEntries(*focus) && tabs->currentWidget()->isAncestorOf(focus), qPrintable(describe(focus)));
+        }
+    }
+
+    // Out of the Tab chain, the list of forms still takes a click, and then the keys that choose in a list.
+    void theListOfFormsTakesTheKeysOnceClicked()
+    {
+        pick("t183");
+        auto* list = window->findChild<QListWidget*>("forms");
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QApplication::processEvents();
+        QCOMPARE(chosenTitle(), (findForm("t183") + 1)->title); // the next in the list
+        QCOMPARE(QApplication::focusWidget(), list);
+        tab();
+        QVERIFY2(takesEntries(*QApplication::focusWidget()), qPrintable(describe(QApplication::focusWidget())));
+    }
+
     void savingStoresTheEntryInProgress()
     {
         pick("t185");
@@ -472,19 +570,34 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("asking");
-        QTest::newRow("unsaved work") << true << false << "by leaving";
-        QTest::newRow("entries not as typed") << false << true << "by leaving";
-        QTest::newRow("save the form as it stands") << false << true << "by saving";
-        QTest::newRow("has the client signed") << false << false << "for the signature";
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QList<int>>("arriving"); ///< each key's time from the question's showing, in milliseconds; none: typed ahead
+        const QKeySequence typedAhead(Qt::CTRL | Qt::Key_N, QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return));
+        QTest::newRow("unsaved work") << true << false << "by leaving" << typedAhead << QList<int>();
+        QTest::newRow("entries not as typed") << false << true << "by leaving" << typedAhead << QList<int>();
+        QTest::newRow("save the form as it stands") << false << true << "by saving" << typedAhead << QList<int>();
+        QTest::newRow("has the client signed") << false << false << "for the signature" << typedAhead << QList<int>();
+        // Where the window system is slower than the typist, keys pressed before the question showed come out of the queue after it.
+        const QKeySequence toDiscard(QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return));
+        QTest::newRow("unsaved work, keys as it shows") << true << false << "by leaving" << toDiscard << QList{5, 10};
+        QTest::newRow("unsaved work, a burst that runs on") << true << false << "by leaving" << toDiscard << QList{250, 500};
+        QTest::newRow("entries not as typed, keys as it shows")
+            << false << true << "for a new year" << QKeySequence(Qt::SHIFT | Qt::Key_Backtab, QKeyCombination(Qt::Key_Return))
+            << QList{5, 10};
+        QTest::newRow("save the form as it stands, keys as it shows")
+            << false << true << "by saving" << QKeySequence(QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Return)) << QList{5, 10};
     }
 
     // Down, Down and Return in the list: the first Down asks, and the rest were pressed before the question could be read. Keys typed
-    // ahead like these answer nothing, and a shortcut among them starts nothing under the question.
+    // ahead like these, or still coming from a burst that began before it showed, answer nothing, and a shortcut among them starts
+    // nothing under the question.
     void keysTypedBeforeAQuestionShowsAnswerNothing()
     {
         QFETCH(bool, changed);
         QFETCH(bool, refused);
         QFETCH(QString, asking);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QList<int>, arriving);
         pick("t183");
         QLineEdit* refund = edit("fld_484");
         if (changed)
@@ -492,26 +605,33 @@ private slots:
         if (refused)
             typeInto(refund, "1.840,00");
         tab();
-        answers.emplace_back([](QWidget* dialog) {
+        Typist typist;
+        answers.emplace_back([&typist, keys, arriving](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
+            if (!arriving.isEmpty()) {
+                typist.typeIn(arriving, keys);
+                QTest::qWait(arriving.back() + 50);
+                QVERIFY(box->isVisible());
+            }
             QCOMPARE(box->focusWidget(), box->defaultButton());
             click(box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No));
         });
 
-        Typist typist;
-        const std::initializer_list<QKeyCombination> typedAhead{Qt::CTRL | Qt::Key_N, Qt::Key_Down, Qt::Key_Return};
+        if (arriving.isEmpty() && asking != "by leaving")
+            typist.typeAhead(keys);
         if (asking == "by leaving") {
             pick("t183"); // which takes the keyboard to the list
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            typist.typeAhead(typedAhead);
+            if (arriving.isEmpty())
+                typist.typeAhead(keys);
             QApplication::processEvents();
+        } else if (asking == "by saving") {
+            shortcut(Qt::Key_S);
+        } else if (asking == "for a new year") {
+            shortcut(Qt::Key_N, Qt::ShiftModifier);
         } else {
-            typist.typeAhead(typedAhead);
-            if (asking == "by saving")
-                shortcut(Qt::Key_S);
-            else
-                window->findChild<QAbstractButton*>("btnT183_GET_ESIGN")->click();
+            window->findChild<QAbstractButton*>("btnT183_GET_ESIGN")->click();
         }
         activate();
         QVERIFY(answers.empty());
@@ -519,6 +639,26 @@ private slots:
         QCOMPARE(window->isWindowModified(), changed);
         QCOMPARE(refund->accessibleDescription().contains("1.840,00"), refused);
         QVERIFY(!window->findChild<QAbstractButton*>("fld_ws_bESigned")->isChecked());
+    }
+
+    // A person who has read the question may answer it from the keyboard: Tab to Discard and Return, and the work is gone.
+    void keysPressedOnceAQuestionCanBeReadAnswerIt()
+    {
+        typeInto(edit("fld_1"), "900");
+        answers.emplace_back([](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            const QAbstractButton* discard = box->button(QMessageBox::Discard);
+            for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries)
+                QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(box->focusWidget(), discard);
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        });
+        pick("t5004");
+        QVERIFY(answers.empty());
+        QVERIFY(chosenTitle().startsWith("T5004"));
+        QVERIFY(!window->isWindowModified());
     }
 
     // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what

@@ -2,14 +2,19 @@
 
 #include <framework/MyDataStream.h>
 #include <framework/Netfile.h>
+#include <framework/Widgets.h>
 #include <host/Batch.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
+#include <QButtonGroup>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QXmlStreamReader>
 #include <QtEndian>
+
+#include <ranges>
 
 namespace {
 
@@ -19,6 +24,68 @@ CField& fieldNamed(CTaxData_Form& form, const QString& name)
     if (!field)
         qFatal("no field %s", qPrintable(name));
     return *field;
+}
+
+/// The widgets that one key after another leads to from `first`, up to the last before the focus leaves `area` or comes round to
+/// `first` again; or what went wrong on the way.
+struct Round
+{
+    QList<QWidget*> reached;
+    QString fault;
+};
+
+Round roundFrom(QWidget* first, Qt::Key key, const QWidget& area)
+{
+    Round round{{first}, {}};
+    first->setFocus(Qt::TabFocusReason);
+    while (round.fault.isEmpty()) {
+        QWidget* at = round.reached.back();
+        QTest::keyClick(at, key);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || !area.isAncestorOf(next) || next == first)
+            break;
+        if (next == at || round.reached.contains(next))
+            round.fault = describe(at) + (next == at ? " keeps the focus" : " leads back to " + describe(next));
+        else
+            round.reached << next;
+    }
+    return round;
+}
+
+/// The entry that the widget belongs to: a question's buttons belong to their group, which the arrow keys choose within.
+const QObject* entryOf(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->group() ? static_cast<const QObject*>(button->group()) : widget;
+}
+
+QString describe(const QObject* entry)
+{
+    const auto* group = qobject_cast<const QButtonGroup*>(entry);
+    return group ? describe(group->buttons().constFirst()) : describe(static_cast<const QWidget*>(entry));
+}
+
+/// A question's one stop is its chosen button, or its first while none is chosen, wherever its buttons stand: the buttons of the round
+/// that stand in the place of another.
+QStringList misplacedStops(const Round& round, const QString& key)
+{
+    QStringList faults;
+    for (const QWidget* widget : round.reached) {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const QButtonGroup* group = button ? button->group() : nullptr;
+        const QAbstractButton* stop = !group ? button : group->checkedButton() ? group->checkedButton() : group->buttons().constFirst();
+        if (button != stop)
+            faults << key + " stops on " + describe(button) + " in the place of " + describe(stop);
+    }
+    return faults;
+}
+
+QList<const QObject*> entriesOf(const Round& round)
+{
+    QList<const QObject*> reached;
+    for (const QWidget* widget : round.reached)
+        reached << entryOf(widget);
+    return reached;
 }
 
 } // namespace
@@ -138,6 +205,42 @@ void click(QWidget* button)
 {
     constexpr int withinIndicator = 8;
     QTest::mouseClick(button, Qt::LeftButton, {}, {withinIndicator, button->height() / 2});
+}
+
+QString describe(const QWidget* widget)
+{
+    return widget->parentWidget()->objectName() + ": " + widget->objectName() + " " + widget->property("text").toString().left(60);
+}
+
+QStringList tabFaults(QWidget* first, const QList<QWidget*>& entries, const QWidget& area)
+{
+    QSet<const QObject*> unreached;
+    for (const QWidget* widget : entries)
+        unreached << entryOf(widget);
+    const Round forth = roundFrom(first, Qt::Key_Tab, area);
+    QStringList faults = misplacedStops(forth, "Tab");
+    for (const QWidget* widget : forth.reached) {
+        if (!takesEntries(*widget))
+            faults << "Tab stops on " + describe(widget) + ", which takes no entry";
+        else if (!unreached.remove(entryOf(widget)))
+            faults << "Tab comes to " + describe(widget) + (entries.contains(widget) ? " again" : ", which is none of the entries");
+    }
+    if (!forth.fault.isEmpty())
+        return faults << "Tab: " + forth.fault;
+    for (const QObject* missed : std::as_const(unreached))
+        faults << "Tab passes over " + describe(missed);
+
+    const QList<const QObject*> reached = entriesOf(forth);
+    const Round backwards = roundFrom(forth.reached.back(), Qt::Key_Backtab, area);
+    faults << misplacedStops(backwards, "Shift+Tab");
+    const QList<const QObject*> back = entriesOf(backwards);
+    if (const auto [wrong, expected] = std::ranges::mismatch(back, reached | std::views::reverse); wrong != back.end()) {
+        faults << "Shift+Tab reaches " + describe(*wrong) + " in the place of " +
+                      (expected == reached.rend() ? QString("none") : describe(*expected));
+    } else if (expected != reached.rend()) {
+        faults << "Shift+Tab stops short of " + describe(*expected);
+    }
+    return faults;
 }
 
 OpenPages::OpenPages(CTaxData_Form& form)
