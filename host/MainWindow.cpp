@@ -51,15 +51,6 @@ QString listed(const QList<Notice>& refused)
     return lines.join(u'\n');
 }
 
-void showError(QWidget* parent, const HostError& error)
-{
-    QString message = error.message();
-    message.front() = message.front().toUpper();
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvane"), message + u'.', QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    askAfresh(box);
-}
-
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path)

@@ -1,5 +1,7 @@
 #include <host/Questions.h>
 
+#include <host/HostError.h>
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -63,4 +65,13 @@ int askAfresh(QMessageBox& question)
     QCoreApplication::processEvents(); // what is already on its way
     keeping.questionShows();
     return question.exec();
+}
+
+void showError(QWidget* parent, const HostError& error)
+{
+    QString message = error.message();
+    message.front() = message.front().toUpper();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvane"), message + u'.', QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    askAfresh(box);
 }

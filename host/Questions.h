@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+class HostError;
 class QMessageBox;
+class QWidget;
 
 /// No one reacts to what comes into sight in much less than a quarter of a second, let alone reads a question and chooses an answer,
 /// while the keys of a hurried burst follow one another at a few in a second. So a key that comes before the keyboard has been still
@@ -14,3 +16,6 @@ constexpr std::chrono::milliseconds readingTime{400};
 /// it: keys that a quick typist pressed before the question could be read would otherwise choose for them. So only the default, or a
 /// choice made once the question shows, answers it; a click on it is aimed, and answers at once.
 int askAfresh(QMessageBox& question);
+
+/// Tells of a bad file or a failed save in a box of its own, asked afresh.
+void showError(QWidget* parent, const HostError& error);

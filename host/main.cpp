@@ -3,6 +3,7 @@
 #include <host/FormFile.h>
 #include <host/HostError.h>
 #include <host/MainWindow.h>
+#include <host/Questions.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -113,7 +114,14 @@ int window(const Command& command, int argc, char** argv)
     qInstallMessageHandler(usualHandler);
 
     const CatalogueEntry* entry = findForm(command.argument);
-    MainWindow mainWindow(entry ? entry->create() : loadForm(command.argument), entry ? QString() : command.argument);
+    std::unique_ptr<Driver> driver;
+    try {
+        driver = entry ? entry->create() : loadForm(command.argument);
+    } catch (const HostError& error) {
+        showError(nullptr, error); // a file opened from a file manager has no terminal to tell
+        throw;
+    }
+    MainWindow mainWindow(std::move(driver), entry ? QString() : command.argument);
     mainWindow.show();
     mainWindow.activateWindow(); // an X server without a window manager gives no window the focus by itself
     return QApplication::exec();
