@@ -92,6 +92,16 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     connect(m_supplied, &SuppliedPanel::entered, this, &FormView::onEntered);
     connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::onRefused);
     connect(m_supplied, &SuppliedPanel::valueUnshown, this, &FormView::onUnshown);
+    // A scroll area brings into sight what Tab reaches within it, but not an entry that Tab reaches from outside it, as from the
+    // panel round to a page or back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* holder = now; holder && holder != this; holder = holder->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(holder)) {
+                area->ensureWidgetVisible(now);
+                return;
+            }
+        }
+    });
     m_messages->setObjectName("messages");
     m_messages->setWordWrap(true);
     m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -164,6 +164,21 @@ private slots:
         QVERIFY(std::exchange(answers, {}).empty());
     }
 
+    // What a hurried user types at once goes into the form's first entry.
+    void opensWithTheCursorInTheFirstEntry()
+    {
+        for (const char* form : {"t1135", "t183", "t5004"}) {
+            window = std::make_unique<MainWindow>(findForm(form)->create());
+            window->show();
+            activate();
+            const QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && takesEntries(*focus) && focus->isVisible(), form);
+            // and Shift+Tab from there brings the last of the supplied values into sight
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QVERIFY2(isInSight(*QApplication::focusWidget()), form);
+        }
+    }
+
     void aNewUserFillsSavesAndReopensAForm()
     {
         pick("t5004");
@@ -263,8 +278,18 @@ private slots:
     void tabVisitsEveryEntryOfTheWindowAndNothingElse_data()
     {
         QTest::addColumn<QString>("form");
-        for (const char* form : {"t183", "t657", "t2043", "t1212"}) // two with supplied values and two without, one a page alone
+        for (const char* form : {"t183", "t657", "t1135", "t2043", "t1212"}) // three with supplied values and two without, one a page alone
             QTest::newRow(form) << form;
+    }
+
+    /// Whether the widget stands in sight within the scroll area that holds it. An area brings an edit's cursor into sight, not always
+    /// the whole edit.
+    static bool isInSight(const QWidget& widget)
+    {
+        const QScrollArea* area = nullptr;
+        for (const QWidget* holder = widget.parentWidget(); holder && !area; holder = holder->parentWidget())
+            area = qobject_cast<const QScrollArea*>(holder);
+        return !area || area->viewport()->rect().contains(widget.mapTo(area->viewport(), widget.rect().center()));
     }
 
     // On every page, Tab leads from the page's entries to the panel's and round again, and Shift+Tab the same way back, past the list
@@ -307,6 +332,8 @@ private slots:
             (*first)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(*first, Qt::Key_Backtab);
             expect("Shift+Tab from the first entry", last);
+            if (!isInSight(*last))
+                faults << tabs->tabText(page) + ": Shift+Tab from the first entry leads to " + describe(last) + ", out of sight";
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
