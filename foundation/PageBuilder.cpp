@@ -57,14 +57,17 @@ bool hasEntry(const Cell& cell)
 /// that it shows, not by its markup.
 QString wordsOf(const Cell& cell, const PageBuilder& builder)
 {
+    const auto isWords = [&cell](const QString& text) {
+        return cell.role == Role::Header || std::ranges::count_if(text, [](QChar character) { return character.isLetter(); }) > 1;
+    };
     if (cell.role != Role::Header && cell.role != Role::Bare && cell.role != Role::Text)
         return {};
+    if (!isWords(cell.text))
+        return {}; // nor can what it shows, which has no letter that its source lacks; and a page has thousands of such cells
     QString text = builder.translate(cell.text);
     if (text.startsWith(u"<html>"))
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    if (cell.role != Role::Header && std::ranges::count_if(text, [](QChar character) { return character.isLetter(); }) < 2)
-        return {};
-    return text.trimmed();
+    return isWords(text) ? text.trimmed() : QString();
 }
 
 QString joined(const QString& first, const QString& second)
