@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSpinBox>
 
 template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QString& format, QWidget* parent) : Editor(parent)
 {
@@ -200,6 +201,15 @@ template <class Editor> void OptionalDateEditor<Editor>::mousePressEvent(QMouseE
 {
     finishTyping();
     m_focusedByClick = false;
+    if (this->calendarPopup()) {
+        // It would take the edit's locale, which is there for the digits alone: it names months and days in the desktop's language.
+        // Its year, which can be typed, shows and takes the digits of the edit. (Its days take the desktop's digits: Qt writes them
+        // with the locale that also names the days.)
+        QCalendarWidget& calendar = *this->calendarWidget();
+        calendar.setLocale(QLocale());
+        if (auto* year = calendar.findChild<QSpinBox*>())
+            year->setLocale(QLocale::c());
+    }
     Editor::mousePressEvent(event);
     if (!this->calendarPopup() || !QApplication::activePopupWidget())
         return;

@@ -16,6 +16,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QToolButton>
@@ -322,6 +323,33 @@ private slots:
             QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), key);
             QCOMPARE(form->fld_date.value, key == Qt::Key_Return ? QDate(2026, 3, 4) : QDate());
         }
+    }
+
+    // The calendar names its months and days in the desktop's language, while its year, which can be typed, has the edit's digits.
+    void calendarSpeaksTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"fr_CA", "ar_EG", "fa_IR", "de_DE"})
+            QTest::newRow(language) << language;
+    }
+
+    void calendarSpeaksTheDesktopsLanguage()
+    {
+        QFETCH(QString, language);
+        const QLocale desktop(language);
+        QLocale::setDefault(desktop);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        const StoppedClock clock({{2026, 7, 4}, {9, 0}});
+        QTest::mouseClick(page->date, Qt::LeftButton, {}, {page->date->width() - 6, page->date->height() / 2});
+        QVERIFY(QApplication::activePopupWidget());
+        const QCalendarWidget& calendar = *page->date->calendarWidget();
+        QCOMPARE(calendar.locale(), desktop);
+        QCOMPARE(calendar.firstDayOfWeek(), desktop.firstDayOfWeek());
+        QCOMPARE(calendar.findChild<QToolButton*>("qt_calendar_monthbutton")->text(), desktop.standaloneMonthName(7));
+        QCOMPARE(calendar.findChild<QToolButton*>("qt_calendar_yearbutton")->text(), "2026");
+        QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->fld_date.value, QDate(2026, 7, 4));
+        QCOMPARE(page->date->text(), "2026/07/04");
     }
 
     void scrollingPastAnEntryLeavesItAlone()
