@@ -97,8 +97,7 @@ template <class Editor> bool OptionalDateEditor<Editor>::eventFilter(QObject* wa
 template <class Editor> void OptionalDateEditor<Editor>::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    const bool isModifier = (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr;
-    if (this->isReadOnly() || isModifier) {
+    if (this->isReadOnly() || isModifierKey(key)) {
         event->ignore();
     } else if (key == Qt::Key_Backspace && (m_typing || (this->hasFocus() && pickedSection()))) {
         erase();

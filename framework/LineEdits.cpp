@@ -59,6 +59,17 @@ void FieldLineEdit::keyPressEvent(QKeyEvent* event)
         setModified(true);
 }
 
+void FieldLineEdit::focusInEvent(QFocusEvent* event)
+{
+    // Back from another window or a menu, an entry goes on with all of its steps.
+    if (!hasEntry() && (isUndoAvailable() || isRedoAvailable())) {
+        const int cursor = cursorPosition();
+        setText(text()); // Qt's only public way to forget the steps
+        setCursorPosition(cursor);
+    }
+    QLineEdit::focusInEvent(event);
+}
+
 // Qt ends only an entry in which it changed the text itself, and that also when the user merely looks at another window.
 void FieldLineEdit::focusOutEvent(QFocusEvent* event)
 {
@@ -247,8 +258,7 @@ void StringLineEdit::showHeld()
 
 void StringLineEdit::showAnew(const QString& shown)
 {
-    m_digitsBefore.clear();
-    m_digitsAfter.clear();
+    m_countryCode.clear();
     showContent(shown);
 }
 
@@ -302,10 +312,13 @@ bool StringLineEdit::event(QEvent* event)
     if (!isMasked())
         return handleInOneLine(*event, *this, [this](QEvent& each) { return FieldLineEdit::event(&each); });
     const QEvent::Type type = event->type();
-    const bool isKey = type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
-    if (divertText(*event, *this, [this, isKey](const QString& text) { isKey ? insertDigits(text) : paste(text); }))
+    const auto* key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool isTyped = key && !key->matches(QKeySequence::Paste);
+    if (divertText(*event, *this, [this, isTyped](const QString& text) { take(text, isTyped); }))
         return true;
-    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+    if ((key && !isModifierKey(key->key())) || type == QEvent::MouseButtonPress || type == QEvent::FocusOut)
+        m_holdingBack = false;
+    if (key && key->matches(QKeySequence::Undo)) {
         startOver();
         showHeld();
     }
@@ -344,12 +357,11 @@ void StringLineEdit::placeCursorAfter(qsizetype digitCount)
 
 void StringLineEdit::showDigits(const QString& digits, qsizetype beforeCursor)
 {
-    const qsizetype first = std::clamp(beforeCursor - room(), qsizetype(0), qMax(qsizetype(0), digits.size() - room()));
-    m_digitsBefore = digits.first(first);
-    m_digitsAfter = digits.sliced(qMin(first + room(), digits.size()));
-    setText(digits.mid(first, room()));
+    const qsizetype unseen = qMax(qsizetype(0), digits.size() - room());
+    m_countryCode = digits.first(unseen);
+    setText(digits.sliced(unseen));
     setModified(true);
-    placeCursorAfter(beforeCursor - first);
+    placeCursorAfter(qMax(qsizetype(0), beforeCursor - unseen));
 }
 
 StringLineEdit::Around StringLineEdit::around() const
@@ -360,35 +372,38 @@ StringLineEdit::Around StringLineEdit::around() const
     const qsizetype end = digitsBefore(hasSelectedText() ? selectionEnd() : cursorPosition());
     if (hasSelectedText() && start == 0 && end == content().size())
         return {.isWhole = true};
-    return {.before = m_digitsBefore + content().first(start), .after = content().sliced(end) + m_digitsAfter};
+    return {.before = m_countryCode + content().first(start), .after = content().sliced(end)};
 }
 
-void StringLineEdit::insertDigits(const QString& text)
+// What is typed or pasted is judged with the entry that it would make. A digit too many, or a pasted character that sets no digits
+// apart, refuses it, and with it the entry, at once, so that what shows is what the field keeps. A refused paste leaves the old value
+// selected, and what is typed next begins a new entry; a refused key leaves the cursor where it was, and holds back the keys typed on
+// after it, until another key or a click.
+void StringLineEdit::take(const QString& text, bool isTyped)
 {
-    if (const QString digits = digitsOf(text); !digits.isEmpty()) {
-        const Around place = around();
+    if (isTyped && m_holdingBack)
+        return;
+    const QString digits = digitsOf(text);
+    const Around place = around();
+    const MaskedEntry judged = judgeMasked(inputMask(), isTyped ? digits : text, place.before, place.after);
+    if (!judged.problem.isEmpty()) {
+        m_refusal = tr("%1 was not taken: %2.").arg(quoted(text), judged.problem);
+        const qsizetype cursor = digitsBefore(cursorPosition());
+        Q_EMIT editingFinished();
+        if (isTyped)
+            placeCursorAfter(qMin(cursor, content().size()));
+        else
+            selectAll();
+        m_holdingBack = isTyped;
+        return;
+    }
+    if (!digits.isEmpty()) {
         if (place.isWhole)
             startOver();
         showDigits(place.before + digits + place.after, place.before.size() + digits.size());
     }
     if (std::ranges::any_of(text, [](QChar character) { return character > u'9' && character.isLetterOrNumber(); }))
-        m_lostInput = true; // a blank or a dash only sets digits apart
-}
-
-// A paste is judged whole, with the entry that it would make: a character that sets no digits apart, or a digit too many, refuses it,
-// and with it the entry, at once, so that what shows is what the field keeps. Then the old value stands selected, and what is typed
-// next begins a new entry.
-void StringLineEdit::paste(const QString& text)
-{
-    const Around place = around();
-    const MaskedEntry judged = judgeMasked(inputMask(), text, place.before, place.after);
-    if (judged.problem.isEmpty()) {
-        insertDigits(digitsOf(text));
-        return;
-    }
-    m_refusal = tr("%1 was not taken: %2.").arg(quoted(text), judged.problem);
-    Q_EMIT editingFinished();
-    selectAll();
+        m_lostInput = true; // typed: a blank or a dash only sets digits apart
 }
 
 void StringLineEdit::startOver()
@@ -403,9 +418,7 @@ void StringLineEdit::onTextEdited()
         startOver();
     if (!isMasked())
         return;
-    if (content().isEmpty()) { // all that showed was deleted
-        m_digitsBefore.clear();
-        m_digitsAfter.clear();
-    }
-    showDigits(entryDigits(), m_digitsBefore.size() + digitsBefore(cursorPosition())); // closes the gap that a deletion leaves
+    // A deletion closes its gap, and the number goes on from what showed.
+    m_countryCode.clear();
+    showDigits(content(), digitsBefore(cursorPosition()));
 }

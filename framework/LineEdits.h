@@ -34,6 +34,9 @@ protected:
     void showContent(const QString& shown);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// Undo reaches back no further than what the edit shows as it takes the focus, nor does redo reach past it: Qt keeps its history
+    /// from before, over an entry stored or a value shown since, where setText did not happen to clear it.
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
     bool m_lostInput = false; ///< the entry lacks something that the user typed or pasted
@@ -88,8 +91,8 @@ private:
 /// A text. Without an input mask, it takes what is pasted, dropped or composed in one line, each run of line breaks, tabs and other
 /// controls as one blank, as it shows them, so that what shows is what is kept. Under an input mask, which is of "0" for each digit
 /// and of separators, it holds the digits that it is given, in order and without gaps: they are inserted and deleted as in any other
-/// text. A typed key that is no digit shows nothing; a paste that holds anything but digits and separators, or that would give the entry
-/// more digits than the mask holds, refuses the entry at once. The entry is judged whole when it ends, as `judgeMasked` judges a text.
+/// text. A typed key that is no digit shows nothing; a key or a paste that would give the entry more digits than the mask holds, or a
+/// paste that holds anything but digits and separators, refuses the entry at once, as `judgeMasked` judges any text.
 class KELVRA_EXPORT StringLineEdit : public FieldLineEdit
 {
     Q_OBJECT
@@ -120,8 +123,8 @@ private:
 
     bool isMasked() const { return !inputMask().isEmpty(); }
     qsizetype room() const { return inputMask().count(u'0'); }
-    /// All the digits typed or pasted, those that the mask has no room to show included.
-    QString entryDigits() const { return m_digitsBefore + content() + m_digitsAfter; }
+    /// All the digits typed or pasted, a country code that the mask has no room to show included.
+    QString entryDigits() const { return m_countryCode + content(); }
     bool showsPlaceholder() const;
     qsizetype digitsBefore(int position) const;
     Around around() const;
@@ -131,16 +134,17 @@ private:
     /// Shows a text or digits with nothing kept out of sight.
     void showAnew(const QString& shown);
     void showDigits(const QString& digits, qsizetype beforeCursor);
-    void insertDigits(const QString& text);
-    void paste(const QString& text);
+    /// Takes what is typed, or else pasted, dropped or composed, in place of the selection or at the cursor.
+    void take(const QString& text, bool isTyped);
     /// Forgets what the entry lost or had refused, once the user begins it anew.
     void startOver();
     void onTextEdited();
 
     std::optional<QString> m_shownValue;
     QString m_unshown;
-    // An over-long entry shows as much of itself as the mask holds, around the cursor. These are the digits before and after that.
-    QString m_digitsBefore;
-    QString m_digitsAfter;
-    QString m_refusal; ///< why a paste refused the entry, until the user starts it over
+    /// A phone's eleven digits led by 1 show their last ten, as the field keeps them; the 1 in front stays out of sight until a
+    /// deletion, so that a digit more counts as one too many.
+    QString m_countryCode;
+    QString m_refusal;          ///< why a key or a paste refused the entry, until the user starts it over
+    bool m_holdingBack = false; ///< a key was refused, and the keys typed on after it are not taken
 };

@@ -93,6 +93,11 @@ void pasteInOneLine(QLineEdit& edit, const QString& text)
 
 } // namespace
 
+bool isModifierKey(int key)
+{
+    return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr;
+}
+
 bool endsEntry(Qt::FocusReason reason)
 {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;

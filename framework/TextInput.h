@@ -18,6 +18,9 @@ bool divertText(QEvent& event, QLineEdit& edit, const std::function<void(const Q
 /// edit's length, and as one step to undo. Typing it leaves as it is. A drop gives the edit the focus, so that leaving it ends the entry.
 bool handleInOneLine(QEvent& event, QLineEdit& edit, const std::function<bool(QEvent&)>& handle);
 
+/// Whether the key is Shift, Control, Alt or another that only changes what the keys pressed with it do.
+bool isModifierKey(int key);
+
 /// Whether an edit that loses the focus for `reason` has its entry ended. A menu or another window leaves it to go on when the user
 /// comes back.
 bool endsEntry(Qt::FocusReason reason);

@@ -123,11 +123,8 @@ void addMaskedRows()
     account("123456789012", "<click 3>0", "123456789012", Reported);
     account("1234567890", "<click 2><paste 777>", "1234567890", Reported);
     account("123456789012", "<tab-in><paste 98765432109876>", "123456789012", Reported);
-    account("123456789012", "<tab-in>98765432109876", "123456789012", Reported);
-    account("123456789012", "<click 99>98765432109876", "123456789012", Reported);
-    account("", "<tab-in>9876543210987<Backspace>", "987654321098");
-    account("", "<tab-in>9876543210987<Left><Backspace><Return>", "987654321097");
-    account("", "<tab-in>1234567890123<Ctrl+A>55", "55");
+    account("123456789012", "<tab-in>9876543210987", "123456789012", Reported);
+    account("", "<tab-in>1234567890123<Ctrl+A>55", "55", Reported);
     account("", "<tab-in>12O4", "124", Reported);
     // A paste is judged whole, wherever it goes: a letter in it refuses the entry.
     account("5017734", "<tab-in><paste 5O17734>", "5017734", Reported);
@@ -332,6 +329,128 @@ private slots:
         QCOMPARE(refusals.count(), 1);
     }
 
+    // A key past the mask's last digit is refused at once, as a paste is: the edit shows what the field keeps, and nothing that it
+    // never held. Keys typed on straight after, as by a hurried hand or a held key, are held back until another key or a click, so
+    // that they neither begin an entry unseen nor repeat the notice. A digit that replaces a selected one, or a phone's country
+    // code, makes no digit too many.
+    void aKeyPastTheMaskIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char* form, const char* field, const char* before, const char* script, const char* shown,
+                            const char* problem, const char* after) {
+            QTest::addRow("%s %s: %s", field, before, script) << form << field << before << script << shown << problem << after;
+        };
+        const auto past = [](const char* key, int digits, int room) {
+            return QString(R"("%1" was not taken: with the digits already there, it would make %2 digits, and the line holds %3.)")
+                .arg(key)
+                .arg(digits)
+                .arg(room)
+                .toStdString();
+        };
+        const std::string account = past("7", 13, 12);
+        const char* full = "123456789012";
+        row("t185", "fld_pad_acct", full, "<click 99>7", full, account.c_str(), full);
+        row("t185", "fld_pad_acct", full, "<tab-in><End>7", full, account.c_str(), full);
+        row("t185", "fld_pad_acct", full, "<click 3>7", full, account.c_str(), full);
+        row("t185", "fld_pad_acct", full, "<click 99>7777", full, account.c_str(), full);
+        row("t185", "fld_pad_acct", full, "<click 99>7<Backspace>5", "123456789015", account.c_str(), "123456789015");
+        row("t185", "fld_pad_acct", full, "<click 3><Shift+Right>5", "123556789012", "", "123556789012");
+        row("t185", "fld_pad_acct", full, "<click 3><Shift+Right>57", full, account.c_str(), full);
+        row("t185", "fld_pad_acct", "", "<tab-in>1234567890127", "", account.c_str(), "");
+        row("t185", "fld_pad_acct", "", "<tab-in>12345678901277<Right>5", "5", account.c_str(), "5");
+        row("t185", "fld_pad_bank", "004", "<click 99>7", "004", past("7", 4, 3).c_str(), "004");
+        row("t2205", "fld_SIN", "046454286", "<click 1>7", "046454286", past("7", 10, 9).c_str(), "046454286");
+        row("t2205", "fld_SIN", "046454286", "<click 99><Shift+Left>7", "046454287", "", "046454287");
+        row("rc59", "fld_RepPhone", "(613)-5551234", "<click 99>9", "(613)-5551234", past("9", 11, 10).c_str(), "(613)-5551234");
+        row("rc59", "fld_RepPhone", "(000)-0000000", "<tab-in>16135550142", "(613)-5550142", "", "(613)-5550142");
+        row("rc59", "fld_RepPhone", "(000)-0000000", "<tab-in>1-613-555-0142<Backspace>9", "(613)-5550149", "", "(613)-5550149");
+        row("rc59", "fld_RepPhone", "(000)-0000000", "<tab-in>1-1613-555-0142", "(000)-0000000", past("2", 12, 10).c_str(),
+            "(000)-0000000");
+    }
+
+    void aKeyPastTheMaskIsRefusedAtOnce()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, script);
+        QFETCH(QString, problem);
+        const auto driver = findForm(form)->create();
+        fill(driver->form(), {{field, before}});
+        OpenPages open(driver->form());
+        connect(open.pages.front(), &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
+        const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
+        auto* edit = open.find<QLineEdit>(field);
+        edit->setReadOnly(false); // a page shows T2205's SIN from the host; it is edited as the host's own edit is
+
+        perform(edit, script);
+        QTEST(edit->text(), "shown");
+        QCOMPARE(refusals.count(), problem.isEmpty() ? 0 : 1);
+        if (!problem.isEmpty())
+            QCOMPARE(refusals.first().at(1).toString(), problem);
+        perform(edit, "<Tab>");
+        QTEST(valuesOf(driver->form()).value(field).toString(), "after");
+        QTEST(edit->text(), "shown");
+        QCOMPARE(refusals.count(), problem.isEmpty() ? 0 : 1);
+    }
+
+    // An edit's undo reaches back no further than what it showed when it took the focus: an entry that was stored, or undone and
+    // stored, is not taken back nor done again when the user comes back to it, whether it shows as typed or formatted.
+    void undoReachesNoFurtherThanTheFocus_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* form, const char* field, const char* typed, const char* shown) {
+            for (const char* way : {"tab-in", "click 99"})
+                QTest::addRow("%s %s, back by %s", field, typed, way)
+                    << form << field << "<tab-in>" + QString(typed) + "<Tab><" + way + '>' << shown;
+        };
+        row("t2205", "fld_5", "500.25", "500.25");
+        row("t2205", "fld_5", "2,500", "2,500.00");
+        row("t2205", "fld_5", "500.25<Ctrl+Z>", "");
+        row("t1135", "fld_addr", "Main St", "Main St");
+        row("t1135", "fld_addr", "Main St<Ctrl+Z>", "");
+        row("t185", "fld_pad_acct", "1234", "1234");
+        row("rc59", "fld_RepPhone", "6135550142", "(613)-5550142");
+        row("rc59", "fld_Part3AuthLevelExpDate", "2027/05/15", "2027/05/15");
+        row("rc71", "fld_ws_ESignedDate", "2026/03/04 09:05:07", "2026/03/04 09:05:07");
+    }
+
+    void undoReachesNoFurtherThanTheFocus()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        const auto driver = findForm(form)->create();
+        OpenPages open(driver->form());
+        connect(open.pages.front(), &BaseTaxPage::entered, &open.window, [&open] { open.refresh(); });
+        QWidget* widget = open.find(field);
+        QLineEdit* edit = editOf(widget);
+        perform(widget, typed);
+        QVERIFY(widget->hasFocus());
+        QTEST(edit->text(), "shown");
+        const QJsonValue stored = valuesOf(driver->form()).value(field);
+        const QSignalSpy entries(open.pages.front(), &BaseTaxPage::entered);
+        const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
+
+        for (const char* key : {"<Ctrl+Z>", "<Ctrl+Shift+Z>"}) {
+            perform(widget, key);
+            QTEST(edit->text(), "shown");
+        }
+        perform(widget, "<Tab>");
+        QTEST(edit->text(), "shown");
+        QCOMPARE(valuesOf(driver->form()).value(field), stored);
+        QCOMPARE(entries.count() + refusals.count(), 0);
+    }
+
     // An edit that cannot show what its field holds, such as letters in a masked number of an earlier file or a text longer than the
     // edit, is marked with the text quoted. A refresh writes no field, and the mark lasts until an entry, or a value that the edit can
     // show, replaces the text; an entry into a text that showed in part says that it replaced it all.
@@ -427,11 +546,11 @@ private slots:
                                         << "fld_pad_acct"
                                         << "<tab-in>12O4"
                                         << R"(It takes only digits, at most 12, and has kept "124".)";
-        QTest::newRow("digits typed") << "t185"
-                                      << "fld_pad_acct"
-                                      << "<tab-in>" + QString(60, u'7')
-                                      << "\"" + QString(40, u'7') + "…" + QString(16, u'7') +
-                                             "\" was not taken: it has 60 digits, and the line holds 12.";
+        QTest::newRow("digits typed")
+            << "t185"
+            << "fld_pad_acct"
+            << "<tab-in>" + QString(60, u'7')
+            << R"("7" was not taken: with the digits already there, it would make 13 digits, and the line holds 12.)";
     }
 
     void refusalsQuoteWhatWasTyped()

@@ -325,7 +325,7 @@ private slots:
         row("a date", "t1135", {{"fld_todate", "20250630"}}, "2025/06/30.*2025/12/31");
         row("a limit in the panel", "t2048", {{"fld_ClaimPart", 10}}, "^Supplied values, Claimed for.*10.00.*0.00");
         row("no amount", "t1212", {{"fld_1", "250 000"}}, "^.+: \"250 000\" was not taken");
-        row("a number longer than its mask", "t185", {{"fld_pad_bank", "0042"}}, "\"0042\" was not taken");
+        row("a number longer than its mask", "t185", {{"fld_pad_bank", "0042"}}, "\"2\" was not taken: .* 4 digits, and the line holds 3");
         row("no number in the panel", "sch15", {{"m_taxpayerAge", "3x"}},
             "^1 entry is not as typed — Supplied values, Taxpayer's age: \"3x\" was not taken. Type a whole number.$");
         // A dozen lines of T657's charts share the caption of this panel's value.
