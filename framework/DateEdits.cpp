@@ -6,11 +6,60 @@
 #include <framework/Quoting.h>
 #include <framework/TextInput.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+
+namespace {
+
+/// Paints a calendar's days as its own delegate does, but in the digits 0 to 9: Qt writes their numbers with the locale of the view,
+/// which also names the days of the week.
+class DaysInDigits : public QAbstractItemDelegate
+{
+public:
+    explicit DaysInDigits(QAbstractItemView& days) : QAbstractItemDelegate(&days), m_own(*days.itemDelegate())
+    {
+        days.setItemDelegate(this);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        m_own.paint(painter, inDigits(option), index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return m_own.sizeHint(inDigits(option), index);
+    }
+
+private:
+    static QStyleOptionViewItem inDigits(const QStyleOptionViewItem& option)
+    {
+        QStyleOptionViewItem digits(option);
+        digits.locale = QLocale::c();
+        return digits;
+    }
+
+    QAbstractItemDelegate& m_own;
+};
+
+/// A calendar would take its edit's locale, which is there for the digits alone. It names its months and days in the desktop's
+/// language, and shows its days and its year, which can be typed, in the digits of the edit.
+void speakTheDesktopsLanguage(QCalendarWidget& calendar)
+{
+    if (calendar.testAttribute(Qt::WA_SetLocale))
+        return; // since it first opened
+    calendar.setLocale(QLocale());
+    if (auto* year = calendar.findChild<QSpinBox*>())
+        year->setLocale(QLocale::c());
+    if (auto* days = calendar.findChild<QAbstractItemView*>())
+        new DaysInDigits(*days);
+}
+
+} // namespace
 
 template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QString& format, QWidget* parent) : Editor(parent)
 {
@@ -200,15 +249,8 @@ template <class Editor> void OptionalDateEditor<Editor>::mousePressEvent(QMouseE
 {
     finishTyping();
     m_focusedByClick = false;
-    if (this->calendarPopup()) {
-        // It would take the edit's locale, which is there for the digits alone: it names months and days in the desktop's language.
-        // Its year, which can be typed, shows and takes the digits of the edit. (Its days take the desktop's digits: Qt writes them
-        // with the locale that also names the days.)
-        QCalendarWidget& calendar = *this->calendarWidget();
-        calendar.setLocale(QLocale());
-        if (auto* year = calendar.findChild<QSpinBox*>())
-            year->setLocale(QLocale::c());
-    }
+    if (this->calendarPopup())
+        speakTheDesktopsLanguage(*this->calendarWidget()); // before it opens, and takes its size
     Editor::mousePressEvent(event);
     if (!this->calendarPopup() || !QApplication::activePopupWidget())
         return;

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QPaintEngine>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -74,6 +75,54 @@ bool showsMark(QWidget* widget)
     const QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
     return edge.hsvHue() == 0 && edge.value() == highlight.value() && edge.hsvSaturation() >= highlight.hsvSaturation();
 }
+
+/// The texts that a widget paints, as it paints them.
+class PaintedTexts : public QPaintDevice
+{
+public:
+    explicit PaintedTexts(QWidget& widget) : m_size(widget.size()) { widget.render(this); }
+
+    QStringList texts() const { return m_engine.texts; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        constexpr int dotsPerInch = 96;
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return dotsPerInch;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Recorder : public QPaintEngine
+    {
+    public:
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+
+        QStringList texts;
+    };
+
+    QSize m_size;
+    mutable Recorder m_engine;
+};
 
 QPalette darkPalette()
 {
@@ -325,7 +374,7 @@ private slots:
         }
     }
 
-    // The calendar names its months and days in the desktop's language, while its year, which can be typed, has the edit's digits.
+    // The calendar names its months and days in the desktop's language, and writes its days and year in the edit's digits.
     void calendarSpeaksTheDesktopsLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -345,8 +394,13 @@ private slots:
         const QCalendarWidget& calendar = *page->date->calendarWidget();
         QCOMPARE(calendar.locale(), desktop);
         QCOMPARE(calendar.firstDayOfWeek(), desktop.firstDayOfWeek());
-        QCOMPARE(calendar.findChild<QToolButton*>("qt_calendar_monthbutton")->text(), desktop.standaloneMonthName(7));
-        QCOMPARE(calendar.findChild<QToolButton*>("qt_calendar_yearbutton")->text(), "2026");
+        const QStringList painted = PaintedTexts(*page->date->calendarWidget()).texts();
+        QVERIFY2(painted.contains(desktop.standaloneMonthName(7)), qPrintable(painted.join(u' ')));
+        QVERIFY2(painted.contains(desktop.dayName(Qt::Wednesday, QLocale::ShortFormat)), qPrintable(painted.join(u' ')));
+        for (const char* digits : {"2026", "4", "29"})
+            QVERIFY2(painted.contains(digits), qPrintable(painted.join(u' ')));
+        for (const QString& text : painted)
+            QVERIFY2(std::ranges::none_of(text, [](QChar character) { return character.isDigit() && character > u'9'; }), qPrintable(text));
         QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
         QCOMPARE(form->fld_date.value, QDate(2026, 7, 4));
         QCOMPARE(page->date->text(), "2026/07/04");
