@@ -383,6 +383,7 @@ void StringLineEdit::take(const QString& text, bool isTyped)
 {
     if (isTyped && m_holdingBack)
         return;
+    m_holdingBack = false; // a paste is no key typed on
     const QString digits = digitsOf(text);
     const Around place = around();
     const MaskedEntry judged = judgeMasked(inputMask(), isTyped ? digits : text, place.before, place.after);

@@ -364,6 +364,7 @@ private slots:
         row("t185", "fld_pad_acct", full, "<click 3><Shift+Right>57", full, account.c_str(), full);
         row("t185", "fld_pad_acct", "", "<tab-in>1234567890127", "", account.c_str(), "");
         row("t185", "fld_pad_acct", "", "<tab-in>12345678901277<Right>5", "5", account.c_str(), "5");
+        row("t185", "fld_pad_acct", "", "<tab-in>12345678901277<paste 123>4", "1234", account.c_str(), "1234");
         row("t185", "fld_pad_bank", "004", "<click 99>7", "004", past("7", 4, 3).c_str(), "004");
         row("t2205", "fld_SIN", "046454286", "<click 1>7", "046454286", past("7", 10, 9).c_str(), "046454286");
         row("t2205", "fld_SIN", "046454286", "<click 99><Shift+Left>7", "046454287", "", "046454287");
