@@ -400,6 +400,7 @@ void tellApart(const Named& entries, const QString& shared, int kind)
 void PageBuilder::nameApart()
 {
     QHash<QString, Named> byName; // the groups are independent of one another, and a page has a thousand entries
+    byName.reserve(static_cast<qsizetype>(m_whereabouts.size()));
     for (auto& [entry, name, words] : m_whereabouts) {
         if (takesEntries(*entry))
             byName[name].emplace_back(entry, &words);
