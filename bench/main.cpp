@@ -13,15 +13,27 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <optional>
 
 #include <sys/resource.h>
 
 namespace {
+
+enum class Side : std::uint8_t { Measured, Baseline };
+
+/// Only what runs within this function is counted (callgrind's --toggle-collect names it), so that neither starting the process nor
+/// setting the work up is.
+[[gnu::noinline]] void countedRun(const std::function<void()>& work)
+{
+    work();
+}
 
 constexpr int repetitions = 21;
 constexpr QRect viewport(0, 0, 1040, 590);
@@ -47,9 +59,30 @@ template <class Work> double milliseconds(Work& work)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+/// Set in a child that runs under callgrind: `compare` then runs each side twice, and callgrind counts this side's second run.
+std::optional<Side> countedSide;
+
+/// Runs `work`, within `countedRun` if `counted`. Whatever it returns is destroyed outside.
+template <class Work> void runOnce(Work& work, bool counted)
+{
+    std::optional<decltype(work())> kept;
+    if (counted)
+        countedRun([&] { kept.emplace(work()); });
+    else
+        kept.emplace(work());
+}
+
 /// Runs the two in turn, so that both meet the same load on the machine.
 template <class Work, class Baseline> Figures compare(Work work, Baseline baseline)
 {
+    if (countedSide) {
+        // In turn as below, once to fill what a first run fills (fonts, styles, caches), and then once more for the count.
+        for (const bool counted : {false, true}) {
+            runOnce(work, counted && *countedSide == Side::Measured);
+            runOnce(baseline, counted && *countedSide == Side::Baseline);
+        }
+        return {};
+    }
     std::vector<double> measured;
     std::vector<double> baselines;
     for (int run = 0; run < repetitions; ++run) {
@@ -245,7 +278,7 @@ int runAsChild(const QString& task)
         QWidget window;
         new QLineEdit("0", new QWidget(&window));
         paintFirstPage(window);
-    } else {
+    } else if (task == "form") {
         openForm("t1135");
     }
 #ifdef Q_OS_MACOS
@@ -286,30 +319,113 @@ Memory peakMemory()
     return {{peak("form", {}), peak("plain", description)}, peak("bare", {})};
 }
 
+struct Figure
+{
+    const char* work;
+    const char* unit;
+    Figures (*measure)();
+    double limit;
+};
+
+/// In the order that they are printed, which numbers them for `count FIGURE SIDE`.
+const Figure figures[] = {
+    {"open T1135", "ms", [] { return opening("t1135"); }, 1.5},        // 0
+    {"open T657", "ms", [] { return opening("t657"); }, 1.5},          // 1
+    {"one edit in a full T1135", "ms", oneEdit, 0.25},                 // 2
+    {"the same, whole, in the window", "ms", oneEditInTheWindow, 1.5}, // 3
+    {"calculate, check, write its XML", "ms", filing, 3},              // 4
+    {"store and load it", "ms", storing, 3},                           // 5
+};
+
+/// The instructions that one run of a side of the figure takes, as callgrind counts them in a child process. Qt's hashes are seeded
+/// alike in every run, and malloc keeps no fast bins, whose merging comes at moments that vary from run to run: so the count is the
+/// same to a few in ten thousand, whatever else the machine does.
+class Count
+{
+public:
+    Count(std::size_t figure, Side side)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_HASH_SEED", "0");
+        environment.insert("GLIBC_TUNABLES", "glibc.malloc.mxfast=0");
+        m_child.setProcessEnvironment(environment);
+        m_child.start("valgrind", {"--tool=callgrind", "--toggle-collect=*countedRun*", "--callgrind-out-file=/dev/null",
+                                   QCoreApplication::applicationFilePath(), "count", QString::number(figure),
+                                   side == Side::Measured ? "measured" : "baseline"});
+    }
+
+    double instructions()
+    {
+        constexpr int bound = 5 * 60 * 1000; // some thirty times what it takes here
+        if (!m_child.waitForFinished(bound) || m_child.exitStatus() != QProcess::NormalExit || m_child.exitCode() != 0) {
+            m_child.kill();
+            qFatal("Counting the instructions under valgrind failed: %s\n%s", qPrintable(m_child.errorString()),
+                   m_child.readAllStandardError().constData());
+        }
+        static const QRegularExpression collected("== Collected : ([0-9]+)");
+        const QRegularExpressionMatch match = collected.match(QString::fromUtf8(m_child.readAllStandardError()));
+        if (!match.hasMatch())
+            qFatal("callgrind said nothing of the instructions that it counted.");
+        return match.captured(1).toDouble();
+    }
+
+private:
+    QProcess m_child;
+};
+
+/// Both sides of a figure are counted at once, each in a process of its own.
+double instructionRatio(std::size_t figure)
+{
+    Count measured(figure, Side::Measured);
+    Count baseline(figure, Side::Baseline);
+    return measured.instructions() / baseline.instructions();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    if (argc > 1)
-        return runAsChild(argv[1]);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (const QStringList sides{"measured", "baseline"};
+        arguments.size() == 3 && arguments[0] == "count" && arguments[1].toUInt() < std::size(figures) && sides.contains(arguments[2])) {
+        countedSide = arguments[2] == sides[0] ? Side::Measured : Side::Baseline;
+        figures[arguments[1].toUInt()].measure();
+        return 0;
+    }
+    if (arguments.size() == 1 && QStringList{"describe", "plain", "bare", "form"}.contains(arguments[0]))
+        return runAsChild(arguments[0]);
+    const bool counting = arguments == QStringList{"--instructions"};
+    if (!arguments.isEmpty() && !counting) {
+        std::fprintf(stderr, "Usage: orvane-bench [--instructions]\n"
+                             "Times the library against plain Qt. With --instructions, callgrind also counts the instructions of each\n"
+                             "figure's work, and that ratio, which the machine's load does not change, judges the figure.\n");
+        return 2;
+    }
 
     bool allMet = true;
-    const auto report = [&allMet](const char* work, const char* unit, const Figures& figures, double limit) {
+    const auto report = [&allMet, counting](const char* work, const char* unit, const Figures& figures, double limit,
+                                            std::optional<double> instructions = {}) {
         const double ratio = figures.measured / figures.baseline;
-        std::printf("%-34s %8.2f %s %8.2f %s %6.2f %8.2f  %s\n", work, figures.measured, unit, figures.baseline, unit, ratio, limit,
-                    ratio <= limit ? "met" : "MISSED");
-        allMet = allMet && ratio <= limit;
+        // Counted instructions do not vary with the load on the machine: where they were counted, they judge the figure.
+        const double judged = instructions.value_or(ratio);
+        std::printf("%-34s %8.2f %s %8.2f %s %6.2f", work, figures.measured, unit, figures.baseline, unit, ratio);
+        if (instructions)
+            std::printf(" %12.2f", *instructions);
+        else if (counting)
+            std::printf(" %12s", "");
+        std::printf(" %8.2f  %s\n", limit, judged <= limit ? "met" : "MISSED");
+        std::fflush(stdout);
+        allMet = allMet && judged <= limit;
     };
 
     const Memory memory = peakMemory(); // first, because a child's peak starts from its parent's size
-    std::printf("%-34s %11s %11s %6s %8s\n", "median of", "Orvane", "baseline", "ratio", "at most");
-    report("open T1135", "ms", opening("t1135"), 1.5);
-    report("open T657", "ms", opening("t657"), 1.5);
-    report("one edit in a full T1135", "ms", oneEdit(), 0.25);
-    report("the same, whole, in the window", "ms", oneEditInTheWindow(), 1.5);
-    report("calculate, check, write its XML", "ms", filing(), 3);
-    report("store and load it", "ms", storing(), 3);
+    std::printf("%-34s %11s %11s %6s%s %8s\n", "median of", "Orvane", "baseline", "ratio", counting ? " instructions" : "", "at most");
+    for (std::size_t index = 0; index < std::size(figures); ++index) {
+        const Figure& figure = figures[index];
+        const Figures timed = figure.measure(); // before the count, whose children would load the machine
+        report(figure.work, figure.unit, timed, figure.limit, counting ? std::optional(instructionRatio(index)) : std::nullopt);
+    }
     report("peak memory with T1135 open", "MB", memory.whole, 1.25);
     const Figures net{memory.whole.measured - memory.bare, memory.whole.baseline - memory.bare};
     std::printf("  net of Qt's own %4.1f MB %18.2f MB %8.2f MB %6.2f\n", memory.bare, net.measured, net.baseline,

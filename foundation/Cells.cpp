@@ -200,11 +200,13 @@ Cell Cell::onClick(const char* slot) const
     return with([slot](QWidget* button) { QObject::connect(button, SIGNAL(clicked()), button->parentWidget(), slot); });
 }
 
-Cell Cell::forRow(int number) const
+Cell Cell::forRow(const QString& number) const
 {
     Cell changed = *this;
-    changed.name.replace(QLatin1String("%1"), QString::number(number));
-    changed.text.replace(QLatin1String("%1"), QString::number(number));
+    for (QString* numbered : {&changed.name, &changed.text}) {
+        if (numbered->contains(u"%1"))
+            numbered->replace(QStringLiteral("%1"), number);
+    }
     for (Cell& part : changed.sideBySide)
         part = part.forRow(number);
     return changed;
@@ -299,7 +301,7 @@ Cell amount(const QString& field)
 {
     return {Role::Entry, field, {}, [](PageBuilder& builder, const Cell&) {
                 auto* edit = new DoubleLineEdit(builder.page());
-                edit->setMinimumSize(builder.amountSize().expandedTo(edit->minimumSizeHint()));
+                edit->setMinimumSize(builder.amountMinimumSize(*edit));
                 return edit;
             }};
 }

@@ -72,8 +72,8 @@ public:
         return with<Widget>([&pointer](Widget* widget) { pointer = widget; });
     }
 
-    /// With `number` in the place of each "%1" in the name and the text.
-    Cell forRow(int number) const;
+    /// With the row's `number` in the place of each "%1" in the name and the text.
+    Cell forRow(const QString& number) const;
 
     static constexpr int restOfRow = -1;
 

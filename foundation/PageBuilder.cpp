@@ -165,15 +165,21 @@ void Grid::row(const std::vector<Cell>& cells)
 
 void Grid::rows(int count, const std::vector<Cell>& cells)
 {
+    // What the row's number gives its cells is worked out once for the row: a page holds a thousand such cells.
+    const QString rowOnly = m_builder.translate(QStringLiteral("Row %1"));
+    const QString rowOfTable = m_builder.translate(QStringLiteral("%1, row %2")).arg(m_caption);
     for (int number = 1; number <= count; ++number) {
+        const QString numberText = QString::number(number);
         std::vector<Cell> numbered;
         numbered.reserve(cells.size());
         for (const Cell& cell : cells)
-            numbered.push_back(cell.forRow(number));
+            numbered.push_back(cell.forRow(numberText));
         m_rowNumber = number;
+        m_rowName = m_caption.isEmpty() ? rowOnly.arg(numberText) : rowOfTable.arg(numberText);
         row(numbered);
     }
     m_rowNumber = 0;
+    m_rowName.clear();
 }
 
 void Grid::heading(const QString& text)
@@ -262,13 +268,12 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
     else
         widget->setObjectName(
             m_builder.nextName(qobject_cast<UnderlineLabel*>(widget) ? QStringLiteral("underlineLabel") : QStringLiteral("label")));
+    // Named once: Qt announces each new name, and builds the widget's accessible object to do so.
     const bool isNamed = cell.role == Role::Entry && cell.text.isEmpty();
     if (isNamed)
-        widget->setAccessibleName(accessibleName);
+        widget->setAccessibleName(m_rowNumber > 0 ? inRepeatedRow(accessibleName) : accessibleName);
     for (const auto& setting : cell.settings)
         setting(widget);
-    if (isNamed && m_rowNumber > 0)
-        widget->setAccessibleName(inRepeatedRow(widget->accessibleName()));
     // Tab visits the entries alone. A button or a link would take the keys meant for the next entry, and a blank typed on a button
     // would press it; a click or a screen reader reaches them all the same.
     if (cell.role != Role::Entry) {
@@ -298,9 +303,7 @@ void Grid::noteWhereabouts(QWidget* entry, const QString& name)
 // The columns name the entries of every row alike, and a page may hold several tables of the same columns.
 QString Grid::inRepeatedRow(const QString& column) const
 {
-    const QString row = m_caption.isEmpty() ? m_builder.translate(QStringLiteral("Row %1")).arg(m_rowNumber)
-                                            : m_builder.translate(QStringLiteral("%1, row %2")).arg(m_caption).arg(m_rowNumber);
-    return column.isEmpty() || column == m_caption ? row : row + QStringLiteral(": ") + column;
+    return column.isEmpty() || column == m_caption ? m_rowName : m_rowName + QStringLiteral(": ") + column;
 }
 
 Lines::Lines(PageBuilder& builder, int innermostColumn) : Grid(builder, lineColumns(innermostColumn, builder.amountSize().width())) {}
@@ -397,6 +400,7 @@ void tellApart(const Named& entries, const QString& shared, int kind)
 void PageBuilder::nameApart()
 {
     QHash<QString, Named> byName; // the groups are independent of one another, and a page has a thousand entries
+    byName.reserve(static_cast<qsizetype>(m_whereabouts.size()));
     for (auto& [entry, name, words] : m_whereabouts) {
         if (takesEntries(*entry))
             byName[name].emplace_back(entry, &words);
@@ -452,6 +456,13 @@ QString PageBuilder::nextName(const QString& series)
 {
     const int number = m_seriesLengths[series]++;
     return number == 0 ? series : series + QString::number(number);
+}
+
+QSize PageBuilder::amountMinimumSize(const DoubleLineEdit& edit)
+{
+    if (!m_figureSize)
+        m_figureSize = edit.minimumSizeHint();
+    return m_amountSize.expandedTo(*m_figureSize);
 }
 
 QString PageBuilder::translate(const QString& text) const

@@ -20,8 +20,10 @@
 #include <concepts>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class DoubleLineEdit;
 class QButtonGroup;
 class QGridLayout;
 class QVBoxLayout;
@@ -84,6 +86,7 @@ private:
     bool m_captionsUsed = false;
     QString m_caption;            ///< of the table that is being written
     int m_rowNumber = 0;          ///< of the repeated row that is being placed, from 1
+    QString m_rowName;            ///< of that row, as "Row 3" or "Shares, row 3"
     std::vector<QString> m_heads; ///< by column: the captions that last stood above it, until the next heading
     QString m_choice;             ///< the caption of a button across a row, which the entries below it belong to, up to a gap
     int m_column = 0;             ///< of the cell that is being placed
@@ -139,6 +142,9 @@ public:
     BaseTaxPage* page() const { return m_page; }
     QString translate(const QString& text) const;
     QSize amountSize() const { return m_amountSize; }
+    /// At least `amountSize`, and room for the widest figure. It is the same for every amount edit of the page, whose font and style
+    /// they all take: the builder asks the first, and polishes no other before the page is shown.
+    QSize amountMinimumSize(const DoubleLineEdit& edit);
     /// The text field of that name, if the form has one.
     const CStringField* textField(const QString& name) const;
     QButtonGroup& group(const QString& field);
@@ -166,6 +172,7 @@ private:
     QVBoxLayout* m_layout;
     QGridLayout* m_lastGrid = nullptr;
     QSize m_amountSize = entrySize;
+    std::optional<QSize> m_figureSize; ///< that an amount edit of the page needs
     std::map<QString, int> m_seriesLengths;
     std::map<QString, QButtonGroup*> m_groups;
     QString m_heading;    ///< the latest on the page

@@ -216,10 +216,22 @@ QSize DoubleLineEdit::sizeHint() const
 
 QSize DoubleLineEdit::minimumSizeHint() const
 {
-    // Adding up the widths of "-99,999,999.99" is far quicker than laying the text out, in a thousand edits.
-    const QFontMetricsF metrics(fullFont());
-    const qreal widest = metrics.horizontalAdvance(u'-') + 10 * metrics.horizontalAdvance(u'9') + 3 * metrics.horizontalAdvance(u',');
-    return {qCeil(widest) + frameAndMargins, QLineEdit::minimumSizeHint().height()};
+    // A layout asks a thousand edits for both hints, which change only with the font and the style. Adding up the widths of
+    // "-99,999,999.99" is far quicker than laying the text out.
+    if (!m_sizeHint) {
+        ensurePolished();
+        const QFontMetricsF metrics(fullFont());
+        const qreal widest = metrics.horizontalAdvance(u'-') + 10 * metrics.horizontalAdvance(u'9') + 3 * metrics.horizontalAdvance(u',');
+        m_sizeHint = QSize(qCeil(widest) + frameAndMargins, QLineEdit::minimumSizeHint().height());
+    }
+    return *m_sizeHint;
+}
+
+void DoubleLineEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizeHint.reset();
+    FieldLineEdit::changeEvent(event);
 }
 
 StringLineEdit::StringLineEdit(QWidget* parent) : FieldLineEdit(parent)

@@ -76,6 +76,7 @@ protected:
     /// Shows the amount formatted once the entry has ended.
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::optional<double> parsedEntry() const;
@@ -85,7 +86,8 @@ private:
     void fitFigure();
 
     std::optional<double> m_shownValue;
-    qreal m_shrunkBy = 1; ///< the size of the font shown, as a share of the full one
+    qreal m_shrunkBy = 1;                    ///< the size of the font shown, as a share of the full one
+    mutable std::optional<QSize> m_sizeHint; ///< until the font or the style changes
 };
 
 /// A text. Without an input mask, it takes what is pasted, dropped or composed in one line, each run of line breaks, tabs and other

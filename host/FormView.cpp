@@ -320,9 +320,9 @@ void FormView::refresh()
 
     // One element a line is easier to read, and far quicker to lay out, than one long line.
     const QString output = filing.netfile + filing.xml.replace("><", ">\n<");
-    if (output != m_output->toPlainText()) {
+    if (output != m_shownOutput) {
         const int position = m_output->verticalScrollBar()->value();
-        m_output->setPlainText(output);
+        m_output->setPlainText(m_shownOutput = output);
         m_output->verticalScrollBar()->setValue(position);
     }
 }

@@ -66,6 +66,7 @@ private:
     SuppliedPanel* m_supplied;
     QListWidget* m_messages;
     QPlainTextEdit* m_output;
+    QString m_shownOutput; ///< the text that `m_output` was last given, which is far quicker to compare than its document
 
     // The latest entry, and the button or list whose click ended it
     QString m_noticedPlace;

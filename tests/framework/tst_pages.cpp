@@ -209,6 +209,19 @@ private slots:
         }
     }
 
+    // A layout asks an amount edit for its room again and again: the answer follows the font, the page's included.
+    void anAmountsRoomFollowsItsFont()
+    {
+        const QSize before = page->amount->minimumSizeHint();
+        QFont larger = page->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        page->setFont(larger);
+        const QSize after = page->amount->minimumSizeHint();
+        QVERIFY2(after.width() > before.width() * 3 / 2 && after.height() > before.height(),
+                 qPrintable(QStringLiteral("%1x%2 at twice the size").arg(after.width()).arg(after.height())));
+        QCOMPARE(page->amount->sizeHint(), after);
+    }
+
     void longTextIsCutAndShownAsKept()
     {
         typeInto(page->text, "abcdefg");
