@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,11 +56,11 @@ class MessageList : public QListWidget
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (!event->matches(QKeySequence::Copy)) {
+        QModelIndexList selected = selectionModel()->selectedRows();
+        if (!event->matches(QKeySequence::Copy) || selected.isEmpty()) {
             QListWidget::keyPressEvent(event);
             return;
         }
-        QModelIndexList selected = selectionModel()->selectedRows();
         std::sort(selected.begin(), selected.end()); // in the order of the list, not of the selecting
         QStringList lines;
         for (const QModelIndex& index : std::as_const(selected))
@@ -238,8 +239,10 @@ void FormView::startNewYear()
 
 void FormView::focusFirstEntry()
 {
-    if (QWidget* first = firstEntryOf(*m_tabs->currentWidget()))
+    if (QWidget* first = firstEntryOf(*m_tabs->currentWidget())) {
         first->setFocus(Qt::TabFocusReason);
+        QTimer::singleShot(0, first, [first] { bringIntoSight(*first); }); // once a new view is laid out
+    }
 }
 
 void FormView::turnPage(int step)

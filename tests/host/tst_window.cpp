@@ -433,7 +433,7 @@ private slots:
         pick("t1135");
         auto* area = qobject_cast<QScrollArea*>(currentPage());
         QScrollBar* bar = area->verticalScrollBar();
-        window->findChild<FormView*>()->focusFirstEntry();
+        press(Qt::Key_F6); // from the list to the page's first entry
         QWidget* first = QApplication::focusWidget();
         bar->setValue(bar->maximum() / 2); // as the wheel does, which leaves the focus
         QVERIFY(!isInSight(*first));
