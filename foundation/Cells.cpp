@@ -82,10 +82,7 @@ template <class Editor> Cell dateCell(const QString& field, int width)
 
 Cell listCell(const QString& field, CT1ComboBox::List list)
 {
-    return entryCell<CT1ComboBox>(field).with<CT1ComboBox>([list](CT1ComboBox* box) {
-        box->m_list = list;
-        box->setFocusPolicy(Qt::TabFocus);
-    });
+    return entryCell<CT1ComboBox>(field).with<CT1ComboBox>([list](CT1ComboBox* box) { box->m_list = list; });
 }
 
 } // namespace
@@ -346,7 +343,6 @@ Cell radio(const QString& field, int id, const QString& caption)
     cell.create = [createButton = cell.create](PageBuilder& builder, const Cell& self) {
         auto* button = static_cast<QRadioButton*>(createButton(builder, self));
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        button->setFocusPolicy(Qt::StrongFocus);
         builder.group(self.name.section(u'_', 0, -2)).addButton(button);
         return button;
     };

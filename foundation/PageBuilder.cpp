@@ -279,7 +279,7 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
     if (cell.role != Role::Entry) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             label->setTextInteractionFlags(label->textInteractionFlags() & ~(Qt::LinksAccessibleByKeyboard | Qt::TextSelectableByKeyboard));
-        widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
+        setTabStop(*widget);
     }
     if (isNamed || (cell.role == Role::Entry && qobject_cast<QCheckBox*>(widget)))
         noteWhereabouts(widget, isNamed ? widget->accessibleName() : plainWords(m_builder.translate(cell.text)));

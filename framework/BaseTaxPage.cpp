@@ -61,10 +61,8 @@ private:
     {
         const QList<QAbstractButton*> buttons = m_group.buttons();
         const QAbstractButton* stop = m_group.checkedButton() ? m_group.checkedButton() : buttons.value(0);
-        for (QAbstractButton* button : buttons) {
-            const Qt::FocusPolicy policy = button->focusPolicy();
-            button->setFocusPolicy(static_cast<Qt::FocusPolicy>(button == stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
-        }
+        for (QAbstractButton* button : buttons)
+            setTabStop(*button, button == stop);
     }
 
     QButtonGroup& m_group;
@@ -125,7 +123,7 @@ void BaseTaxPage::bind(QObject* child)
         else if (enrol(text, m_stringEditByName, m_stringEditFields, name, {Kind::Text}))
             connect(text, &QLineEdit::editingFinished, this, &BaseTaxPage::onStringEditFinished);
     } else if (auto* box = qobject_cast<StyledCheckBox*>(child)) {
-        box->setFocusPolicy(Qt::StrongFocus);
+        setTabStop(*box);
         if (enrol(box, m_checkBoxByName, m_checkBoxFields, name, {Kind::Tick}))
             connect(box, SIGNAL(stateChanged(int)), this, SLOT(onBoolChanged(int))); // by name: later Qt deprecates the member
     } else if (auto* group = qobject_cast<QButtonGroup*>(child)) {
@@ -151,7 +149,7 @@ void BaseTaxPage::bind(QObject* child)
             list->LoadCurrency();
         else
             list->LoadProvs();
-        list->setFocusPolicy(Qt::StrongFocus);
+        setTabStop(*list);
         if (enrol(list, m_comboBoxByName, m_comboBoxFields, name, {Kind::Choice})) {
             connect(list, &QComboBox::currentIndexChanged, this, &BaseTaxPage::onCmbCurIndexChanged);
             connect(list, &CT1ComboBox::reentered, this, &BaseTaxPage::onCmbCurIndexChanged);

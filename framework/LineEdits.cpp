@@ -4,6 +4,7 @@
 #include <framework/Numbers.h>
 #include <framework/Quoting.h>
 #include <framework/TextInput.h>
+#include <framework/Widgets.h>
 
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -38,7 +39,7 @@ void FieldLineEdit::changeEvent(QEvent* event)
     // Typing is lost on a locked edit, so Tab passes over it; a click still selects its figure for copying, and a screen reader
     // still reads it.
     if (type != QEvent::PaletteChange)
-        setFocusPolicy(isLocked() ? Qt::ClickFocus : Qt::StrongFocus);
+        setTabStop(*this);
     // A locked edit takes the window's background, but keeps its text at full strength.
     if (isLocked()) {
         QPalette locked = palette();

@@ -92,6 +92,14 @@ bool takesEntries(const QWidget& widget)
     return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
 }
 
+void setTabStop(QWidget& widget, bool isStop)
+{
+    if (isStop && takesEntries(widget))
+        widget.setFocusPolicy(Qt::StrongFocus); // not the wheel, which scrolls the page over a list
+    else if (widget.focusPolicy() != Qt::NoFocus)
+        widget.setFocusPolicy(Qt::ClickFocus);
+}
+
 void markEntry(QObject* editor, const EntryOutcome& outcome)
 {
     auto* widget = qobject_cast<QWidget*>(editor);

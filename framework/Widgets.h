@@ -48,8 +48,13 @@ private:
 };
 
 /// Whether a widget of a page takes entries: it edits a field, as an amount, a text, a tick, a choice's button, a list or a date does, and
-/// is neither read-only nor disabled in its own right. Tab visits these, and no other widget of the page.
+/// is neither read-only nor disabled in its own right. Tab visits these, and no other widget of the page (`setTabStop`).
 KELVRA_EXPORT bool takesEntries(const QWidget& widget);
+/// Sets the widget's focus policy by the one rule of the Tab chain: Tab visits the widgets that take entries, a question only at its one
+/// stop (`isStop`), and no other. Those take the focus by Tab and by a click; any other widget that takes the focus at all takes it by a
+/// click alone, so that it can still be read and copied, and one that takes none goes on taking none. The edits apply it again as they
+/// turn read-only or are disabled, and the page, the question and the host window as they make their widgets.
+KELVRA_EXPORT void setTabStop(QWidget& widget, bool isStop = true);
 
 /// Marks an editor whose entry was refused or cut, or takes the mark away once it takes an entry. The mark is a frame and a faint tint
 /// in the palette's highlight turned red; the editor's tool tip and accessible description say what was wrong while it lasts, and its own

@@ -3,13 +3,16 @@
 #include <framework/BaseTaxPage.h>
 #include <framework/Widgets.h>
 #include <host/HostError.h>
+#include <host/Pane.h>
 #include <host/SuppliedPanel.h>
 #include <host/Wording.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,20 +40,48 @@ QSet<QString> entryNamesOn(const BaseTaxPage& page)
     return names;
 }
 
-/// Leaves the widget and its parts out of the Tab chain, which visits the entries alone; a click still gives them the focus, and a
+/// Leaves the widget and its parts out of the Tab chain, which visits the entries alone; F6 and a click still give them the focus, and a
 /// screen reader reaches them all the same.
 void clickOnly(QWidget& widget)
 {
     QList<QWidget*> parts = widget.findChildren<QWidget*>();
     parts << &widget;
     for (QWidget* part : std::as_const(parts))
-        if (part->focusPolicy() != Qt::NoFocus)
-            part->setFocusPolicy(Qt::ClickFocus);
+        setTabStop(*part);
 }
+
+/// The messages, of which the keys copy those selected, one a line.
+class MessageList : public QListWidget
+{
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QModelIndexList selected = selectionModel()->selectedRows();
+        if (!event->matches(QKeySequence::Copy) || selected.isEmpty()) {
+            QListWidget::keyPressEvent(event);
+            return;
+        }
+        std::sort(selected.begin(), selected.end()); // in the order of the list, not of the selecting
+        QStringList lines;
+        for (const QModelIndex& index : std::as_const(selected))
+            lines << index.data().toString();
+        QApplication::clipboard()->setText(lines.join(u'\n'));
+    }
+};
+
+/// Leaves bringing the focus into sight to the form's view, which does it for a Tab from one area to another too.
+class ScrollArea : public QScrollArea
+{
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    }
+};
 
 QWidget* scrolling(QWidget* content)
 {
-    auto* area = new QScrollArea;
+    auto* area = new ScrollArea;
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
@@ -86,39 +118,43 @@ QWidget* titled(const QString& title, QWidget* content)
 } // namespace
 
 FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
-    : QWidget(parent), m_driver(std::move(driver)), m_supplied(new SuppliedPanel(m_driver->suppliedValues())), m_messages(new QListWidget),
+    : QWidget(parent), m_driver(std::move(driver)), m_supplied(new SuppliedPanel(m_driver->suppliedValues())), m_messages(new MessageList),
       m_output(new QPlainTextEdit)
 {
     connect(m_supplied, &SuppliedPanel::entered, this, &FormView::onEntered);
     connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::onRefused);
     connect(m_supplied, &SuppliedPanel::valueUnshown, this, &FormView::onUnshown);
-    // A scroll area brings into sight what Tab reaches within it, but not an entry that Tab reaches from outside it, as from the
-    // panel round to a page or back.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (QWidget* holder = now; holder && holder != this; holder = holder->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(holder)) {
-                area->ensureWidgetVisible(now);
-                return;
-            }
-        }
+        if (now && takesEntries(*now) && isAncestorOf(now))
+            m_entryLeft[m_supplied->isAncestorOf(now) ? static_cast<const QWidget*>(m_supplied) : pageOf(now)] = now;
     });
     m_messages->setObjectName("messages");
     m_messages->setWordWrap(true);
     m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_messages->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_output->setObjectName("output");
     m_output->setReadOnly(true);
+    m_output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_output->setWordWrapMode(QTextOption::WrapAnywhere);
     clickOnly(*m_messages);
     clickOnly(*m_output);
 
     auto* panels = new QSplitter;
-    panels->addWidget(titled(suppliedValuesTitle(), scrolling(m_supplied)));
-    panels->addWidget(titled(tr("Messages"), m_messages));
-    panels->addWidget(titled(tr("Filing output"), m_output));
+    QWidget* suppliedArea = scrolling(m_supplied);
+    m_panes << new Pane("suppliedPane", titled(suppliedValuesTitle(), suppliedArea),
+                        [this, suppliedArea] { return entryToLandOn(*m_supplied, suppliedArea); });
+    m_panes << new Pane("messagesPane", titled(tr("Messages"), m_messages), [this] { return m_messages; });
+    m_panes << new Pane("outputPane", titled(tr("Filing output"), m_output), [this] { return m_output; });
+    for (Pane* pane : std::as_const(m_panes))
+        panels->addWidget(pane);
     panels->setSizes({460, 330, 250});
 
     auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(makeTabs());
+    m_panes.prepend(new Pane("pagesPane", makeTabs(), [this] {
+        auto* area = static_cast<QScrollArea*>(m_tabs->currentWidget());
+        return entryToLandOn(*area->widget(), area);
+    }));
+    splitter->addWidget(m_panes.front());
     findSharedNames();
     splitter->addWidget(panels);
     splitter->setStretchFactor(0, 1);
@@ -134,6 +170,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
 
 FormView::~FormView()
 {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr); // as the editors go, the focus moves
     // The editors refer to the driver's values, so they go first.
     qDeleteAll(m_pages);
     delete m_supplied;
@@ -141,9 +178,9 @@ FormView::~FormView()
 
 QWidget* FormView::makeTabs()
 {
-    auto* tabs = new QTabWidget; // whose Ctrl+Tab turns the pages from any entry
-    tabs->setUsesScrollButtons(true);
-    clickOnly(*tabs);
+    m_tabs = new QTabWidget;
+    m_tabs->setUsesScrollButtons(true);
+    clickOnly(*m_tabs);
     m_driver->form().getUIPages(m_pages, this);
     for (BaseTaxPage* page : m_pages) {
         page->m_eventReceiver = this;
@@ -151,9 +188,9 @@ QWidget* FormView::makeTabs()
         connect(page, &BaseTaxPage::entered, this, &FormView::onEntered);
         connect(page, &BaseTaxPage::entryRefused, this, &FormView::onRefused);
         connect(page, &BaseTaxPage::valueUnshown, this, &FormView::onUnshown);
-        tabs->addTab(scrolling(page), tabTitle(*page));
+        m_tabs->addTab(scrolling(page), tabTitle(*page));
     }
-    return tabs;
+    return m_tabs;
 }
 
 void FormView::findSharedNames()
@@ -202,12 +239,45 @@ void FormView::startNewYear()
 
 void FormView::focusFirstEntry()
 {
-    for (QWidget* widget : findChild<QTabWidget*>()->currentWidget()->findChildren<QWidget*>()) {
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
-            widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    if (QWidget* first = firstEntryOf(*m_tabs->currentWidget())) {
+        first->setFocus(Qt::TabFocusReason);
+        QTimer::singleShot(0, first, [first] { bringIntoSight(*first); }); // once a new view is laid out
     }
+}
+
+void FormView::turnPage(int step)
+{
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex(((m_tabs->currentIndex() + step) % count + count) % count);
+}
+
+QWidget* FormView::firstEntryOf(const QWidget& holder)
+{
+    for (QWidget* widget : holder.findChildren<QWidget*>())
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            return widget;
+    return nullptr;
+}
+
+QWidget* FormView::entryToLandOn(const QWidget& holder, QWidget* otherwise) const
+{
+    const auto left = m_entryLeft.find(&holder);
+    if (left != m_entryLeft.end() && left->second && left->second->isEnabled() && takesEntries(*left->second))
+        return left->second;
+    QWidget* first = firstEntryOf(holder);
+    return first ? first : otherwise;
+}
+
+// Tab and Shift+Tab come here from every widget of the form, as each holder passes them on up to the window: so an entry that they
+// reach comes into sight, be it in the area that they left or in another, and one that the focus reaches otherwise, as by a click or
+// as the window takes the focus back, leaves the page where the user put it.
+bool FormView::focusNextPrevChild(bool next)
+{
+    if (!QWidget::focusNextPrevChild(next))
+        return false;
+    if (QWidget* focus = QApplication::focusWidget())
+        bringIntoSight(*focus);
+    return true;
 }
 
 void FormView::customEvent(QEvent* event)

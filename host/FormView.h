@@ -7,11 +7,14 @@
 #include <QWidget>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
+class Pane;
 class QListWidget;
 class QPlainTextEdit;
+class QTabWidget;
 class SuppliedPanel;
 
 /// One open form: its pages as tabs and, below them, its supplied values, its messages and its filing output, all kept current.
@@ -28,6 +31,11 @@ public:
     void startNewYear();
     /// Puts the cursor into the first entry of the page that is showing.
     void focusFirstEntry();
+    /// Shows the page `step` pages on, round, and leaves the focus where it is unless it was on the page that was showing.
+    void turnPage(int step);
+    /// The pages, the supplied values, the messages and the filing output, for F6. A page or the panel gives the focus back to the entry
+    /// that had it last there, or else to its first.
+    const QList<Pane*>& panes() const { return m_panes; }
     /// The entries that were refused or cut, and the edits that cannot show what their fields hold, while they stay marked: latest first.
     QList<Notice> refusals() const;
     /// Those of them that lost something that the user typed or had copied, which leaving or saving leaves behind.
@@ -41,12 +49,17 @@ signals:
 protected:
     /// Receives the pages' requests.
     void customEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     /// Gives what there is to say of an entry, as the form now stands.
     using Remark = std::function<QString()>;
 
     QWidget* makeTabs();
+    /// The first widget within that Tab visits, if any.
+    static QWidget* firstEntryOf(const QWidget& holder);
+    /// The entry of a page or the panel that had the focus last, or its first, or `otherwise` where it has none.
+    QWidget* entryToLandOn(const QWidget& holder, QWidget* otherwise) const;
     /// Notes the names that entries on more than one page share.
     void findSharedNames();
     /// Where the editor stands, if its name alone would not find it: its page, or the panel.
@@ -67,6 +80,9 @@ private:
     QListWidget* m_messages;
     QPlainTextEdit* m_output;
     QString m_shownOutput; ///< the text that `m_output` was last given, which is far quicker to compare than its document
+    QTabWidget* m_tabs = nullptr;
+    QList<Pane*> m_panes;
+    std::map<const QWidget*, QPointer<QWidget>> m_entryLeft; ///< by page and the panel
 
     // The latest entry, and the button or list whose click ended it
     QString m_noticedPlace;

@@ -1,9 +1,11 @@
 #include <host/MainWindow.h>
 
+#include <framework/Widgets.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/HostError.h>
+#include <host/Pane.h>
 #include <host/Questions.h>
 #include <host/StatusLine.h>
 
@@ -64,14 +66,15 @@ MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path)
     m_forms->setResizeMode(QListView::Adjust);
     m_forms->setAlternatingRowColors(true);
     m_forms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab visits the entries alone, and a letter typed into the list would choose another form. A click still gives it the keys.
-    m_forms->setFocusPolicy(Qt::ClickFocus);
+    // Tab visits the entries alone, and a letter typed into the list would choose another form. F6 and a click give it the keys, and
+    // then Up and Down choose a form as a click does.
+    setTabStop(*m_forms);
     for (const CatalogueEntry& entry : catalogue())
         m_forms->addItem(entry.title);
     // Queued, so that the list is done with the click before a question can take its choice back.
     connect(m_forms, &QListWidget::currentRowChanged, this, &MainWindow::chooseForm, Qt::QueuedConnection);
 
-    m_splitter->addWidget(m_forms);
+    m_splitter->addWidget(m_formsPane = new Pane("formsPane", m_forms));
     setCentralWidget(m_splitter);
     setStatusBar(m_status);
     addMenus();
@@ -97,6 +100,15 @@ void MainWindow::addMenus()
     menu->addAction(tr("New &Year"), Qt::CTRL | Qt::SHIFT | Qt::Key_N, this, &MainWindow::newYear);
     menu->addSeparator();
     menu->addAction(tr("&Quit"), Qt::CTRL | Qt::Key_Q, this, &MainWindow::close);
+
+    // The desktops' keys for the panes and the tabs, from anywhere in the window.
+    menu = menuBar()->addMenu(tr("&View"));
+    const auto panes = [this] { return QList<Pane*>{m_formsPane} + m_view->panes(); };
+    menu->addAction(tr("Next &Pane"), Qt::Key_F6, this, [panes] { Pane::move(panes(), 1); });
+    menu->addAction(tr("P&revious Pane"), Qt::SHIFT | Qt::Key_F6, this, [panes] { Pane::move(panes(), -1); });
+    menu->addSeparator();
+    menu->addAction(tr("&Next Page"), Qt::CTRL | Qt::Key_Tab, this, [this] { m_view->turnPage(1); });
+    menu->addAction(tr("Pre&vious Page"), Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, this, [this] { m_view->turnPage(-1); });
 }
 
 void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class FormView;
+class Pane;
 class QListWidget;
 class QSplitter;
 class StatusLine;
@@ -45,6 +46,7 @@ private:
 
     QSplitter* m_splitter;
     QListWidget* m_forms;
+    Pane* m_formsPane = nullptr;
     StatusLine* m_status;
     FormView* m_view = nullptr;
     QString m_path;

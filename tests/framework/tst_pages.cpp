@@ -183,6 +183,40 @@ private slots:
         QTEST(page->amount->text(), "shown");
     }
 
+    void aLockedEditIsNoTabStop_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("readOnly");
+        for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time"})
+            QTest::newRow(qPrintable(QString(editor) + ", read-only")) << editor << true;
+        for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time", "fld_tick", "fld_province"})
+            QTest::newRow(qPrintable(QString(editor) + ", disabled")) << editor << false;
+    }
+
+    // Typing is lost on an editor that is read-only or disabled, so Tab passes over it, whatever its kind; once it takes entries again,
+    // Tab stops on it again.
+    void aLockedEditIsNoTabStop()
+    {
+        QFETCH(QString, editor);
+        QFETCH(bool, readOnly);
+        auto* locked = page->findChild<QWidget*>(editor);
+        const auto lock = [&](bool on) { readOnly ? (void)locked->setProperty("readOnly", on) : locked->setEnabled(!on); };
+        const auto entries = [this] {
+            QList<QWidget*> entries;
+            for (QWidget* widget : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (takesEntries(*widget))
+                    entries << widget;
+            return entries;
+        };
+        for (const bool on : {true, false}) {
+            lock(on);
+            QCOMPARE(entries().contains(locked), !on);
+            const QStringList faults =
+                tabFaults(locked == page->amount ? static_cast<QWidget*>(page->text) : page->amount, entries(), *page);
+            QVERIFY2(faults.isEmpty(), qPrintable((on ? "locked: " : "unlocked: ") + faults.join('\n')));
+        }
+    }
+
     void refreshFillsLockedEditsAndSparesAnEntryInProgress()
     {
         QCOMPARE(page->total->text(), "0.00");

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -133,6 +135,47 @@ class TestWindow : public QObject
         while (times-- > 0)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }
+
+    /// The panes that F6 goes round, in its order.
+    static inline const QStringList panes{"formsPane", "pagesPane", "suppliedPane", "messagesPane", "outputPane"};
+
+    /// The pane that holds the focus.
+    QString focusedPane() const
+    {
+        for (const QString& name : panes)
+            if (const QWidget* pane = window->findChild<QWidget*>(name); pane && pane->isAncestorOf(QApplication::focusWidget()))
+                return name;
+        return describe(QApplication::focusWidget());
+    }
+
+    /// The panes whose frame is drawn in the palette's highlight, at both sides.
+    QStringList framedPanes() const
+    {
+        QStringList framed;
+        for (const QString& name : panes) {
+            QWidget* pane = window->findChild<QWidget*>(name);
+            if (!pane)
+                continue;
+            const QImage image = pane->grab().toImage();
+            const QColor highlight = pane->palette().color(QPalette::Active, QPalette::Highlight);
+            const int middle = image.height() / 2;
+            if (image.pixelColor(0, middle) == highlight && image.pixelColor(image.width() - 1, middle) == highlight)
+                framed << name;
+        }
+        return framed;
+    }
+
+    /// Presses F6 until the focus is in the pane, once round at most.
+    bool reachPane(const QString& pane) const
+    {
+        for (int step = 0; step < panes.size() && focusedPane() != pane; ++step)
+            press(Qt::Key_F6);
+        return focusedPane() == pane;
+    }
+
+    QWidget* currentPage() const { return window->findChild<QTabWidget*>()->currentWidget(); }
 
     QLineEdit* edit(const QString& name) const { return window->findChild<QLineEdit*>(name); }
     QString output() const { return window->findChild<QPlainTextEdit*>("output")->toPlainText(); }
@@ -274,7 +317,6 @@ private slots:
         QCOMPARE(focused(), "fld_Online_RepID"); // past "Copy representative info from preference"
     }
 
-    // A second save opens no dialog, which would take the focus and so end the entry.
     void tabVisitsEveryEntryOfTheWindowAndNothingElse_data()
     {
         QTest::addColumn<QString>("form");
@@ -339,16 +381,18 @@ private slots:
     }
 
     // The tabs take no Tab, yet Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any entry, and the keys after them land on the new page.
+    // From the other panes they turn the pages too, and leave the focus where it is.
     void theKeyboardTurnsThePages()
     {
-        pick("t2043");
+        pick("t657");
         auto* tabs = window->findChild<QTabWidget*>();
         const struct
         {
             QKeyCombination key;
-            int page;
-        } turns[] = {{Qt::CTRL | Qt::Key_Tab, 1}, {Qt::CTRL | Qt::Key_Backtab, 0}};
-        for (const auto& [key, page] : turns) {
+            int step;
+        } turns[] = {{Qt::CTRL | Qt::Key_Tab, 1}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1}, {Qt::CTRL | Qt::Key_Backtab, -1}};
+        for (const auto& [key, step] : turns) {
+            const int page = (tabs->currentIndex() + step + tabs->count()) % tabs->count();
             window->findChild<FormView*>()->focusFirstEntry();
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
             QCOMPARE(tabs->currentIndex(), page);
@@ -357,6 +401,199 @@ private slots:
             QWidget* focus = QApplication::focusWidget();
             QVERIFY2(focus && takesEntries(*focus) && tabs->currentWidget()->isAncestorOf(focus), qPrintable(describe(focus)));
         }
+        for (QWidget* focus : {window->findChild<QWidget*>("supplied_m_t2017Line6"), window->findChild<QWidget*>("messages"),
+                               window->findChild<QWidget*>("output")}) {
+            focus->setFocus(Qt::MouseFocusReason);
+            const int page = tabs->currentIndex();
+            press(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(tabs->currentIndex(), (page + 1) % tabs->count());
+            press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(tabs->currentIndex(), (page + tabs->count() - 1) % tabs->count());
+            QCOMPARE(QApplication::focusWidget(), focus);
+        }
+    }
+
+    /// The entries of the page in sight whose middle the viewport of its area shows, from its top edge.
+    QList<QWidget*> entriesInSight() const
+    {
+        auto* area = qobject_cast<QScrollArea*>(currentPage());
+        QList<QWidget*> entries;
+        for (QWidget* widget : area->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLineEdit*>(widget) && takesEntries(*widget) && isInSight(*widget))
+                entries << widget;
+        std::ranges::sort(entries, {}, [area](const QWidget* entry) { return entry->mapTo(area->viewport(), QPoint()).y(); });
+        return entries;
+    }
+
+    // A page stays where the user scrolled it when the window loses the focus and takes it back, and when a click gives an entry
+    // near the view's edge the focus; only Tab and F6 bring the entry that they reach into sight.
+    void thePageStaysWhereTheUserPutIt()
+    {
+        pick("t1135");
+        auto* area = qobject_cast<QScrollArea*>(currentPage());
+        QScrollBar* bar = area->verticalScrollBar();
+        press(Qt::Key_F6); // from the list to the page's first entry
+        QWidget* first = QApplication::focusWidget();
+        bar->setValue(bar->maximum() / 2); // as the wheel does, which leaves the focus
+        QVERIFY(!isInSight(*first));
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            activate();
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(bar->value(), bar->maximum() / 2);
+
+        // an entry that the view's bottom edge cuts, as a scroll by the wheel may leave one
+        QWidget* low = entriesInSight().constLast();
+        const int cut = 6;
+        bar->setValue(low->mapTo(area->widget(), QPoint(0, low->height() - cut)).y() - area->viewport()->height());
+        const int scrolled = bar->value();
+        QCOMPARE(low->mapTo(area->viewport(), QPoint(0, low->height() - cut)).y(), area->viewport()->height());
+        QTest::mouseClick(low, Qt::LeftButton, {}, {4, (low->height() - cut) / 2});
+        QCOMPARE(QApplication::focusWidget(), low);
+        QCOMPARE(bar->value(), scrolled);
+
+        bar->setValue(0);
+        tab();
+        QVERIFY(isInSight(*QApplication::focusWidget()));
+        QWidget* reached = QApplication::focusWidget();
+        bar->setValue(0);
+        QVERIFY(!isInSight(*reached));
+        press(Qt::Key_F6, Qt::ShiftModifier);
+        press(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), reached);
+        QVERIFY(isInSight(*reached));
+    }
+
+    // Tab keeps to the entries, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page or the
+    // panel the focus comes back to the entry that it left there, or lands on the first.
+    void f6AndShiftF6GoRoundThePanes()
+    {
+        pick("t183");
+        QCOMPARE(focusedPane(), "formsPane");
+        QCOMPARE(framedPanes(), QStringList{"formsPane"});
+        QWidget* firstOnPage = nullptr;
+        QWidget* firstInPanel = nullptr;
+        for (int step = 1; step <= 2 * panes.size(); ++step) {
+            press(Qt::Key_F6);
+            const QString pane = panes[step % panes.size()];
+            QCOMPARE(focusedPane(), pane);
+            QCOMPARE(framedPanes(), QStringList{pane});
+            QWidget* focus = QApplication::focusWidget();
+            if (pane == "pagesPane" || pane == "suppliedPane") {
+                QVERIFY2(takesEntries(*focus), qPrintable(describe(focus)));
+                QWidget*& first = pane == "pagesPane" ? firstOnPage : firstInPanel;
+                if (!first)
+                    first = focus;
+                QCOMPARE(focus, first); // the same each time round
+            }
+        }
+        QVERIFY(currentPage()->isAncestorOf(firstOnPage));
+        QVERIFY(window->findChild<SuppliedPanel*>()->isAncestorOf(firstInPanel));
+        for (int step = 1; step <= panes.size(); ++step) {
+            press(Qt::Key_F6, Qt::ShiftModifier);
+            const QString pane = panes[(panes.size() - step) % panes.size()];
+            QCOMPARE(focusedPane(), pane);
+            QCOMPARE(framedPanes(), QStringList{pane});
+        }
+        QCOMPARE(focusedPane(), "formsPane");
+
+        press(Qt::Key_F6);
+        tab(2);
+        QWidget* leftOnPage = QApplication::focusWidget();
+        QVERIFY(leftOnPage != firstOnPage && currentPage()->isAncestorOf(leftOnPage));
+        press(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), firstInPanel);
+        tab();
+        QWidget* leftInPanel = QApplication::focusWidget();
+        QVERIFY(leftInPanel != firstInPanel && window->findChild<SuppliedPanel*>()->isAncestorOf(leftInPanel));
+        press(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), leftOnPage);
+        press(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), leftInPanel);
+
+        // A click frames the pane that it gives the focus.
+        QTest::mouseClick(window->findChild<QPlainTextEdit*>("output")->viewport(), Qt::LeftButton);
+        QCOMPARE(framedPanes(), QStringList{"outputPane"});
+
+        // A form that needs no supplied values has their pane all the same, which says so.
+        pick("t1212");
+        for (const QString& pane : panes | std::views::drop(1)) {
+            press(Qt::Key_F6);
+            QCOMPARE(focusedPane(), pane);
+            QCOMPARE(framedPanes(), QStringList{pane});
+        }
+    }
+
+    // Up and Down in the list choose a form as a click does, and ask for unsaved work first; declined, the form and its row stay.
+    void theListOfFormsChoosesByTheKeyboard()
+    {
+        typeInto(edit("fld_1"), "900");
+        press(Qt::Key_F6, Qt::ShiftModifier); // from the page to the list
+        QCOMPARE(focusedPane(), "formsPane");
+        auto* list = window->findChild<QListWidget*>("forms");
+        const int open = list->currentRow();
+        QCOMPARE(chosenTitle(), findForm("t1212")->title);
+        willPress(QMessageBox::Cancel);
+        press(Qt::Key_Down);
+        QApplication::processEvents();
+        activate();
+        QCOMPARE(list->currentRow(), open);
+        QCOMPARE(chosenTitle(), findForm("t1212")->title);
+        QCOMPARE(edit("fld_1")->text(), "900.00");
+        QCOMPARE(focusedPane(), "formsPane");
+
+        willPress(QMessageBox::Discard);
+        press(Qt::Key_Up);
+        QApplication::processEvents();
+        activate();
+        QCOMPARE(chosenTitle(), (findForm("t1212") - 1)->title);
+        QCOMPARE(findForm(window->findChild<FormView*>()->driver().form().formNumber()), findForm("t1212") - 1);
+        QCOMPARE(focusedPane(), "formsPane");
+        press(Qt::Key_Down); // nothing unsaved: no question
+        QApplication::processEvents();
+        QCOMPARE(chosenTitle(), findForm("t1212")->title);
+        QVERIFY(edit("fld_1")->text().isEmpty());
+    }
+
+    // Out of the Tab chain, the messages and the filing output take the keys once F6 reaches them: they scroll, select and copy.
+    void theMessagesAndTheOutputAreReadAndCopiedByKeyboard()
+    {
+        pick("t1135");
+        auto* messages = window->findChild<QListWidget*>("messages");
+        QVERIFY(messages->count() > 1);
+        QVERIFY(reachPane("messagesPane"));
+        QStringList all;
+        for (int row = 0; row < messages->count(); ++row)
+            all << messages->item(row)->text();
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), all.join(u'\n'));
+        press(Qt::Key_Home);
+        press(Qt::Key_Down);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), all[1]);
+
+        press(Qt::Key_F6);
+        QCOMPARE(focusedPane(), "outputPane");
+        QScrollBar* bar = window->findChild<QPlainTextEdit*>("output")->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        press(Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        const QString start = QApplication::clipboard()->text(); // two lines on the screen, where the first may be only part of one
+        QVERIFY2(!start.isEmpty() && start.size() < output().size() && output().startsWith(start), qPrintable(start));
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), output());
     }
 
     // Out of the Tab chain, the list of forms still takes a click, and then the keys that choose in a list.
@@ -373,6 +610,7 @@ private slots:
         QVERIFY2(takesEntries(*QApplication::focusWidget()), qPrintable(describe(QApplication::focusWidget())));
     }
 
+    // A second save opens no dialog, which would take the focus and so end the entry.
     void savingStoresTheEntryInProgress()
     {
         pick("t185");

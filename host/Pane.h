@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+/// A part of the window that F6 and Shift+F6 go to, round: the list of forms, the pages, the supplied values, the messages or the filing
+/// output. While the focus is within it, a frame in the palette's highlight shows it; the frame's room stays when it does not, so that
+/// nothing moves.
+class Pane : public QWidget
+{
+public:
+    /// `landing` gives the widget that takes the focus when a key brings it to the pane, by default the content.
+    Pane(const QString& name, QWidget* content, std::function<QWidget*()> landing = {});
+
+    /// Moves the focus `step` panes on from the one that holds it, round, and brings what it lands on into sight.
+    static void move(const QList<Pane*>& panes, int step);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<QWidget*()> m_landing;
+    bool m_lit = false;
+};
+
+/// Brings the widget into sight within the scroll area that holds it, if one does.
+void bringIntoSight(QWidget& widget);
