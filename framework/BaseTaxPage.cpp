@@ -183,11 +183,14 @@ void BaseTaxPage::GetDataFromDoc()
         return;
     showFields<DoubleLineEdit, double>(m_floatEditFields);
     showFields<DoubleLineEdit, double>(m_floatMirrorFields);
-    for (const FieldsByWidget* texts : {&m_stringEditFields, &m_stringEdit2Fields}) {
-        for (const auto& [edit, field] : *texts) {
-            if (const QString unshown = showText(*static_cast<StringLineEdit*>(edit), valueOf<CString>(*field)); !unshown.isEmpty())
-                Q_EMIT valueUnshown(edit, unshown);
-        }
+    // A field is named once, by the edit that takes its entries: a read-only or disabled copy only shows what it can.
+    showFields<StringLineEdit, CString>(m_stringEdit2Fields);
+    for (const auto& [widget, field] : m_stringEditFields) {
+        auto* edit = static_cast<StringLineEdit*>(widget);
+        if (!takesEntries(*edit))
+            edit->showValue(valueOf<CString>(*field));
+        else if (const QString unshown = showText(*edit, valueOf<CString>(*field)); !unshown.isEmpty())
+            Q_EMIT valueUnshown(edit, unshown);
     }
     showFields<StyledCheckBox, int>(m_checkBoxFields);
     showFields<CT1ComboBox, int>(m_comboBoxFields);

@@ -28,8 +28,9 @@ public:
 
     /// Binds the widgets to the form's fields. Does nothing a second time, nor with a null or foreign form.
     virtual void AssociateFormData() = 0;
-    /// Shows the fields' values. Writes no field, and touches only the widgets whose value changed. An edit that cannot show its text
-    /// whole is marked, and reported with `entryRefused`, until an entry replaces the text.
+    /// Shows the fields' values. Writes no field; visits every bound widget, and changes only those that show another value than their
+    /// field's. An entry that cannot show its text whole is marked, and reported with `valueUnshown`, until an entry replaces it; a
+    /// read-only or disabled copy of a field only shows what it can.
     virtual void GetDataFromDoc();
     /// Stores the entry that the user is in the middle of, if there is one.
     virtual void PutDataToDoc();

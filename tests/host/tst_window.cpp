@@ -695,11 +695,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("editors");
         QTest::addColumn<QString>("filed");
-        QTest::newRow("t185") << "longest-t185-1fef8db"
-                              << QStringList{"supplied_fld_SIN", "fld_SIN", "fld_pad_bank", "fld_pad_branch", "fld_pad_acct"}
+        // The pages' disabled copies of the panel's numbers are not entries, and are not named.
+        QTest::newRow("t185") << "longest-t185-1fef8db" << QStringList{"supplied_fld_SIN", "fld_pad_bank", "fld_pad_branch", "fld_pad_acct"}
                               << "<InstitutionNumber>ΩΩΩ</InstitutionNumber>";
-        QTest::newRow("t1013") << "longest-t1013-1fef8db"
-                               << QStringList{"supplied_fld_ID", "fld_ID", "supplied_fld_HomePhone", "fld_WorkPhone"}
+        QTest::newRow("t1013") << "longest-t1013-1fef8db" << QStringList{"supplied_fld_ID", "supplied_fld_HomePhone", "fld_WorkPhone"}
                                << "<tris:SIN>" + QString(20, u'Ω') + "</tris:SIN>";
     }
 
@@ -717,6 +716,10 @@ private slots:
         for (const QString& name : editors) {
             QVERIFY2(edit(name)->accessibleDescription().startsWith("It holds \"ΩΩΩ"), qPrintable(name));
             QVERIFY2(edit(name)->accessibleDescription().contains("which it cannot show"), qPrintable(name));
+        }
+        for (QLineEdit* copy : window->findChildren<QLineEdit*>()) {
+            if (!takesEntries(*copy))
+                QVERIFY2(!isMarked(copy), qPrintable(copy->objectName()));
         }
         QFETCH(QString, filed);
         QVERIFY2(output().contains(filed), qPrintable(output()));
