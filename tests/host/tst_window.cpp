@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -740,6 +742,49 @@ private slots:
         QVERIFY2(!lastMessage.contains("ΩΩΩ"), qPrintable(lastMessage));
         activate();
         QVERIFY(answers.empty());
+    }
+
+    // b20890b's requests took any integer for a choice. A question's answer that no button gives, or a province past the list, is kept
+    // and marked, with the number that the field holds, until a choice replaces it; nothing is chosen meanwhile.
+    void aChoiceThatTheWindowCannotShowIsMarkedUntilChosen()
+    {
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/t1044-choices-out-of-range-b20890b.orvane"));
+        window->show();
+        activate();
+        auto* view = window->findChild<FormView*>();
+        auto* province = window->findChild<QComboBox*>("fld_province");
+        auto* yes = window->findChild<QAbstractButton*>("fld_is_final_0");
+        const auto held = [view](const char* name) { return valueOf<int>(*view->driver().form().findField(name)); };
+        const auto named = [view] {
+            QStringList lines;
+            for (const Notice& notice : view->refusals())
+                lines << notice.line();
+            return lines;
+        };
+        QVERIFY2(window->statusBar()->currentMessage().startsWith("2 entries cannot show what they hold — "),
+                 qPrintable(window->statusBar()->currentMessage()));
+        QCOMPARE(named(), (QStringList{"Is this the final return to be filed by this organization: It holds 7, which none of its buttons "
+                                       "stands for. A choice replaces it.",
+                                       "Page 1, Province: It holds 99, which is no item of its list. A choice replaces it."}));
+        QVERIFY(view->entriesNotAsTyped().isEmpty()); // nothing was typed, so leaving loses nothing
+        QCOMPARE(province->currentText(), QString());
+        QVERIFY(!yes->group()->checkedButton());
+        QVERIFY(isMarked(province) && isMarked(yes) && isMarked(window->findChild<QWidget*>("fld_is_final_1")));
+        QCOMPARE(held("fld_province"), 99);
+        QCOMPARE(held("fld_is_final"), 7);
+
+        view->startNewYear(); // which keeps choices, and so their marks
+        QCOMPARE(named().size(), 2);
+
+        click(window->findChild<QWidget*>("fld_is_final_1"));
+        QCOMPARE(held("fld_is_final"), 1);
+        QVERIFY(!isMarked(yes) && !isMarked(window->findChild<QWidget*>("fld_is_final_1")));
+        QCOMPARE(yes->accessibleDescription(), "Is this the final return to be filed by this organization?");
+        province->setFocus();
+        QTest::keyClick(province, Qt::Key_Down);
+        QCOMPARE(held("fld_province"), 1);
+        QVERIFY(!isMarked(province));
+        QCOMPARE(named(), QStringList());
     }
 
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
