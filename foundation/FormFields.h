@@ -5,6 +5,7 @@
 #include <foundation/Export.h>
 #include <framework/CTaxData_Form.h>
 #include <framework/Conversions.h>
+#include <framework/Tables.h>
 
 #include <array>
 #include <string>
@@ -89,27 +90,53 @@ inline CStringField phone(int maxLength)
     return field;
 }
 
-/// A question with radio buttons, unanswered at first.
-inline CIntField choice()
+/// A question whose radio buttons are numbered from 0 to `answers` - 1, unanswered at first.
+inline CIntField choice(int answers)
 {
-    return {Unanswered, FIELD_ATTR_NONE};
+    CIntField field(Unanswered, FIELD_ATTR_NONE);
+    field.choices = {Unanswered, answers - 1};
+    return field;
 }
 
 /// The same with a line code and a storage version.
-inline CIntField choice(int lineCode)
+inline CIntField choice(int answers, int lineCode)
 {
-    return {lineCode, Unanswered, FIELD_ATTR_NONE, 0, firstDataVersion};
+    CIntField field(lineCode, Unanswered, FIELD_ATTR_NONE, 0, firstDataVersion);
+    field.choices = {Unanswered, answers - 1};
+    return field;
 }
 
-/// An index in the table of provinces or currencies, "none" at first.
-inline CIntField listIndex()
+/// A question answered `Yes` or `No`.
+inline CIntField yesNo(int lineCode)
 {
-    return {0, 0, FIELD_ATTR_NONE};
+    return choice(2, lineCode);
 }
 
-inline CIntField listIndex(Traits traits)
+inline CIntField yesNo()
 {
-    return {0, 0, FIELD_ATTR_NONE, traits.filed, traits.since};
+    return choice(2);
+}
+
+/// An index in the table of provinces, "none" at first.
+inline CIntField province(Traits traits = {.since = 0})
+{
+    CIntField field(0, 0, FIELD_ATTR_NONE, traits.filed, traits.since);
+    field.choices = {0, static_cast<int>(Global_Provs_Info.records.size()) - 1};
+    return field;
+}
+
+/// An index in the table of currencies, "none" (Canadian dollars) at first.
+inline CIntField currency()
+{
+    CIntField field(0, FIELD_ATTR_NONE);
+    field.choices = {0, static_cast<int>(Global_Currency_Info.records.size()) - 1};
+    return field;
+}
+
+/// A number that the host records, such as the status of a filing: any integer, and -1 at first.
+inline CIntField recorded()
+{
+    return {-1, FIELD_ATTR_NONE};
 }
 
 inline CBoolField tick(int lineCode = 0)

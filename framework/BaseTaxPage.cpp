@@ -181,18 +181,46 @@ void BaseTaxPage::GetDataFromDoc()
         return;
     showFields<DoubleLineEdit, double>(m_floatEditFields);
     showFields<DoubleLineEdit, double>(m_floatMirrorFields);
-    for (const FieldsByWidget* texts : {&m_stringEditFields, &m_stringEdit2Fields}) {
-        for (const auto& [edit, field] : *texts) {
-            if (const QString unshown = showText(*static_cast<StringLineEdit*>(edit), valueOf<CString>(*field)); !unshown.isEmpty())
-                Q_EMIT valueUnshown(edit, unshown);
-        }
+    // A field is named once, by the edit that takes its entries: a read-only or disabled copy only shows what it can.
+    showFields<StringLineEdit, CString>(m_stringEdit2Fields);
+    for (const auto& [widget, field] : m_stringEditFields) {
+        auto* edit = static_cast<StringLineEdit*>(widget);
+        if (!takesEntries(*edit))
+            edit->showValue(valueOf<CString>(*field));
+        else if (const QString unshown = showText(*edit, valueOf<CString>(*field)); !unshown.isEmpty())
+            Q_EMIT valueUnshown(edit, unshown);
     }
     showFields<StyledCheckBox, int>(m_checkBoxFields);
-    showFields<CT1ComboBox, int>(m_comboBoxFields);
     showFields<StyledDateEdit, QDate>(m_dateEditFields);
     showFields<StyledDateTimeEdit, QDateTime>(m_dateTimeEditFields);
-    for (const auto& [group, field] : m_radioGroupFields)
+    for (const auto& [list, field] : m_comboBoxFields) {
+        static_cast<CT1ComboBox*>(list)->showValue(valueOf<int>(*field));
+        markUnoffered(QWidgetList{list}, *field, QT_TR_NOOP("It holds %1, which is no item of its list. A choice replaces it."));
+    }
+    // A question's marks are on all its buttons, and it is named once, by the first: its Tab stop while no button is chosen.
+    for (const auto& [group, field] : m_radioGroupFields) {
         showChoice(*static_cast<QButtonGroup*>(group), valueOf<int>(*field));
+        markUnoffered(static_cast<QButtonGroup*>(group)->buttons(), *field,
+                      QT_TR_NOOP("It holds %1, which none of its buttons stands for. A choice replaces it."));
+    }
+}
+
+template <class Editor> void BaseTaxPage::markUnoffered(const QList<Editor*>& editors, const CField& field, const char* problem)
+{
+    const auto& choice = static_cast<const CIntField&>(field);
+    if (choice.choices.offers(choice.value)) {
+        if (!editors.isEmpty() && isMarked(editors.front())) {
+            for (Editor* editor : editors)
+                unmarkEntry(editor); // a list or a question refuses nothing, so its only mark is this one
+        }
+        return;
+    }
+    const QString held = tr(problem).arg(choice.value);
+    if (editors.isEmpty() || (isMarked(editors.front()) && editors.front()->accessibleDescription() == held))
+        return;
+    for (Editor* editor : editors)
+        markEntry(editor, {.problem = held});
+    Q_EMIT valueUnshown(editors.front(), held);
 }
 
 void BaseTaxPage::markCopy(const CField& field, const QString& problem)
@@ -277,6 +305,10 @@ void BaseTaxPage::onBoolChanged(int state)
 
 void BaseTaxPage::onRadioIdClicked(int id)
 {
+    if (const auto* group = qobject_cast<QButtonGroup*>(sender())) {
+        for (QAbstractButton* button : group->buttons())
+            unmarkEntry(button); // a choice replaces what no button stood for
+    }
     store(senderField(m_radioGroupFields), id);
 }
 

@@ -28,8 +28,10 @@ public:
 
     /// Binds the widgets to the form's fields. Does nothing a second time, nor with a null or foreign form.
     virtual void AssociateFormData() = 0;
-    /// Shows the fields' values. Writes no field, and touches only the widgets whose value changed. An edit that cannot show its text
-    /// whole is marked, and reported with `entryRefused`, until an entry replaces the text.
+    /// Shows the fields' values. Writes no field; visits every bound widget, and changes only those that show another value than their
+    /// field's. An entry that cannot show what its field holds (a text that it cannot show whole, a choice that no button or item of the
+    /// list stands for) is marked, and reported with `valueUnshown`, until an entry replaces it; a read-only or disabled copy of a
+    /// field only shows what it can.
     virtual void GetDataFromDoc();
     /// Stores the entry that the user is in the middle of, if there is one.
     virtual void PutDataToDoc();
@@ -105,6 +107,9 @@ private:
     void announce(CField* field, QObject* editor, const EntryOutcome& outcome);
     void storeAmount(QWidget* edit, CField& field);
     void storeText(QWidget* edit, CField& field);
+    /// Marks the editors of the choice `field`, and reports the first, while the field holds a value that they do not offer, as
+    /// `problem` says of "%1".
+    template <class Editor> void markUnoffered(const QList<Editor*>& editors, const CField& field, const char* problem);
     template <class Object> CField* senderField(const std::map<Object*, CField*>& fields) const;
     template <class Value> void store(CField* field, const Value& value);
 

@@ -40,6 +40,11 @@ CIntField::CIntField(int lineCode, int initial, ENUMTYPE_FIELD_ATTR attr, int fi
     : ValueField(Kind::Choice, initial, {.lineCode = lineCode, .attr = attr, .filed = filed, .sinceVersion = sinceVersion})
 {}
 
+CIntField::CIntField(CTaxData_Form& form, std::string fieldName, CIntField&& built) : CIntField(std::move(built))
+{
+    join(form, std::move(fieldName));
+}
+
 CBoolField::CBoolField(int lineCode, int initial) : CBoolField(lineCode, initial, FIELD_ATTR_NONE, 0, 0) {}
 
 CBoolField::CBoolField(int lineCode, int initial, ENUMTYPE_FIELD_ATTR attr, int filed, unsigned int sinceVersion)
@@ -59,7 +64,7 @@ CDateField::CDateField(int lineCode, ENUMTYPE_FIELD_ATTR attr) : ValueField(Kind
 
 CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attr) : ValueField(Kind::DateTime, {}, {.attr = attr}) {}
 
-QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
+QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength, Choices choices)
 {
     switch (kind) {
     case CField::Kind::Amount:
@@ -72,6 +77,10 @@ QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength)
             return dateTimeFault;
         break;
     case CField::Kind::Choice:
+        if (choices.offers(std::get<int>(value)))
+            break;
+        return choices.first == -1 ? QString("-1 for no answer, or an integer from 0 to %1").arg(choices.last)
+                                   : QString("an integer from %1 to %2").arg(choices.first).arg(choices.last);
     case CField::Kind::Tick:
     case CField::Kind::Date: break;
     }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <variant>
@@ -104,15 +105,29 @@ public:
     CPercentField(double initial, int lineCode, bool displayOnly, unsigned int sinceVersion);
 };
 
+/// What an entry may choose, from `first` to `last`.
+struct Choices
+{
+    int first = std::numeric_limits<int>::min();
+    int last = std::numeric_limits<int>::max();
+
+    bool offers(int value) const { return value >= first && value <= last; }
+};
+
 /// The id of a radio button (-1 while none is chosen), or the index in a list.
 class KELVRA_EXPORT CIntField : public ValueField<int>
 {
 public:
-    using ValueField::ValueField;
     using ValueField::operator=;
     CIntField(int initial, ENUMTYPE_FIELD_ATTR attr);
     CIntField(int lineCode, int initial, ENUMTYPE_FIELD_ATTR attr);
     CIntField(int lineCode, int initial, ENUMTYPE_FIELD_ATTR attr, int filed, unsigned int sinceVersion);
+    CIntField(CTaxData_Form& form, std::string fieldName, CIntField&& built);
+
+    /// A question's -1 (no answer) and the ids of its buttons, or a list's indices; any integer for a code that the host records. The
+    /// field's maker states them, and every page that shows the field offers exactly these. A file may hold another value, which is
+    /// kept, and which the page marks as one that it cannot show.
+    Choices choices;
 };
 
 /// A check box: ticked unless 0.
@@ -168,11 +183,12 @@ public:
 using FieldValue = std::variant<double, int, CString, QDate, QDateTime>;
 
 /// What an entry of this kind must be, such as "less than 1e13 in size", when `value` could not be one; empty when it could. This is
-/// the rule for what is typed and for what a request gives. A choice takes any integer.
-KELVRA_EXPORT QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength);
+/// the rule for what is typed and for what a request gives: a text within `maxLength`, a choice among `choices`.
+KELVRA_EXPORT QString entryFault(CField::Kind kind, const FieldValue& value, int maxLength, Choices choices = {});
 /// What a value of this kind must be to exist at all, when `value` could not; empty when it could. Stored data is held to this rule,
 /// which also takes what the forms make of their entries by calculation, roll-over and correction: an amount of any finite size, a
-/// text of any length (a text's length is a rule of entries), and a date-time whose date was dropped while it keeps its time.
+/// text of any length (a text's length is a rule of entries), a choice of any integer (which an earlier version may have taken from a
+/// request, and which the page marks), and a date-time whose date was dropped while it keeps its time.
 KELVRA_EXPORT QString existenceFault(CField::Kind kind, const FieldValue& value);
 
 /// The value of a field whose kind the caller has checked.

@@ -2,6 +2,7 @@
 
 #include <framework/Tables.h>
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -46,6 +47,8 @@ public:
                                    "</qt>"); // a rich text wraps, and a paragraph would end in a blank line
         parentWidget()->setAccessibleDescription(problem);
     }
+
+    const QString& ownDescription() const { return m_ownDescription; }
 
     void remove()
     {
@@ -122,6 +125,20 @@ void unmarkEntry(QWidget* editor)
 bool isMarked(const QWidget* editor)
 {
     return EntryMark::of(*editor) != nullptr;
+}
+
+QString entryName(const QWidget& editor)
+{
+    const auto* button = qobject_cast<const QRadioButton*>(&editor);
+    if (!button || !button->group())
+        return editor.accessibleName();
+    const EntryMark* mark = EntryMark::of(editor);
+    if (const QString& question = mark ? mark->ownDescription() : editor.accessibleDescription(); !question.isEmpty())
+        return question;
+    QStringList answers;
+    for (const QAbstractButton* answer : button->group()->buttons())
+        answers << (answer->text().isEmpty() ? answer->accessibleName() : answer->text());
+    return answers.join(QStringLiteral(" / "));
 }
 
 QString showText(StringLineEdit& edit, const QString& value)

@@ -64,6 +64,9 @@ KELVRA_EXPORT void markEntry(QObject* editor, const EntryOutcome& outcome);
 KELVRA_EXPORT void unmarkEntry(QWidget* editor);
 /// Whether the editor bears a mark.
 KELVRA_EXPORT bool isMarked(const QWidget* editor);
+/// What a notice calls the editor, marked or not: a question's button by the question, or else by all its answers; any other editor by
+/// its accessible name.
+KELVRA_EXPORT QString entryName(const QWidget& editor);
 /// Shows a field's text in `edit`. While the edit cannot show it whole, it is marked with what it holds, until an entry replaces it or it
 /// shows a value that it can. Returns the mark's text when the mark is new, for the host to name the edit; nothing otherwise.
 KELVRA_EXPORT QString showText(StringLineEdit& edit, const QString& value);

@@ -302,7 +302,8 @@ QList<Notice> FormView::refusals() const
     QList<Notice> refused;
     for (const Refusal& refusal : m_refusals)
         if (refusal.editor && isMarked(refusal.editor)) { // a copy or a value that the edit can show may end the mark
-            refused.prepend({placeOf(refusal.editor, refusal.editor->accessibleName()), refusal.editor->accessibleName(), refusal.problem});
+            const QString name = entryName(*refusal.editor);
+            refused.prepend({placeOf(refusal.editor, name), name, refusal.problem});
             refused.front().held = refusal.held;
         }
     return refused;

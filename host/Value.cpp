@@ -34,6 +34,8 @@ Value::Value(CField& field) : m_target(visitValue(field, [](auto& value) { retur
 {
     if (field.kind() == CField::Kind::Tick)
         m_target = Tick{&valueOf<int>(field)};
+    if (field.kind() == CField::Kind::Choice)
+        m_choices = static_cast<CIntField&>(field).choices;
     if (field.kind() == CField::Kind::Text) {
         m_maxLength = static_cast<CStringField&>(field).maxLength;
         m_inputMask = static_cast<CStringField&>(field).inputMask;
@@ -59,7 +61,7 @@ void Value::assign(const QString& key, const QJsonValue& json, Source source) co
     };
     // What the value may be is the framework's rule, the same for fields and for the host's own values.
     const auto fit = [&](CField::Kind kind, const FieldValue& value) {
-        const QString fault = source == Source::Entry ? entryFault(kind, value, m_maxLength) : existenceFault(kind, value);
+        const QString fault = source == Source::Entry ? entryFault(kind, value, m_maxLength, m_choices) : existenceFault(kind, value);
         expect(fault.isEmpty(), fault);
     };
     const auto flag = [&] {
@@ -81,6 +83,7 @@ void Value::assign(const QString& key, const QJsonValue& json, Source source) co
                    },
                    [&](int* number) {
                        expect(json.isDouble() && json.toInt() == json.toDouble(), "an integer");
+                       fit(CField::Kind::Choice, json.toInt());
                        *number = json.toInt();
                    },
                    [&](bool* value) { *value = flag(); },

@@ -40,6 +40,7 @@ private:
     Target m_target;
     int m_maxLength = hostTextLimit;
     QString m_inputMask;
+    Choices m_choices;
 };
 
 /// Makes one visitor of several lambdas.

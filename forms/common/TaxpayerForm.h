@@ -17,7 +17,7 @@ public:
     FIELD(fld_mailaddr, text(80));
     FIELD(fld_city, text(80));
     FIELD(fld_postcode, text(8));
-    FIELD(fld_prov, listIndex());
+    FIELD(fld_prov, province());
 
 protected:
     explicit TaxpayerForm(ENUMTYPE_FORM number) : CTaxData_Form(number) {}

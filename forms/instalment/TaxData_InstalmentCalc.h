@@ -50,8 +50,8 @@ public:
     /// Fills the worksheet from the return, and replaces all of the schedule. Neither may be null.
     int Calculate(TaxData_T1New* taxReturn, TaxData_T1KSNew* schedule);
 
-    FIELD(fld_iLiveInQC, choice());
-    FIELD(fld_iFarmFish, choice()); // only recorded: the payment option decides
+    FIELD(fld_iLiveInQC, yesNo());
+    FIELD(fld_iFarmFish, yesNo()); // only recorded: the payment option decides
 
     FIELD(fld_42000, amount(42000));     // line 1
     FIELD(fld_42200, amount(42200));     // line 2
@@ -82,7 +82,7 @@ public:
     FIELD(fld_TotalOwing, amount()); // line 25
 
     // A payment's name ends in the number of its option.
-    FIELD(fld_PayOption, choice());
+    FIELD(fld_PayOption, choice(4));
     FIELD(fld_PayMarch15_1, amount());
     FIELD(fld_PayIune15_1, amount()); // June 15
     FIELD(fld_PaySep15_1, amount());

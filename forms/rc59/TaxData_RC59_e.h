@@ -53,7 +53,7 @@ public:
     FIELD(fld_RepPhone, phone(20));
 
     // Part 3, the authorization
-    FIELD(fld_Part3AuthLevel, choice()); // a Level
+    FIELD(fld_Part3AuthLevel, choice(3)); // a Level
     FIELD(fld_Part3AuthLevelExpDate, date());
     FIELD(fld_Part3AuthI, tick());  // (i), all program accounts
     FIELD(fld_Part3AuthII, tick()); // (ii), only those listed

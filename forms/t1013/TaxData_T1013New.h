@@ -41,8 +41,8 @@ public:
     FIELD(fld_ID, insuranceNumber(20)); // SIN, TTN or ITN
 
     // Part 2, the representative
-    FIELD(fld_ws_AuthLevel, choice()); // a Level
-    FIELD(fld_LevelOnline, text(1));   // the level as it is filed: "1", "2" or empty
+    FIELD(fld_ws_AuthLevel, choice(3)); // a Level
+    FIELD(fld_LevelOnline, text(1));    // the level as it is filed: "1", "2" or empty
     FIELD(fld_Online_RepID, text(20));
     FIELD(fld_Online_Rep_FirstName, text(40));
     FIELD(fld_Online_Rep_LastName, text(40));
@@ -55,7 +55,7 @@ public:
     FIELD(fld_ExpiryDate, date());
 
     // Part 3, the cancellation
-    FIELD(fld_CancelOption, choice()); // a Cancellation
+    FIELD(fld_CancelOption, choice(2)); // a Cancellation
     FIELD(fld_CancelRepID, text(20));
     FIELD(fld_CancelIndividualFirstName, text(80));
     FIELD(fld_CancelIndividualLastName, text(80));
@@ -69,7 +69,7 @@ public:
     FIELD(fld_SigDate, date());
 
     // The last filing, from the host
-    FIELD(fld_FileStatus, choice());
+    FIELD(fld_FileStatus, recorded());
     FIELD(fld_LatestFileDate, text(32));
     FIELD(fld_ConfirmCode, text(40));
     FIELD(fld_ErrorCode, text(16));

@@ -32,9 +32,9 @@ public:
     FIELD(fld_org_name, text(120));
     FIELD(fld_trust_no, text(20));
     FIELD(fld_mailing_addr, text(120));
-    FIELD(fld_is_final, choice()); // the organization's final return?
+    FIELD(fld_is_final, yesNo()); // the organization's final return?
     FIELD(fld_city, text(80));
-    FIELD(fld_province, listIndex());
+    FIELD(fld_province, province());
     FIELD(fld_postal_code, text(10));
     FIELD(fld_org_type, text(2));
     FIELD(fld_contact_person, text(120));
@@ -78,14 +78,14 @@ public:
 
     // Part 5, activities
     std::array<Activity, activityCount> activities = numberedRows<Activity, activityCount>(*this);
-    FIELD(fld_iActivityOutCAN, choice()); // any outside Canada?
+    FIELD(fld_iActivityOutCAN, yesNo()); // any outside Canada?
     std::array<Place, placeCount> places = numberedRows<Place, placeCount>(*this);
 
     // Part 6, location of books and records
     FIELD(fld_namePerson, text(120)); // the person to contact
     FIELD(fld_part6_mailing_addr, text(120));
     FIELD(fld_part6_city, text(80));
-    FIELD(fld_part6_province, listIndex());
+    FIELD(fld_part6_province, province());
     FIELD(fld_part6_postal_code, text(10));
     FIELD(fld_part6_phone, phone(20));
 
@@ -93,5 +93,5 @@ public:
     FIELD(fld_part7_auth_person, text(120));
     FIELD(fld_part7_auth_position, text(80));
     FIELD(fld_part7_auth_date, date());
-    FIELD(fld_part7_lang, choice()); // of correspondence: 0 English, 1 French
+    FIELD(fld_part7_lang, choice(2)); // of correspondence: 0 English, 1 French
 };

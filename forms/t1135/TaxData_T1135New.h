@@ -55,12 +55,12 @@ public:
     /// The cells of category 2, by row and column: name, country, maximum, year end, income, gain.
     std::array<std::array<CField*, 6>, t1135::shares.rowCount> m_nonResiCorpSharesArray{};
 
-    FIELD(fld_Currency, text(3));      // the code of fld_iCurrency
-    FIELD(fld_iCurrency, listIndex()); // functional currency
+    FIELD(fld_Currency, text(3));     // the code of fld_iCurrency
+    FIELD(fld_iCurrency, currency()); // functional currency
     FIELD(fld_Amended, tick());
 
     // Identification
-    FIELD(fld_ClaimType, choice());
+    FIELD(fld_ClaimType, choice(4));
     FIELD(fld_firstname, text(80));
     FIELD(fld_lastname, text(80));
     FIELD(fld_initial, text(10));
@@ -71,21 +71,21 @@ public:
     FIELD(fld_trust_name, text(125));
     FIELD(fld_trust_number, text(9));
     FIELD(fld_PtnrName, text(175));
-    FIELD(fld_PtnrType, choice());       // partnership code, less 1
-    FIELD(fld_PN1, text(9));             // partnership's account number, before "RZ"
-    FIELD(fld_PN2, text(4));             // and after it
-    FIELD(fld_IndividualCode, choice()); // was the individual or the spouse self-employed?
+    FIELD(fld_PtnrType, choice(3));     // partnership code, less 1
+    FIELD(fld_PN1, text(9));            // partnership's account number, before "RZ"
+    FIELD(fld_PN2, text(4));            // and after it
+    FIELD(fld_IndividualCode, yesNo()); // was the individual or the spouse self-employed?
     FIELD(fld_addr_num, text(20));
     FIELD(fld_addr, text(160));
     FIELD(fld_city, text(80));
     FIELD(fld_prov, text(40)); // the name of fld_iProv
-    FIELD(fld_iProv, listIndex({.since = 0x1014E}));
+    FIELD(fld_iProv, province({.since = 0x1014E}));
     FIELD(fld_postcode, text(20));
     FIELD(fld_country, text(3));
     FIELD(fld_foryear, text(10)); // on no page
     FIELD(fld_fromdate, periodDate());
     FIELD(fld_todate, periodDate());
-    FIELD(fld_chk_less250k, choice()); // a TotalCost
+    FIELD(fld_chk_less250k, choice(2)); // a TotalCost
 
     // Part A, the simplified reporting method
     FIELD(fld_ChkFunds, tick());
@@ -121,7 +121,7 @@ public:
 
     // The outcome of filing
     FIELD(fld_FilingDate, text(40));
-    FIELD(fld_FilingStatus, choice());
+    FIELD(fld_FilingStatus, choice(4));
     FIELD(fld_ConfirmCode, text(20));
 
     bool m_bFilingStatusEditable = false; ///< set by the host, to let the user choose the filing status

@@ -21,7 +21,7 @@ public:
     FIELD(fld_SIN, insuranceNumber(10));
     FIELD(fld_addr, text(160));
 
-    FIELD(fld_part_a, choice()); // Part A or Part B
+    FIELD(fld_part_a, choice(2)); // Part A or Part B
 
     // Part A
     FIELD(fld_6827, amount(68270)); // line 1, total AIPs

@@ -26,5 +26,5 @@ public:
     int Calculate01();
     int ValidateWithT1(unsigned char, CString&, bool, bool, bool, bool) const;
 
-    FIELD(fld_17700, choice(17700)); // a Residency
+    FIELD(fld_17700, choice(4, 17700)); // a Residency
 };

@@ -35,8 +35,8 @@ public:
     FIELD(fld_repID, text(7));
     FIELD(fld_represent, tick()); // the filer may act as representative
     FIELD(fld_expirydate, periodDate());
-    FIELD(fld_contactmethod, choice());      // a ContactMethod, before assessment
-    FIELD(fld_contactmethod_post, choice()); // a ContactMethod, after it
+    FIELD(fld_contactmethod, choice(2));      // a ContactMethod, before assessment
+    FIELD(fld_contactmethod_post, choice(2)); // a ContactMethod, after it
 
     // Part D
     FIELD(fld_controlnum, text(6)); // without the year's two digits

@@ -27,7 +27,7 @@ public:
     FIELD(fld_SIN, text(20));
     FIELD(fld_year, text(10)); // of the return to adjust
     FIELD(fld_name, text(160));
-    FIELD(fld_bSameAddr, choice()); // 0 as on the return, 1 as below
+    FIELD(fld_bSameAddr, choice(2)); // 0 as on the return, 1 as below
     FIELD(fld_addr_1, text(80));
     FIELD(fld_addr_2, text(80));
 
@@ -36,7 +36,7 @@ public:
     FIELD(fld_PreparerAddr_1, text(80));
     FIELD(fld_RepID, text(10));
     FIELD(fld_EFilerID, text(10));
-    FIELD(fld_T1013Before, choice()); // Form AUT-01: 0 submitted previously, 1 attached
+    FIELD(fld_T1013Before, choice(2)); // Form AUT-01: 0 submitted previously, 1 attached
 
     // C - Adjustment details
     std::array<Adjustment, adjustmentCount> adjustments = numberedRows<Adjustment, adjustmentCount>(*this);

@@ -54,7 +54,7 @@ public:
     struct Fundraiser : FieldRow
     {
         ROW_FIELD(name, "fld_Sch4Name_%1", text(80));
-        ROW_FIELD(atArmsLength, "fld_Sch4ArmLength_%1", choice());
+        ROW_FIELD(atArmsLength, "fld_Sch4ArmLength_%1", yesNo());
     };
 
     /// A donor not resident in Canada.
@@ -79,18 +79,18 @@ public:
     FIELD(fld_BN1, text(20));   // registration number, before "RR"
     FIELD(fld_BN2, text(4));    // and after it
     FIELD(fld_WebAddr, text(80));
-    FIELD(fld_1510, choice(1510)); // A1, subordinate to a head body?
+    FIELD(fld_1510, yesNo(1510)); // A1, subordinate to a head body?
     FIELD(fld_NameHeadBody, text(120));
     FIELD(fld_BNHeadBody, text(20)); // whole, with its letters
-    FIELD(fld_1570, choice(1570));   // A2, wound up?
-    FIELD(fld_1600, choice(1600));   // A3, a foundation?
+    FIELD(fld_1570, yesNo(1570));    // A2, wound up?
+    FIELD(fld_1600, yesNo(1600));    // A3, a foundation?
 
     // Section C, programs and general information
-    FIELD(fld_1800, choice(1800)); // C1, active in the period?
+    FIELD(fld_1800, yesNo(1800)); // C1, active in the period?
     std::array<OngoingProgram, ongoingProgramCount> ongoingPrograms = numberedRows<OngoingProgram, ongoingProgramCount>(*this);
     std::array<NewProgram, newProgramCount> newPrograms = numberedRows<NewProgram, newProgramCount>(*this);
-    FIELD(fld_2000, choice(2000)); // C3, gifts to other organizations?
-    FIELD(fld_2100, choice(2100)); // C4, activities outside Canada?
+    FIELD(fld_2000, yesNo(2000)); // C3, gifts to other organizations?
+    FIELD(fld_2100, yesNo(2100)); // C4, activities outside Canada?
 
     // C6, fundraising methods
     FIELD(fld_2500, tick(2500));       // advertisements
@@ -112,7 +112,7 @@ public:
     FIELD(fld_2610, tick(2610));       // targeted contacts
 
     // C7, external fundraisers
-    FIELD(fld_2700, choice(2700));     // were any paid?
+    FIELD(fld_2700, yesNo(2700));      // were any paid?
     FIELD(fld_5450, amount(5450));     // gross revenue that they collected
     FIELD(fld_5460, amount(5460));     // paid to or retained by them
     FIELD(fld_2730, tick(2730));       // commissions
@@ -123,29 +123,29 @@ public:
     FIELD(fld_2780, tick(2780));       // other
     FIELD(fld_2790_specify, text(50)); // the method of line 2780
 
-    FIELD(fld_3200, choice(3200)); // C8, directors compensated?
-    FIELD(fld_3400, choice(3400)); // C9, employees compensated?
-    FIELD(fld_3900, choice(3900)); // C10, large gifts from non-residents?
-    FIELD(fld_4000, choice(4000)); // C11, non-cash gifts?
-    FIELD(fld_5800, choice(5800)); // C12, a non-qualifying security?
-    FIELD(fld_5810, choice(5810)); // C13, property used by donors?
-    FIELD(fld_5820, choice(5820)); // C14, receipts for another organization?
-    FIELD(fld_5830, choice(5830)); // C15, partnership holdings?
+    FIELD(fld_3200, yesNo(3200)); // C8, directors compensated?
+    FIELD(fld_3400, yesNo(3400)); // C9, employees compensated?
+    FIELD(fld_3900, yesNo(3900)); // C10, large gifts from non-residents?
+    FIELD(fld_4000, yesNo(4000)); // C11, non-cash gifts?
+    FIELD(fld_5800, yesNo(5800)); // C12, a non-qualifying security?
+    FIELD(fld_5810, yesNo(5810)); // C13, property used by donors?
+    FIELD(fld_5820, yesNo(5820)); // C14, receipts for another organization?
+    FIELD(fld_5830, yesNo(5830)); // C15, partnership holdings?
 
     // Section D, financial information: the short alternative to Schedule 6
-    FIELD(fld_4020, choice(4020)); // 0 accrual basis, 1 cash basis
-    FIELD(fld_4050, choice(4050)); // land or buildings?
-    FIELD(fld_4200, amount(4200)); // total assets: typed, or copied from Schedule 6
-    FIELD(fld_4350, amount(4350)); // total liabilities: likewise
-    FIELD(fld_4400, choice(4400)); // non-arm's length loans or investments?
+    FIELD(fld_4020, choice(2, 4020)); // 0 accrual basis, 1 cash basis
+    FIELD(fld_4050, yesNo(4050));     // land or buildings?
+    FIELD(fld_4200, amount(4200));    // total assets: typed, or copied from Schedule 6
+    FIELD(fld_4350, amount(4350));    // total liabilities: likewise
+    FIELD(fld_4400, yesNo(4400));     // non-arm's length loans or investments?
 
     // D3, revenue
-    FIELD(fld_4490, choice(4490));                      // tax receipts issued?
+    FIELD(fld_4490, yesNo(4490));                       // tax receipts issued?
     FIELD(fld_4500, amount(4500));                      // tax-receipted gifts
     FIELD(fld_4505, amount(4505));                      // 10 year gifts; in no total
     FIELD(fld_4510, amount(4510));                      // from other charities
     FIELD(fld_4530, amount(4530));                      // other gifts
-    FIELD(fld_4565, choice(4565));                      // revenue from government?
+    FIELD(fld_4565, yesNo(4565));                       // revenue from government?
     FIELD(fld_4570, amount(4570));                      // from government
     FIELD(fld_4571, amount(4571));                      // from outside Canada, receipted; in no total
     FIELD(fld_4575, amount(4575));                      // from outside Canada, not receipted
@@ -184,27 +184,27 @@ public:
     FIELD(fld_CfdnF2Street, text(80));
     FIELD(fld_CfdnF2CityProvPostcode, text(120));
     FIELD(fld_CfdnF2Phone, text(20));
-    FIELD(fld_CfdnF2SameIndvAsE, choice()); // the one who certified in Section E?
-    FIELD(fld_CfdnF2Privacy, tick());       // has read the privacy statement
+    FIELD(fld_CfdnF2SameIndvAsE, yesNo()); // the one who certified in Section E?
+    FIELD(fld_CfdnF2Privacy, tick());      // has read the privacy statement
 
     // Schedule 1, foundations
-    FIELD(fld_100, choice(100)); // control of a corporation?
-    FIELD(fld_110, choice(110)); // other debts?
-    FIELD(fld_120, choice(120)); // non-qualified investments?
-    FIELD(fld_130, choice(130)); // excess corporate holdings?
+    FIELD(fld_100, yesNo(100)); // control of a corporation?
+    FIELD(fld_110, yesNo(110)); // other debts?
+    FIELD(fld_120, yesNo(120)); // non-qualified investments?
+    FIELD(fld_130, yesNo(130)); // excess corporate holdings?
 
     // Schedule 2, activities outside Canada
     FIELD(fld_200, amount(200)); // total expenditures
-    FIELD(fld_210, choice(210)); // spent through others?
+    FIELD(fld_210, yesNo(210));  // spent through others?
     std::array<Transfer, transferCount> transfers = numberedRows<Transfer, transferCount>(*this);
     std::array<CountryRow, countryRowCount> countries = numbered<countryRowCount>([this](int row) {
         return numbered<countriesPerRow>([this, row](int place) { return Country{{*this, place, row}}; });
     });
-    FIELD(fld_220, choice(220)); // funded by Global Affairs Canada?
+    FIELD(fld_220, yesNo(220));  // funded by Global Affairs Canada?
     FIELD(fld_230, amount(230)); // spent under that arrangement
-    FIELD(fld_240, choice(240)); // carried out by employees?
-    FIELD(fld_250, choice(250)); // by volunteers?
-    FIELD(fld_260, choice(260)); // goods exported?
+    FIELD(fld_240, yesNo(240));  // carried out by employees?
+    FIELD(fld_250, yesNo(250));  // by volunteers?
+    FIELD(fld_260, yesNo(260));  // goods exported?
     std::array<Export, exportCount> exports = numberedRows<Export, exportCount>(*this);
 
     // Schedule 3, compensation
@@ -246,7 +246,7 @@ public:
     FIELD(fld_580, amount(580)); // total of the tax-receipted ones
 
     // Schedule 6, detailed financial information
-    FIELD(fld_4020Sch6, choice()); // as fld_4020, and independent of it
+    FIELD(fld_4020Sch6, choice(2)); // as fld_4020, and independent of it
 
     // Statement of financial position. Section D lacks these lines, so only the totals have "sch6" in their names.
     FIELD(fld_4100, amount(4100));                        // cash

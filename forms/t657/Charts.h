@@ -33,8 +33,8 @@ inline constexpr double maximumTaxYearPeriod2 = 625'000;
 /// Whether a year's two charts apply.
 struct YearAnswers : FieldRow
 {
-    ROW_FIELD(first, "fld_bY%1_1", choice());
-    ROW_FIELD(qffp, "fld_bY%1_2", choice());
+    ROW_FIELD(first, "fld_bY%1_1", yesNo());
+    ROW_FIELD(qffp, "fld_bY%1_2", yesNo());
 };
 
 class YearChart : public FieldRow

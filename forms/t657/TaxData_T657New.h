@@ -62,10 +62,10 @@ public:
     std::array<t657::YearAnswers, t657::years.size()> yearAnswers = onePer(t657::years, [this](const t657::Year& year) {
         return t657::YearAnswers{{*this, year.number}};
     });
-    FIELD(fld_bY2024_1, choice());
-    FIELD(fld_bY2024_2, choice());
-    FIELD(fld_bPart3y, choice()); // the tax year's Period 1
-    FIELD(fld_bPart3z, choice()); // the tax year's Period 2
+    FIELD(fld_bY2024_1, yesNo());
+    FIELD(fld_bY2024_2, yesNo());
+    FIELD(fld_bPart3y, yesNo()); // the tax year's Period 1
+    FIELD(fld_bPart3z, yesNo()); // the tax year's Period 2
 
     // The charts of earlier years
     std::array<t657::YearCharts, t657::years.size()> yearCharts = onePer(t657::years, [this](const t657::Year& year) {

@@ -24,7 +24,7 @@ public:
     /// The claim by the method in force, for line 22900 of the return.
     double getResult() const;
 
-    FIELD(fld_ws_method, choice()); // a Method
+    FIELD(fld_ws_method, choice(2)); // a Method
 
     // Option 1, the temporary flat rate
     FIELD(fld_option1_days, amount()); // days worked from home

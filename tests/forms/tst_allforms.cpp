@@ -635,20 +635,114 @@ private slots:
         QVERIFY(snapshotOf(copy->form()) == snapshotOf(form()));
     }
 
-    /// A request or a file can give a choice any integer. The sanitizers see an overflow, or an index out of range.
-    void takesAnyNumberForAChoice()
+    /// Each question's buttons, and each list's items, on the pages and in the panel, are exactly the choices that its field states: a
+    /// question's button ids from 0, and -1 for no answer, which shows no button chosen; a list's indices from 0. What the forms make
+    /// of choices in every state, by calculation and by roll-over, is among them, so that a page never marks what the form made.
+    void everyChoiceIsStatedOnceByItsField()
+    {
+        QStringList faults;
+        const auto checkOffered = [&faults](const CField& field, QList<int> shown, int none, const QString& where) {
+            const Choices& choices = static_cast<const CIntField&>(field).choices;
+            std::ranges::sort(shown);
+            QList<int> stated;
+            for (int choice = 0; choice <= choices.last && stated.size() <= shown.size(); ++choice)
+                stated << choice;
+            if (shown != stated || choices.first != none) {
+                QStringList ids;
+                for (const int id : shown)
+                    ids << QString::number(id);
+                faults << QString("%1 %2 offers %3, and its field states %4 to %5")
+                              .arg(where, QString::fromStdString(field.name), ids.join(','))
+                              .arg(choices.first)
+                              .arg(choices.last);
+            }
+        };
+        std::vector<QJsonObject> states;
+        {
+            const OpenPages open(form());
+            for (const BaseTaxPage* page : open.pages) {
+                for (const auto& [object, field] : page->m_radioGroupFields) {
+                    const auto* group = static_cast<const QButtonGroup*>(object);
+                    QList<int> ids;
+                    for (QAbstractButton* button : group->buttons())
+                        ids << group->id(button);
+                    checkOffered(*field, ids, -1, "the question");
+                }
+                for (const auto& [list, field] : page->m_comboBoxFields) {
+                    QList<int> indices;
+                    for (int index = 0; index < static_cast<const QComboBox*>(list)->count(); ++index)
+                        indices << index;
+                    checkOffered(*field, indices, 0, "the list");
+                }
+            }
+            states = statesOf(m_entry->name, open);
+        }
+        for (const SuppliedValue& supplied : m_driver->suppliedValues()) {
+            if (supplied.field && !supplied.choices.isEmpty()) {
+                const auto count = static_cast<int>(supplied.choices.size());
+                const Choices& choices = static_cast<const CIntField*>(supplied.field)->choices;
+                if (count != choices.last + 1)
+                    faults << QString("the panel's list %1 has %2 items").arg(supplied.key).arg(count);
+            }
+        }
+
+        for (const QJsonObject& state : states) {
+            std::unique_ptr<Driver> driver;
+            try {
+                driver = openRequest(state);
+            } catch (const HostError& error) { // a button or an item that its field does not offer
+                faults << error.message();
+                continue;
+            }
+            for (const bool rolledOver : {false, true}) {
+                if (rolledOver)
+                    driver->startNewYear();
+                for (CField* field : driver->form().fields()) {
+                    if (field->kind() == CField::Kind::Choice && !static_cast<CIntField*>(field)->choices.offers(valueOf<int>(*field)))
+                        faults << QString("%1 is made %2").arg(QString::fromStdString(field->name)).arg(valueOf<int>(*field));
+                }
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    /// A request gives a choice one of those that its field states, and no other. A file may hold any integer, which the pages mark
+    /// where they show it; the sanitizers see an overflow, or an index out of range.
+    void aRequestChoosesAmongTheChoicesAndAFileHoldsAnyNumber()
     {
         const QJsonObject example = exampleRequest(m_entry->name);
+        const auto choose = [&](const CField& field, qint64 choice) {
+            QJsonObject fields = example["fields"].toObject();
+            fields[QString::fromStdString(field.name)] = choice;
+            runBatch({{"form", m_entry->name}, {"fields", fields}, {"host", example["host"].toObject()}});
+        };
+        std::vector<CField*> choices;
+        for (CField* field : form().fields()) {
+            if (field->kind() != CField::Kind::Choice)
+                continue;
+            choices.push_back(field);
+            const Choices& offered = static_cast<CIntField*>(field)->choices;
+            for (const qint64 taken : {offered.first, offered.last})
+                QVERIFY_THROWS_NO_EXCEPTION(choose(*field, taken));
+            for (const qint64 refused : {qint64{offered.first} - 1, qint64{offered.last} + 1})
+                QVERIFY_THROWS_EXCEPTION(HostError, choose(*field, refused));
+        }
+
         for (const int extreme : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
-            for (CField* field : form().fields()) {
-                if (field->kind() != CField::Kind::Choice)
-                    continue;
-                QJsonObject fields = example["fields"].toObject();
-                fields[QString::fromStdString(field->name)] = extreme;
-                QVERIFY_THROWS_NO_EXCEPTION(runBatch({{"form", m_entry->name}, {"fields", fields}, {"host", example["host"].toObject()}}));
+            for (CField* field : choices)
                 valueOf<int>(*field) = extreme;
+            const auto copy = m_entry->create();
+            QVERIFY(load(copy->form(), stored(form()))); // which may correct what the form's rules correct, as T183's does
+            const OpenPages open(copy->form());
+            for (const BaseTaxPage* page : open.pages) {
+                for (const auto& [editor, field] : bindingsOf(*page)) {
+                    auto* group = qobject_cast<QButtonGroup*>(editor);
+                    const QWidget* shown = group ? group->buttons().value(0) : static_cast<QWidget*>(qobject_cast<QComboBox*>(editor));
+                    if (shown)
+                        QCOMPARE(isMarked(shown), !static_cast<CIntField*>(field)->choices.offers(valueOf<int>(*field)));
+                }
             }
-            const OpenPages open(form());
         }
     }
 

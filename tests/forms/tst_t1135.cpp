@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace {
 
 using Form = TaxData_T1135New;
@@ -457,11 +459,19 @@ private slots:
             filed(Form::Trust, {"t1135:PreparerName", "t1135:PreparerAddress", "t1135:PreparerPostalCode", "t1135:PreparerPhoneNumber"}),
             "Nair|1 Bay Toronto|M5J2N8|4165550199");
 
-        // A code is the choice plus 1, even for the greatest.
-        fields["fld_IndividualCode"] = 2147483647;
-        fields["fld_PtnrType"] = 2147483647;
-        QCOMPARE(filed(Form::Individual, {"t1135:IndividualCode"}), "2147483648");
-        QCOMPARE(filed(Form::Partnership, {"t1135:PartnershipCode"}), "2147483648");
+        // A code is the choice plus 1, even for the greatest, which a request cannot give but a file may hold.
+        const auto filedAsHeld = [&fields](Form::ClaimType type, const char* tag) {
+            fields["fld_ClaimType"] = type;
+            const auto driver = openRequest({{"form", "t1135"}, {"fields", fields}});
+            driver->withEntries([&driver] {
+                for (const char* name : {"fld_IndividualCode", "fld_PtnrType"})
+                    valueOf<int>(*driver->form().findField(name)) = std::numeric_limits<int>::max();
+            });
+            driver->calculate();
+            return xmlTexts(driver->file().xml, tag);
+        };
+        QCOMPARE(filedAsHeld(Form::Individual, "t1135:IndividualCode"), QStringList{"2147483648"});
+        QCOMPARE(filedAsHeld(Form::Partnership, "t1135:PartnershipCode"), QStringList{"2147483648"});
     }
 
     void fillsTheTemplatesAndStopsAtABadOne()

@@ -474,8 +474,8 @@ private slots:
         row("a digit too many", "t185", "fld_pad_acct", "1234567890123", "",
             R"(It holds "1234567890123", which it cannot show: it takes only digits, at most 12. An entry replaces it.)", "<tab-in>5017734",
             "5017734");
-        row("a mirror", "t185", "fld_SIN", "04645428A", "",
-            R"(It holds "04645428A", which it cannot show: it takes only digits, at most 9. An entry replaces it.)", "", "046454286");
+        row("replaced by a value that it can show", "t185", "fld_pad_acct", "04645428A", "",
+            R"(It holds "04645428A", which it cannot show: it takes only digits, at most 12. An entry replaces it.)", "", "046454286");
         row("too long", "t183", "fld_efilenum", "A123456", "A1234",
             R"(It holds "A123456", of 7 characters, and shows only the first 5. An entry replaces them all.)", "<click 99><Backspace>",
             "A123", "It held 7 characters and showed only the first 5: the entry has replaced them all.");

@@ -280,6 +280,11 @@ private slots:
         row("empty date", fields(R"("fld_date_1": "")"), "fld_date_1");
         row("huge amount", fields(R"("fld_amount_1": -1e13)"), "fld_amount_1");
         row("long text", fields(R"("fld_tsID_1": "1234567")"), "fld_tsID_1");
+        row("answer that no button gives", R"({"form": "t1248schd", "fields": {"fld_17700": 99}})",
+            "fld_17700 must be -1 for no answer, or an integer from 0 to 3");
+        row("province past the list", R"({"form": "t1044", "fields": {"fld_province": 14}})",
+            "fld_province must be an integer from 0 to 13");
+        row("no province at all", R"({"form": "t1044", "fields": {"fld_province": -1}})", "fld_province must be an integer from 0 to 13");
         row("letter in an account", R"({"form": "t185", "fields": {"fld_pad_acct": "5O17734"}})",
             R"(fld_pad_acct: "5O17734" was not taken: it holds "O")");
         row("letters for a phone", R"({"form": "t1044", "fields": {"fld_phone": "abc"}})", R"(fld_phone: "abc" was not taken)");

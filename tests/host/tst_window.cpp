@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -933,11 +935,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("editors");
         QTest::addColumn<QString>("filed");
-        QTest::newRow("t185") << "longest-t185-1fef8db"
-                              << QStringList{"supplied_fld_SIN", "fld_SIN", "fld_pad_bank", "fld_pad_branch", "fld_pad_acct"}
+        // The pages' disabled copies of the panel's numbers are not entries, and are not named.
+        QTest::newRow("t185") << "longest-t185-1fef8db" << QStringList{"supplied_fld_SIN", "fld_pad_bank", "fld_pad_branch", "fld_pad_acct"}
                               << "<InstitutionNumber>ΩΩΩ</InstitutionNumber>";
-        QTest::newRow("t1013") << "longest-t1013-1fef8db"
-                               << QStringList{"supplied_fld_ID", "fld_ID", "supplied_fld_HomePhone", "fld_WorkPhone"}
+        QTest::newRow("t1013") << "longest-t1013-1fef8db" << QStringList{"supplied_fld_ID", "supplied_fld_HomePhone", "fld_WorkPhone"}
                                << "<tris:SIN>" + QString(20, u'Ω') + "</tris:SIN>";
     }
 
@@ -955,6 +956,10 @@ private slots:
         for (const QString& name : editors) {
             QVERIFY2(edit(name)->accessibleDescription().startsWith("It holds \"ΩΩΩ"), qPrintable(name));
             QVERIFY2(edit(name)->accessibleDescription().contains("which it cannot show"), qPrintable(name));
+        }
+        for (QLineEdit* copy : window->findChildren<QLineEdit*>()) {
+            if (!takesEntries(*copy))
+                QVERIFY2(!isMarked(copy), qPrintable(copy->objectName()));
         }
         QFETCH(QString, filed);
         QVERIFY2(output().contains(filed), qPrintable(output()));
@@ -975,6 +980,49 @@ private slots:
         QVERIFY2(!lastMessage.contains("ΩΩΩ"), qPrintable(lastMessage));
         activate();
         QVERIFY(answers.empty());
+    }
+
+    // b20890b's requests took any integer for a choice. A question's answer that no button gives, or a province past the list, is kept
+    // and marked, with the number that the field holds, until a choice replaces it; nothing is chosen meanwhile.
+    void aChoiceThatTheWindowCannotShowIsMarkedUntilChosen()
+    {
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/t1044-choices-out-of-range-b20890b.orvane"));
+        window->show();
+        activate();
+        auto* view = window->findChild<FormView*>();
+        auto* province = window->findChild<QComboBox*>("fld_province");
+        auto* yes = window->findChild<QAbstractButton*>("fld_is_final_0");
+        const auto held = [view](const char* name) { return valueOf<int>(*view->driver().form().findField(name)); };
+        const auto named = [view] {
+            QStringList lines;
+            for (const Notice& notice : view->refusals())
+                lines << notice.line();
+            return lines;
+        };
+        QVERIFY2(window->statusBar()->currentMessage().startsWith("2 entries cannot show what they hold — "),
+                 qPrintable(window->statusBar()->currentMessage()));
+        QCOMPARE(named(), (QStringList{"Is this the final return to be filed by this organization: It holds 7, which none of its buttons "
+                                       "stands for. A choice replaces it.",
+                                       "Page 1, Province: It holds 99, which is no item of its list. A choice replaces it."}));
+        QVERIFY(view->entriesNotAsTyped().isEmpty()); // nothing was typed, so leaving loses nothing
+        QCOMPARE(province->currentText(), QString());
+        QVERIFY(!yes->group()->checkedButton());
+        QVERIFY(isMarked(province) && isMarked(yes) && isMarked(window->findChild<QWidget*>("fld_is_final_1")));
+        QCOMPARE(held("fld_province"), 99);
+        QCOMPARE(held("fld_is_final"), 7);
+
+        view->startNewYear(); // which keeps choices, and so their marks
+        QCOMPARE(named().size(), 2);
+
+        click(window->findChild<QWidget*>("fld_is_final_1"));
+        QCOMPARE(held("fld_is_final"), 1);
+        QVERIFY(!isMarked(yes) && !isMarked(window->findChild<QWidget*>("fld_is_final_1")));
+        QCOMPARE(yes->accessibleDescription(), "Is this the final return to be filed by this organization?");
+        province->setFocus();
+        QTest::keyClick(province, Qt::Key_Down);
+        QCOMPARE(held("fld_province"), 1);
+        QVERIFY(!isMarked(province));
+        QCOMPARE(named(), QStringList());
     }
 
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.

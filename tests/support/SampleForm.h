@@ -15,8 +15,8 @@ public:
     FIELD(fld_amount, amount(12345));
     FIELD(fld_total, computed(0, {.since = laterVersion}));
     FIELD(fld_percent, percent());
-    FIELD(fld_choice, choice());
-    FIELD(fld_province, listIndex());
+    FIELD(fld_choice, yesNo());
+    FIELD(fld_province, province());
     FIELD(fld_tick, tick());
     FIELD(fld_text, text(5));
     FIELD(fld_date, date());

@@ -156,6 +156,8 @@ void fill(CTaxData_Form& form, const QJsonObject& values)
         CField& field = fieldNamed(form, name);
         if (auto* text = dynamic_cast<CStringField*>(&field); text && !text->inputMask.isEmpty() && values[name].isString())
             text->value = values[name].toString(); // as a file may hold it, since loading judges no mask
+        else if (field.kind() == CField::Kind::Choice)
+            Value(field).assign(name, values[name], Value::Source::Stored); // any integer, which a file may hold
         else
             Value(field).assign(name, values[name]);
     }

@@ -30,7 +30,7 @@ QByteArray sealed(ENUMTYPE_FORM form, const QByteArray& data, const QJsonObject&
 
 /// Every field's value by name, as the batch mode gives it.
 QJsonObject valuesOf(CTaxData_Form& form);
-/// Sets fields by name, as a batch request does, but a masked text as it stands, as older files may hold it.
+/// Sets fields by name, as a batch request does, but a masked text and a choice as they stand, as older files may hold them.
 void fill(CTaxData_Form& form, const QJsonObject& values);
 /// The value of an amount or percentage field.
 double amountOf(CTaxData_Form& form, const QString& name);
