@@ -198,7 +198,7 @@ void CT1ComboBox::showPopup()
 
 void CT1ComboBox::showValue(int index)
 {
-    const int shown = index >= 0 && index < count() ? index : 0;
+    const int shown = index >= 0 && index < count() ? index : -1; // blank: no item stands for the value
     if (shown == currentIndex())
         return;
     const QSignalBlocker quiet(this);

@@ -30,7 +30,7 @@ public:
 
     void LoadProvs();
     void LoadCurrency();
-    /// Emits no signal. An index outside the list shows as item 0.
+    /// Emits no signal. An index outside the list shows no item.
     void showValue(int index);
     void showPopup() override;
 

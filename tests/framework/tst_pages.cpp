@@ -340,7 +340,7 @@ private slots:
         page->PutDataToDoc();
         QVERIFY(!page->yes->isChecked() && !page->no->isChecked());
         QCOMPARE(page->province->count(), 14);
-        QCOMPARE(page->province->currentIndex(), 0);
+        QCOMPARE(page->province->currentIndex(), -1); // no item stands for 99
         QCOMPARE(form->fld_province.value, 99);
         QCOMPARE(changes.count(), 2);
     }

@@ -1019,8 +1019,8 @@ private slots:
         QVERIFY(!isMarked(yes) && !isMarked(window->findChild<QWidget*>("fld_is_final_1")));
         QCOMPARE(yes->accessibleDescription(), "Is this the final return to be filed by this organization?");
         province->setFocus();
-        QTest::keyClick(province, Qt::Key_Down);
-        QCOMPARE(held("fld_province"), 1);
+        QTest::keyClick(province, Qt::Key_Down); // from no item to the first
+        QCOMPARE(held("fld_province"), 0);
         QVERIFY(!isMarked(province));
         QCOMPARE(named(), QStringList());
     }
