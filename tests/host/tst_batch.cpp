@@ -159,6 +159,7 @@ private slots:
     {
         QVERIFY(run({"--list"}).output.contains("t5004\tT5004 Claim for Tax Shelter Loss or Deduction\n"));
         const QByteArray help = run({"--help"}).output;
+        QVERIFY(help.startsWith("Usage: orvane-host [options] [FORM or FILE]\n"));
         QVERIFY(help.contains("--new-year") && help.simplified().contains("may hold at most 1 MB"));
         QVERIFY(run({"--version"}).output.startsWith("orvane-host 1."));
     }
@@ -317,6 +318,33 @@ private slots:
         QCOMPARE(refused.output, "");
         QVERIFY2(refused.errors.contains(culprit) && refused.errors.count('\n') == 1, qPrintable(refused.errors));
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
+    }
+
+    // A path is used as the bytes that it is, UTF-8 also in the C locale, and U+FFFD in it is text like any other. A path that is not
+    // UTF-8 would name another file: it is refused before anything is read or written.
+    void aPathIsItsBytesOrRefused()
+    {
+        const QString replaced = QString::fromUtf8("a\uFFFDb");
+        const Run saved = run(QStringList{"--batch", "-", "--save", replaced}, R"({"form": "t1212", "fields": {"fld_1": 900}})");
+        QCOMPARE(saved.status, 0);
+        const Run opened = run(QStringList{"--batch", "-", "--load", replaced}, R"({"form": "t1212"})");
+        QCOMPARE(QJsonDocument::fromJson(opened.output)["fields"]["fld_1"].toInt(), 900);
+        const QStringList files = QDir(directory.path()).entryList(QDir::Files);
+        QVERIFY(files.contains(replaced));
+        const QByteArray before = contentOf(directory.filePath(replaced));
+
+        for (const char* arguments : {R"x(--batch "$(printf 'a\377b')")x", R"x(--batch - --load "$(printf 'a\377b')")x",
+                                      R"x(--batch - --save "$(printf 'a\233b')")x", R"x(--batch - "--save=$(printf 'a\233b')")x",
+                                      R"x(--batch - --load "$(printf 'a\355\240\200b')" --save out.orvane)x"}) {
+            const Run refused = run({}, R"({"form": "t1212"})", QString("set -- %1;").arg(arguments));
+            QCOMPARE(refused.status, 2);
+            QCOMPARE(refused.output, "");
+            QVERIFY2(refused.errors.startsWith("orvane-host: the argument \"") && refused.errors.contains("a\uFFFD") &&
+                         refused.errors.contains("is not UTF-8 text") && refused.errors.count('\n') == 1,
+                     qPrintable(refused.errors));
+        }
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);
+        QCOMPARE(contentOf(directory.filePath(replaced)), before);
     }
 
     // As if pasted into its edit: the separators fall away, and the mask's own are there.
