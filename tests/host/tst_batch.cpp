@@ -347,6 +347,34 @@ private slots:
         QCOMPARE(contentOf(directory.filePath(replaced)), before);
     }
 
+    // Qt's parser drops a raw byte-order mark that begins a string. A text or a name keeps it, in a request and in a file: a mark and
+    // "Q9087" is not the e-filer number that T183 exempts from its checks, and a field's name that begins with one names no field.
+    void aByteOrderMarkInAStringIsKept()
+    {
+        const auto t183 = [](const QString& exempt) {
+            return QJsonDocument(QJsonObject{{"form", "t183"},
+                                             {"fields", QJsonObject{{"fld_efilenum", "Q9087"}}},
+                                             {"host", QJsonObject{{"m_strExemptEfilerNumber", exempt}}}})
+                .toJson();
+        };
+        QCOMPARE(run({"--batch", "-"}, t183("Q9087")).status, 0);
+        const Run marked = run({"--batch", "-", "--save", "mark.orvane"}, t183(QChar(0xFEFF) + QString("Q9087")));
+        QCOMPARE(marked.status, 1);
+        QCOMPARE(run({"--batch", "-", "--load", "mark.orvane"}, R"({"form": "t183"})").output, marked.output);
+
+        const Run name = run({"--batch", "-"}, "{\"form\": \"t183\", \"fields\": {\"\xEF\xBB\xBF"
+                                               "fld_fn\": 1}}");
+        QCOMPARE(name.errors, "orvane-host: unknown field \"\\ufefffld_fn\" in the form t183\n");
+
+        // A mark outside a string is malformed JSON, and an error's place counts the bytes as given.
+        QVERIFY(run({"--batch", "-"}, "{\"form\": \"t183\",\xEF\xBB\xBF \"fields\": {}}").errors.startsWith("orvane-host: malformed JSON"));
+        const Run plain = run({"--batch", "-"}, "{\"fields\": {\"fld_fn\": 1,,}}");
+        const Run twoMarks = run({"--batch", "-"}, "{\"fields\": {\"\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                   "fld_fn\": 1,,}}");
+        static const QRegularExpression place("at byte ([0-9]+):");
+        QCOMPARE(place.match(twoMarks.errors).captured(1).toInt(), place.match(plain.errors).captured(1).toInt() + 6);
+    }
+
     // As if pasted into its edit: the separators fall away, and the mask's own are there.
     void maskedEntriesAreStoredAsTheirEditsStoreThem_data()
     {
