@@ -442,6 +442,15 @@ private slots:
             QCOMPARE(refused.errors, "orvane-host: unknown form \"" + expected + "\"\n");
         }
         QCOMPARE(HostError(QString::fromUtf8("cut\0short", 9)).message(), "cut\\u0000short");
+
+        // A quote is short as it shows: of a name and a path of 85 U+202E, six escapes and two.
+        const QString reversing(85, QChar(0x202E));
+        const auto driver = findForm("t1212")->create();
+        write(directory.filePath(reversing),
+              sealed(driver->form().formNumber(), withField(stored(driver->form()), reversing.toUtf8(), CField::Kind{99})));
+        const QString inShort = QString("\\u202e").repeated(6) + u'…' + QString("\\u202e").repeated(2);
+        QCOMPARE(run(QStringList{"--batch", "-", "--load", reversing}, R"({"form": "t1212"})").errors,
+                 "orvane-host: cannot open " + inShort + ": it is damaged: \"" + inShort + "\" is stored as an unknown kind, 99\n");
     }
 
     void resultThatCannotBePrintedSavesNothing()
