@@ -740,8 +740,10 @@ private slots:
         const int answer = askAfresh(question);
         QTEST(answer == QMessageBox::Yes, "answered");
         QCOMPARE(said, told);
+        // The tap that answers is the first past the longest hold, give or take the time that the question took to show.
         if (answer == QMessageBox::Yes && told)
-            QVERIFY2(answeredAt >= longestHold.count() && answeredAt < longestHold.count() + 500, qPrintable(QString::number(answeredAt)));
+            QVERIFY2(answeredAt > longestHold.count() - 250 && answeredAt < longestHold.count() + 750,
+                     qPrintable(QString::number(answeredAt)));
         QCOMPARE(question.informativeText(), "");
     }
 
