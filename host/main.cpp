@@ -45,8 +45,8 @@ QString formList()
     return list;
 }
 
-/// Qt decodes the arguments from UTF-8, as Linux and macOS name files, and takes each byte that is not UTF-8 for U+FFFD. Such a path
-/// would name another file, so it is refused.
+/// Qt takes the arguments for UTF-8, in which macOS names files and Linux by custom, and reads each byte that is not UTF-8 as U+FFFD.
+/// As a path such an argument would name another file, so it is refused.
 std::optional<HostError> notText(int argc, char** argv, const QStringList& arguments)
 {
     for (int at = 1; at < argc; ++at) {
@@ -59,7 +59,8 @@ std::optional<HostError> notText(int argc, char** argv, const QStringList& argum
     return std::nullopt;
 }
 
-Command parse(const QCommandLineParser& parser)
+/// What the parsed command line asks for.
+Command commandOf(const QCommandLineParser& parser)
 {
     if (parser.isSet("help"))
         return {Command::Print, parser.helpText()};
@@ -113,7 +114,7 @@ Command parseCommand(int argc, char** argv)
     });
     if (!parser.parse(QCoreApplication::arguments()))
         throw HostError(shown(parser.errorText()));
-    Command command = parse(parser);
+    Command command = commandOf(parser);
     if (std::optional<HostError> refusal = notText(argc, argv, QCoreApplication::arguments())) {
         if (command.action != Command::Window)
             throw *refusal;
