@@ -111,7 +111,7 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
 QJsonDocument readJson(const QByteArray& content, QJsonParseError& error)
 {
     // A raw mark past the document's first bytes is read as its escape, which stands for it in a string and is refused, as the raw mark
-    // is, anywhere else.
+    // is, anywhere else; but not after a backslash of its own, where JSON refuses it.
     constexpr QByteArrayView mark = "\xEF\xBB\xBF";
     constexpr QByteArrayView escape = "\\ufeff";
     QByteArray json;
@@ -120,6 +120,13 @@ QJsonDocument readJson(const QByteArray& content, QJsonParseError& error)
     json += content.first(from);
     for (qsizetype at = 0; (at = content.indexOf(mark, from)) >= 0; from = at + mark.size()) {
         json += content.sliced(from, at - from);
+        qsizetype backslashes = 0;
+        while (backslashes < at && content[at - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 1) {
+            json += mark;
+            continue;
+        }
         escapes.push_back(json.size());
         json += escape;
     }

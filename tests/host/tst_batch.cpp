@@ -366,8 +366,9 @@ private slots:
                                                "fld_fn\": 1}}");
         QCOMPARE(name.errors, "orvane-host: unknown field \"\\ufefffld_fn\" in the form t183\n");
 
-        // A mark outside a string is malformed JSON, and an error's place counts the bytes as given.
-        QVERIFY(run({"--batch", "-"}, "{\"form\": \"t183\",\xEF\xBB\xBF \"fields\": {}}").errors.startsWith("orvane-host: malformed JSON"));
+        // A mark outside a string, or after a backslash, is malformed JSON, and an error's place counts the bytes as given.
+        for (const char* request : {"{\"form\": \"t183\",\xEF\xBB\xBF \"fields\": {}}", "{\"form\": \"t183\\\xEF\xBB\xBF\"}"})
+            QVERIFY2(run({"--batch", "-"}, request).errors.startsWith("orvane-host: malformed JSON"), request);
         const Run plain = run({"--batch", "-"}, "{\"fields\": {\"fld_fn\": 1,,}}");
         const Run twoMarks = run({"--batch", "-"}, "{\"fields\": {\"\xEF\xBB\xBF\xEF\xBB\xBF"
                                                    "fld_fn\": 1,,}}");
