@@ -35,6 +35,11 @@ KELVRA_EXPORT QString digitsOf(QString text);
 enum class Keep { Start, End };
 /// The width of one character in a cut.
 using CharacterWidth = qsizetype (*)(QStringView character);
+/// A width for a cut that counts characters, as XML and NETFILE do.
+inline qsizetype oneEach(QStringView /*character*/)
+{
+    return 1;
+}
 /// As many whole characters from the start of `text`, or from its end, as fit in `room`, a surrogate pair being one character, and
 /// each as wide as `width` says: by default its UTF-16 units. Every cut of a text goes through here, so none parts a pair.
 KELVRA_EXPORT QString cutWhole(QStringView text, qsizetype room, CharacterWidth width = nullptr, Keep keep = Keep::Start);

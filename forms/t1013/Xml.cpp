@@ -1,6 +1,7 @@
 #include <forms/t1013/TaxData_T1013New.h>
 
 #include <framework/Clock.h>
+#include <framework/Conversions.h>
 
 namespace {
 
@@ -55,7 +56,7 @@ void TaxData_T1013New::GetUniqueDocNum(CString& number) const
 {
     // The identifier's first nine characters, right-aligned in nine places: whole characters, as the XML counts them.
     constexpr int identifierWidth = 9;
-    const QString identifier = cutWhole(fld_ID.GetTrimedString(), identifierWidth, [](QStringView) -> qsizetype { return 1; });
+    const QString identifier = cutWhole(fld_ID.GetTrimedString(), identifierWidth, oneEach);
     const QDateTime now = Clock::now();
     const QDate date = now.date();
     const QTime time = now.time();
