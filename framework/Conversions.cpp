@@ -9,11 +9,23 @@ QString digitsOf(QString text)
     return text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
 }
 
-QString leftWhole(const QString& text, qsizetype length)
+QString cutWhole(QStringView text, qsizetype room, CharacterWidth width, Keep keep)
 {
-    if (text.size() <= length)
-        return text;
-    return text.first(length > 0 && text[length - 1].isHighSurrogate() ? length - 1 : length);
+    if (!width && text.size() <= room)
+        return text.toString();
+    qsizetype kept = 0; // UTF-16 units
+    for (qsizetype used = 0; kept < text.size();) {
+        const qsizetype rest = text.size() - kept;
+        const bool pair = rest >= 2 && (keep == Keep::Start ? text[kept].isHighSurrogate() && text[kept + 1].isLowSurrogate()
+                                                            : text[rest - 1].isLowSurrogate() && text[rest - 2].isHighSurrogate());
+        const qsizetype units = pair ? 2 : 1;
+        const QStringView character = text.sliced(keep == Keep::Start ? kept : rest - units, units);
+        used += width ? width(character) : character.size();
+        if (used > room)
+            break;
+        kept += units;
+    }
+    return (keep == Keep::Start ? text.first(kept) : text.last(kept)).toString();
 }
 
 MaskedEntry judgeMasked(const QString& mask, const QString& text, const QString& before, const QString& after)

@@ -31,8 +31,18 @@ KELVRA_EXPORT MaskedEntry judgeMasked(const QString& mask, const QString& text, 
 
 /// The characters from 0 to 9, in order.
 KELVRA_EXPORT QString digitsOf(QString text);
-/// The first `length` UTF-16 units of the text, or one fewer where the last would be half a character.
-KELVRA_EXPORT QString leftWhole(const QString& text, qsizetype length);
+/// Which end of a text a cut keeps.
+enum class Keep { Start, End };
+/// The width of one character in a cut.
+using CharacterWidth = qsizetype (*)(QStringView character);
+/// A width for a cut that counts characters, as XML and NETFILE do.
+inline qsizetype oneEach(QStringView /*character*/)
+{
+    return 1;
+}
+/// As many whole characters from the start of `text`, or from its end, as fit in `room`, a surrogate pair being one character, and
+/// each as wide as `width` says: by default its UTF-16 units. Every cut of a text goes through here, so none parts a pair.
+KELVRA_EXPORT QString cutWhole(QStringView text, qsizetype room, CharacterWidth width = nullptr, Keep keep = Keep::Start);
 /// The digits only.
 KELVRA_EXPORT CString GetRawDate(const CString& text);
 /// The digits only.

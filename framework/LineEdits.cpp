@@ -265,7 +265,7 @@ void StringLineEdit::showHeld()
             m_unshown = tr("It holds %1, of %2 characters, and shows only the first %3. An entry replaces them all.")
                             .arg(quoted(value), QString::number(value.size()), QString::number(maxLength()));
         }
-        showAnew(leftWhole(value, maxLength()));
+        showAnew(cutWhole(value, maxLength()));
     }
 }
 
@@ -288,7 +288,7 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
         else
             refusal = tr("%1 was not taken: %2.").arg(quoted(entry), judged.problem);
     } else if (!isMasked() && hasEntry()) {
-        const QString kept = leftWhole(text(), maxLength);
+        const QString kept = cutWhole(text(), maxLength);
         m_lostInput = m_lostInput || kept != text();
         outcome = {.stored = true, .changed = std::exchange(value, kept) != kept};
     }
@@ -310,7 +310,7 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
     if (outcome.stored && !partlyShown.isEmpty()) {
         problems << tr("It held %1 characters and showed only the first %2: the entry has replaced them all.")
                         .arg(partlyShown.size())
-                        .arg(leftWhole(partlyShown, QLineEdit::maxLength()).size());
+                        .arg(cutWhole(partlyShown, QLineEdit::maxLength()).size());
     }
     problems.removeAll(QString());
     if (!outcome.stored && !problems.isEmpty() && !m_unshown.isEmpty())

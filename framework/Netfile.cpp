@@ -1,5 +1,6 @@
 #include <framework/Netfile.h>
 
+#include <framework/Conversions.h>
 #include <framework/Numbers.h>
 
 namespace {
@@ -47,5 +48,6 @@ void NETFILE_STRING_VALUE_Func(int lineCode, int width, const char* text, Netfil
 {
     QString printable = QString::fromUtf8(text);
     printable.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
-    writeRecord(lineCode, printable.leftJustified(qMax(width, 0), u' ', true), block);
+    const QString kept = cutWhole(printable, qMax(width, 0), oneEach);
+    writeRecord(lineCode, kept + QString(qMax(width, 0) - QStringView(kept).toUcs4().size(), u' '), block);
 }

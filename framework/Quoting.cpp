@@ -1,8 +1,10 @@
 #include <framework/Quoting.h>
 
+#include <framework/Conversions.h>
+
 namespace {
 
-// Enough to tell one name from another by its start and its end.
+// Enough to tell one name from another by its start and its end, counted as they are shown.
 constexpr qsizetype shownHead = 40;
 constexpr qsizetype shownTail = 16;
 
@@ -45,15 +47,18 @@ QString escaped(QStringView text)
     return result;
 }
 
+/// A character's width in a quote: what it shows, escapes included.
+qsizetype shownWidth(QStringView character)
+{
+    return escaped(character).size();
+}
+
 } // namespace
 
 QString shown(const QString& text)
 {
-    if (text.size() <= shownHead + shownTail + 1)
+    constexpr qsizetype whole = shownHead + 1 + shownTail;
+    if (cutWhole(text, whole, shownWidth).size() == text.size())
         return escaped(text);
-    // The cuts fall between whole characters, never inside a surrogate pair.
-    const QStringView all(text);
-    const qsizetype head = all[shownHead - 1].isHighSurrogate() ? shownHead - 1 : shownHead;
-    const qsizetype tail = all[all.size() - shownTail].isLowSurrogate() ? shownTail - 1 : shownTail;
-    return escaped(all.first(head)) + u'…' + escaped(all.last(tail));
+    return escaped(cutWhole(text, shownHead, shownWidth)) + u'…' + escaped(cutWhole(text, shownTail, shownWidth, Keep::End));
 }

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
@@ -54,8 +53,8 @@ QJsonObject readRequest(const QString& path)
         throw HostError(QString("cannot read %1: %2").arg(source, error.message()));
     }
 
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(content, &error);
+    QJsonParseError error{};
+    const QJsonDocument json = readJson(content, error);
     if (error.error != QJsonParseError::NoError)
         throw HostError(QString("malformed JSON in %1 at byte %2: %3").arg(source, QString::number(error.offset), error.errorString()));
     if (!json.isObject())

@@ -88,7 +88,7 @@ void Driver::copyInto(CStringField& field, const QString& text)
         else
             problem = QObject::tr("%1 was not copied: %2.").arg(quoted(copied), judged.problem);
     } else {
-        field = leftWhole(copied, field.maxLength);
+        field = cutWhole(copied, field.maxLength);
         if (field.value != copied)
             problem = QObject::tr("It takes at most %1 characters, and the rest of %2 was cut.")
                           .arg(QString::number(field.maxLength), quoted(copied));

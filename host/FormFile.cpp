@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr QByteArrayView magic = "ORVN";
@@ -57,7 +60,8 @@ std::unique_ptr<Driver> readForm(QByteArray content)
     auto driver = entry->create();
     driver->withEntries([&] {
         driver->form().Serialize(version, entry->name, stream);
-        const QJsonDocument json = QJsonDocument::fromJson(hostValues);
+        QJsonParseError error{};
+        const QJsonDocument json = readJson(hostValues, error);
         if (stream.status() != QDataStream::Ok)
             throw Damage{stream.damage().isEmpty() ? QString("its data ends early") : stream.damage()};
         if (!stream.atEnd())
@@ -102,6 +106,40 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
     if (content.size() > limit.bytes)
         throw HostError(QString("it is larger than %1, more than any form needs").arg(limit.text));
     return content;
+}
+
+QJsonDocument readJson(const QByteArray& content, QJsonParseError& error)
+{
+    // A raw mark past the document's first bytes is read as its escape, which stands for it in a string and is refused, as the raw mark
+    // is, anywhere else; but not after a backslash of its own, where JSON refuses it.
+    constexpr QByteArrayView mark = "\xEF\xBB\xBF";
+    constexpr QByteArrayView escape = "\\ufeff";
+    QByteArray json;
+    std::vector<qsizetype> escapes; // where each one begins in `json`
+    qsizetype from = content.startsWith(mark) ? mark.size() : 0;
+    json += content.first(from);
+    for (qsizetype at = 0; (at = content.indexOf(mark, from)) >= 0; from = at + mark.size()) {
+        json += content.sliced(from, at - from);
+        qsizetype backslashes = 0;
+        while (backslashes < at && content[at - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 1) {
+            json += mark;
+            continue;
+        }
+        escapes.push_back(json.size());
+        json += escape;
+    }
+    json += content.sliced(from);
+
+    QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const auto before = std::lower_bound(escapes.begin(), escapes.end(), error.offset) - escapes.begin();
+    const qsizetype longer = escape.size() - mark.size();
+    if (before > 0 && error.offset < escapes[before - 1] + escape.size()) // within an escape: at its mark
+        error.offset = static_cast<int>(escapes[before - 1] - (before - 1) * longer);
+    else
+        error.offset -= static_cast<int>(before * longer);
+    return document;
 }
 
 PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path), m_file(path)

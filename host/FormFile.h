@@ -6,6 +6,7 @@
 #include <host/Driver.h>
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QSaveFile>
 
 /// The most bytes that an input may hold, and how a message says it.
@@ -23,6 +24,10 @@ inline constexpr InputLimit fileLimit{4'000'000, "4 MB"};
 
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
+
+/// The JSON document in `content`, as `QJsonDocument::fromJson` reads it but for one fault of Qt's parser: it drops a byte-order mark
+/// (U+FEFF, raw) that begins a string, so that a name or a text would change unseen. `error` counts the bytes as given.
+QJsonDocument readJson(const QByteArray& content, QJsonParseError& error);
 
 /// A form written to a new file, which takes the old one's place on `commit`, and is gone again when not committed.
 class PendingSave

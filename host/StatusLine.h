@@ -26,8 +26,9 @@ struct Notice
 QString refusedCount(const QList<Notice>& refused);
 
 /// One line that says what became of the latest entry, and then what stays refused, latest first. Where it runs out of room, it
-/// shortens first the older refusals, then the captions of the latest ones, and never the place of an entry, the row and column of a
-/// table's cell, or the reason why the latest refusal was refused.
+/// shortens first the older refusals, then the captions of the latest notices, then drops the remark's explanation and the count, and
+/// then cuts what the latest refusal says from its start, so that the reason, which ends it, goes last. The place of an entry and the
+/// row and column of a table's cell are not shortened; only a line too narrow for them and all the rest is cut at its end.
 class StatusLine : public QStatusBar
 {
 public:

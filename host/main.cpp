@@ -9,17 +9,22 @@
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 enum ExitStatus { Success = 0, HasMessages = 1, BadInput = 2 };
 
 constexpr char defaultForm[] = "sch12"; // it needs no supplied value
+constexpr char programName[] = "orvane-host";
 
 constexpr char batchUsage[] = "orvane-host --list\n"
                               "orvane-host --batch REQUEST [--load FILE] [--new-year] [--save FILE]\n";
@@ -29,6 +34,7 @@ struct Command
     enum Action { Print, Batch, Window } action = Print;
     QString argument; ///< the text to print, the request's path, or the form or file to open
     BatchOptions options{};
+    std::optional<HostError> refusal{}; ///< why the window cannot take its argument
 };
 
 QString formList()
@@ -39,28 +45,23 @@ QString formList()
     return list;
 }
 
-/// Needs no display, since which kind of application to start depends on the answer.
-Command parseCommand(int argc, char** argv)
+/// Qt takes the arguments for UTF-8, in which macOS names files and Linux by custom, and reads each byte that is not UTF-8 as U+FFFD.
+/// As a path such an argument would name another file, so it is refused.
+std::optional<HostError> notText(int argc, char** argv, const QStringList& arguments)
 {
-    const QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Fills, calculates, checks and writes Canadian federal tax forms, in a window or in batch.");
-    parser.addPositionalArgument("form", "The name of a form, or a saved file, to open in the window.", "[FORM or FILE]");
-    parser.addOptions({
-        {{"h", "help"}, "Show this help."},
-        {{"v", "version"}, "Show the version."},
-        {"list", "List the forms: a name, a tab and a title on each line."},
-        {"batch",
-         QString("Run the JSON request in this file, or - for standard input, and print the result. Exit status: 0, 1 with messages, 2 "
-                 "for bad input. A request may hold at most %1, a saved file %2.")
-             .arg(requestLimit.text, fileLimit.text),
-         "REQUEST"},
-        {"load", "With --batch: start from this saved form.", "FILE"},
-        {"new-year", "With --batch: roll the form over into a new year."},
-        {"save", "With --batch: save the form to this file.", "FILE"},
-    });
-    if (!parser.parse(QCoreApplication::arguments()))
-        throw HostError(shown(parser.errorText()));
+    for (int at = 1; at < argc; ++at) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        if (const QString decoded = utf8.decode(QByteArrayView(argv[at])); utf8.hasError())
+            return HostError(QString("the argument %1 is not UTF-8 text (\uFFFD stands for the bytes that are not): as a path it would "
+                                     "name another file")
+                                 .arg(quoted(arguments[at])));
+    }
+    return std::nullopt;
+}
+
+/// What the parsed command line asks for.
+Command commandOf(const QCommandLineParser& parser)
+{
     if (parser.isSet("help"))
         return {Command::Print, parser.helpText()};
     if (parser.isSet("version"))
@@ -83,6 +84,43 @@ Command parseCommand(int argc, char** argv)
         return {Command::Window, arguments.value(0, defaultForm)};
     const auto path = [&parser](const char* option) { return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt; };
     return {Command::Batch, parser.value("batch"), {path("load"), parser.isSet("new-year"), path("save")}};
+}
+
+/// Needs no display, since which kind of application to start depends on the answer. An argument that is not text is refused before
+/// anything is read or written; the window tells why in a box as well.
+Command parseCommand(int argc, char** argv)
+{
+    // The help names the program as people call it, not by the path that started it.
+    std::vector<char*> named(argv, argv + argc);
+    std::string name = programName;
+    named[0] = name.data();
+    int count = argc;
+    const QCoreApplication application(count, named.data());
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Fills, calculates, checks and writes Canadian federal tax forms, in a window or in batch.");
+    parser.addPositionalArgument("form", "The name of a form, or a saved file, to open in the window.", "[FORM or FILE]");
+    parser.addOptions({
+        {{"h", "help"}, "Show this help."},
+        {{"v", "version"}, "Show the version."},
+        {"list", "List the forms: a name, a tab and a title on each line."},
+        {"batch",
+         QString("Run the JSON request in this file, or - for standard input, and print the result. Exit status: 0, 1 with messages, 2 "
+                 "for bad input. A request may hold at most %1, a saved file %2.")
+             .arg(requestLimit.text, fileLimit.text),
+         "REQUEST"},
+        {"load", "With --batch: start from this saved form.", "FILE"},
+        {"new-year", "With --batch: roll the form over into a new year."},
+        {"save", "With --batch: save the form to this file.", "FILE"},
+    });
+    if (!parser.parse(QCoreApplication::arguments()))
+        throw HostError(shown(parser.errorText()));
+    Command command = commandOf(parser);
+    if (std::optional<HostError> refusal = notText(argc, argv, QCoreApplication::arguments())) {
+        if (command.action != Command::Window)
+            throw *refusal;
+        command.refusal = refusal;
+    }
+    return command;
 }
 
 void print(const QByteArray& text)
@@ -116,6 +154,8 @@ int window(const Command& command, int argc, char** argv)
     const CatalogueEntry* entry = findForm(command.argument);
     std::unique_ptr<Driver> driver;
     try {
+        if (command.refusal)
+            throw *command.refusal;
         driver = entry ? entry->create() : loadForm(command.argument);
     } catch (const HostError& error) {
         showError(nullptr, error); // a file opened from a file manager has no terminal to tell

@@ -2,6 +2,12 @@
 
 build_packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core tzdata"
 
+# `processors` prints how many processors this process may use, which an affinity or a container may hold below those online; macOS
+# has no nproc.
+processors() {
+    nproc 2>/dev/null || getconf _NPROCESSORS_ONLN
+}
+
 # `need PACKAGE...` installs those Debian packages that are missing, or says which they are.
 need() {
     if ! command -v dpkg-query >/dev/null; then

@@ -1,6 +1,7 @@
 #include <forms/t1013/TaxData_T1013New.h>
 
 #include <framework/Clock.h>
+#include <framework/Conversions.h>
 
 namespace {
 
@@ -53,20 +54,15 @@ int TaxData_T1013New::getT1013XMLContent(CString& out, TemplateVars& vars) const
 
 void TaxData_T1013New::GetUniqueDocNum(CString& number) const
 {
-    // The identifier's first nine characters, right-aligned in nine places: whole characters, as the XML counts them, and never a
-    // surrogate parted from its partner.
+    // The identifier's first nine characters, right-aligned in nine places: whole characters, as the XML counts them.
     constexpr int identifierWidth = 9;
-    const QString whole = fld_ID.GetTrimedString();
-    qsizetype end = 0;
-    int kept = 0;
-    for (; kept < identifierWidth && end < whole.size(); ++kept)
-        end += whole[end].isHighSurrogate() && end + 1 < whole.size() && whole[end + 1].isLowSurrogate() ? 2 : 1;
-    const QString identifier = QString(identifierWidth - kept, u' ') + whole.first(end);
+    const QString identifier = cutWhole(fld_ID.GetTrimedString(), identifierWidth, oneEach);
     const QDateTime now = Clock::now();
     const QDate date = now.date();
     const QTime time = now.time();
-    number.sprintf2023("%s%04d%03d%02d%02d%02d666", qUtf8Printable(identifier), date.year(), date.dayOfYear(), time.hour(), time.minute(),
-                       time.second());
+    const auto digits = [](int value, int width) { return QString("%1").arg(value, width, 10, QChar(u'0')); };
+    number = QString(identifierWidth - QStringView(identifier).toUcs4().size(), u' ') + identifier + digits(date.year(), 4) +
+             digits(date.dayOfYear(), 3) + digits(time.hour(), 2) + digits(time.minute(), 2) + digits(time.second(), 2) + "666";
 }
 
 void TaxData_T1013New::writeAuthorization(CString& out) const

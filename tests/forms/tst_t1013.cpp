@@ -156,6 +156,8 @@ private slots:
         QTest::newRow("mixed") << "12" + omega.repeated(10) << "12" + omega.repeated(7);
         QTest::newRow("beyond the basic plane") << doubleStruck.repeated(10) << doubleStruck.repeated(9);
         QTest::newRow("beyond the basic plane, short") << "1" + doubleStruck << "       1" + doubleStruck;
+        const QString withNul = QString("12") + QChar() + "34"; // which printf would end at the NUL
+        QTest::newRow("a NUL") << withNul << "    " + withNul;
     }
 
     void documentNumberBeginsWithTheIdentifier()

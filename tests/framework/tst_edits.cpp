@@ -300,7 +300,7 @@ private slots:
             R"("12\u202e34abc" was not taken: it holds a character that is neither a digit nor a separator.)", "", "5017734");
         // In short, on one line: the first 40 characters and the last 16.
         row("t185", "fld_pad_acct", "5017734", "<tab-in><paste 5O17734\n" + QString(2000, u'x') + '>',
-            "\"5O17734\\n" + QString(32, u'x') + "…" + QString(16, u'x') + "\" was not taken: " + letter, "", "5017734");
+            "\"5O17734\\n" + QString(31, u'x') + "…" + QString(16, u'x') + "\" was not taken: " + letter, "", "5017734");
     }
 
     void refusedPasteShowsWhatIsKept()

@@ -49,7 +49,10 @@ private slots:
         NETFILE_NUMERIC_VALUE_Func(7, 2.50, block);
         NETFILE_STRING_VALUE_Func(8, 4, "a\nb", block);
         NETFILE_STRING_VALUE_Func(9, 2, "éèê", block);
-        QCOMPARE(QString(records), "before\n111=-13\n2=-13\n3=0\n111=1\n5=1200.00\n6=100\n7=2.5\n8=ab  \n9=éè\n");
+        NETFILE_STRING_VALUE_Func(10, 2, "a\U0001F600b", block); // a character of two UTF-16 units
+        NETFILE_STRING_VALUE_Func(11, 3, "\U0001F600", block);
+        QCOMPARE(QString(records),
+                 "before\n111=-13\n2=-13\n3=0\n111=1\n5=1200.00\n6=100\n7=2.5\n8=ab  \n9=éè\n10=a\U0001F600\n11=\U0001F600  \n");
     }
 
     void xmlElements()

@@ -100,10 +100,18 @@ private slots:
     void aCutKeepsWholeCharacters()
     {
         const QString clef = QString::fromUcs4(U"\U0001D11E");
-        QCOMPARE(leftWhole("abc", 5), "abc");
-        QCOMPARE(leftWhole("ab" + clef, 3), "ab");
-        QCOMPARE(leftWhole("ab" + clef, 4), "ab" + clef);
-        QCOMPARE(leftWhole(clef + "b", 1), "");
+        QCOMPARE(cutWhole(u"abc", 5), "abc");
+        QCOMPARE(cutWhole("ab" + clef, 3), "ab");
+        QCOMPARE(cutWhole("ab" + clef, 4), "ab" + clef);
+        QCOMPARE(cutWhole(clef + "b", 1), "");
+        QCOMPARE(cutWhole("a" + clef, 1, nullptr, Keep::End), "");
+        QCOMPARE(cutWhole("a" + clef + clef, 4, nullptr, Keep::End), clef + clef);
+        const auto oneEach = [](QStringView) -> qsizetype { return 1; };
+        QCOMPARE(cutWhole(clef + clef + clef, 2, oneEach), clef + clef);
+        QCOMPARE(cutWhole(clef + "ab", 2, oneEach, Keep::End), "ab");
+        const QChar lone = clef[0]; // a surrogate without its partner is a character of its own
+        QCOMPARE(cutWhole(QString(lone) + lone + clef, 3, oneEach), QString(lone) + lone + clef);
+        QCOMPARE(cutWhole(QString(lone) + clef, 2, nullptr, Keep::End), clef);
     }
 
     void nothingReadsPastItsEnd()

@@ -159,6 +159,7 @@ private slots:
     {
         QVERIFY(run({"--list"}).output.contains("t5004\tT5004 Claim for Tax Shelter Loss or Deduction\n"));
         const QByteArray help = run({"--help"}).output;
+        QVERIFY(help.startsWith("Usage: orvane-host [options] [FORM or FILE]\n"));
         QVERIFY(help.contains("--new-year") && help.simplified().contains("may hold at most 1 MB"));
         QVERIFY(run({"--version"}).output.startsWith("orvane-host 1."));
     }
@@ -324,6 +325,62 @@ private slots:
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
     }
 
+    // A path is used as the bytes that it is, UTF-8 also in the C locale, and U+FFFD in it is text like any other. A path that is not
+    // UTF-8 would name another file: it is refused before anything is read or written.
+    void aPathIsItsBytesOrRefused()
+    {
+        const QString replaced = QString::fromUtf8("a\uFFFDb");
+        const Run saved = run(QStringList{"--batch", "-", "--save", replaced}, R"({"form": "t1212", "fields": {"fld_1": 900}})");
+        QCOMPARE(saved.status, 0);
+        const Run opened = run(QStringList{"--batch", "-", "--load", replaced}, R"({"form": "t1212"})");
+        QCOMPARE(QJsonDocument::fromJson(opened.output)["fields"]["fld_1"].toInt(), 900);
+        const QStringList files = QDir(directory.path()).entryList(QDir::Files);
+        QVERIFY(files.contains(replaced));
+        const QByteArray before = contentOf(directory.filePath(replaced));
+
+        for (const char* arguments : {R"x(--batch "$(printf 'a\377b')")x", R"x(--batch - --load "$(printf 'a\377b')")x",
+                                      R"x(--batch - --save "$(printf 'a\233b')")x", R"x(--batch - "--save=$(printf 'a\233b')")x",
+                                      R"x(--batch - --load "$(printf 'a\355\240\200b')" --save out.orvane)x"}) {
+            const Run refused = run({}, R"({"form": "t1212"})", QString("set -- %1;").arg(arguments));
+            QCOMPARE(refused.status, 2);
+            QCOMPARE(refused.output, "");
+            QVERIFY2(refused.errors.startsWith("orvane-host: the argument \"") && refused.errors.contains("a\uFFFD") &&
+                         refused.errors.contains("is not UTF-8 text") && refused.errors.count('\n') == 1,
+                     qPrintable(refused.errors));
+        }
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);
+        QCOMPARE(contentOf(directory.filePath(replaced)), before);
+    }
+
+    // Qt's parser drops a raw byte-order mark that begins a string. A text or a name keeps it, in a request and in a file: a mark and
+    // "Q9087" is not the e-filer number that T183 exempts from its checks, and a field's name that begins with one names no field.
+    void aByteOrderMarkInAStringIsKept()
+    {
+        const auto t183 = [](const QString& exempt) {
+            return QJsonDocument(QJsonObject{{"form", "t183"},
+                                             {"fields", QJsonObject{{"fld_efilenum", "Q9087"}}},
+                                             {"host", QJsonObject{{"m_strExemptEfilerNumber", exempt}}}})
+                .toJson();
+        };
+        QCOMPARE(run({"--batch", "-"}, t183("Q9087")).status, 0);
+        const Run marked = run({"--batch", "-", "--save", "mark.orvane"}, t183(QChar(0xFEFF) + QString("Q9087")));
+        QCOMPARE(marked.status, 1);
+        QCOMPARE(run({"--batch", "-", "--load", "mark.orvane"}, R"({"form": "t183"})").output, marked.output);
+
+        const Run name = run({"--batch", "-"}, "{\"form\": \"t183\", \"fields\": {\"\xEF\xBB\xBF"
+                                               "fld_fn\": 1}}");
+        QCOMPARE(name.errors, "orvane-host: unknown field \"\\ufefffld_fn\" in the form t183\n");
+
+        // A mark outside a string, or after a backslash, is malformed JSON, and an error's place counts the bytes as given.
+        for (const char* request : {"{\"form\": \"t183\",\xEF\xBB\xBF \"fields\": {}}", "{\"form\": \"t183\\\xEF\xBB\xBF\"}"})
+            QVERIFY2(run({"--batch", "-"}, request).errors.startsWith("orvane-host: malformed JSON"), request);
+        const Run plain = run({"--batch", "-"}, "{\"fields\": {\"fld_fn\": 1,,}}");
+        const Run twoMarks = run({"--batch", "-"}, "{\"fields\": {\"\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                   "fld_fn\": 1,,}}");
+        static const QRegularExpression place("at byte ([0-9]+):");
+        QCOMPARE(place.match(twoMarks.errors).captured(1).toInt(), place.match(plain.errors).captured(1).toInt() + 6);
+    }
+
     // As if pasted into its edit: the separators fall away, and the mask's own are there.
     void maskedEntriesAreStoredAsTheirEditsStoreThem_data()
     {
@@ -391,6 +448,15 @@ private slots:
             QCOMPARE(refused.errors, "orvane-host: unknown form \"" + expected + "\"\n");
         }
         QCOMPARE(HostError(QString::fromUtf8("cut\0short", 9)).message(), "cut\\u0000short");
+
+        // A quote is short as it shows: of a name and a path of 85 U+202E, six escapes and two.
+        const QString reversing(85, QChar(0x202E));
+        const auto driver = findForm("t1212")->create();
+        write(directory.filePath(reversing),
+              sealed(driver->form().formNumber(), withField(stored(driver->form()), reversing.toUtf8(), CField::Kind{99})));
+        const QString inShort = QString("\\u202e").repeated(6) + u'…' + QString("\\u202e").repeated(2);
+        QCOMPARE(run(QStringList{"--batch", "-", "--load", reversing}, R"({"form": "t1212"})").errors,
+                 "orvane-host: cannot open " + inShort + ": it is damaged: \"" + inShort + "\" is stored as an unknown kind, 99\n");
     }
 
     void resultThatCannotBePrintedSavesNothing()

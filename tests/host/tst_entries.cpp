@@ -397,7 +397,7 @@ private slots:
         } texts[]{
             {"", "nothing"},
             {"12\u202E34abc", "\"12\\u202e34abc\""},
-            {"5O17734\n" + QString(2000, u'x'), "\"5O17734\\n" + QString(32, u'x') + u'…' + QString(16, u'x') + '"'},
+            {"5O17734\n" + QString(2000, u'x'), "\"5O17734\\n" + QString(31, u'x') + u'…' + QString(16, u'x') + '"'},
         };
         for (const auto& [text, written] : texts) {
             form.fld_text = text;

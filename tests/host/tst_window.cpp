@@ -16,7 +16,9 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -926,6 +928,63 @@ private slots:
         QVERIFY(answers.empty());
         QVERIFY(chosenTitle().startsWith("T5004"));
         QVERIFY(!window->isWindowModified());
+    }
+
+    void keysHeldBackAreToldAndEndInTime_data()
+    {
+        QTest::addColumn<QList<int>>("presses"); ///< of Return, in milliseconds from the question's showing
+        QTest::addColumn<bool>("repeats");       ///< the presses are a held key's repeats
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("told"); ///< that keys are held back
+        QList<int> tapping;
+        QList<int> holding;
+        for (int at = 50; at < 3000; at += 250)
+            tapping << at;
+        for (int at = 50; at < 3000; at += 30)
+            holding << at;
+        QTest::newRow("pressed once the keyboard is still") << QList{600} << false << true << false;
+        QTest::newRow("tapped on, less than the reading time apart") << tapping << false << true << true;
+        QTest::newRow("held down") << holding << true << false << true;
+    }
+
+    // While keys are held back the question says so, and the hold ends: once the keyboard is still for the reading time, or once the
+    // longest hold is over for one who taps on. A held key's repeats answer nothing, for as long as it is held.
+    void keysHeldBackAreToldAndEndInTime()
+    {
+        QFETCH(QList<int>, presses);
+        QFETCH(bool, repeats);
+        QFETCH(bool, told);
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No);
+        question.setDefaultButton(QMessageBox::Yes);
+        bool said = false;
+        QElapsedTimer shown;
+        qint64 answeredAt = 0;
+        connect(&question, &QMessageBox::finished, this, [&] { answeredAt = shown.elapsed(); });
+        answers.emplace_back([&](QWidget*) {
+            shown.start();
+            for (const int at : presses) {
+                QTimer::singleShot(at, &question, [&question, &said, repeats] {
+                    if (!question.isVisible())
+                        return;
+                    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r", repeats);
+                        QApplication::sendEvent(question.focusWidget(), &key);
+                    }
+                    said = said || question.informativeText().contains("Keys are held back until you stop typing.");
+                });
+            }
+            QTest::qWait(presses.back() + 100);
+            if (question.isVisible())
+                click(question.button(QMessageBox::No));
+        });
+        const int answer = askAfresh(question);
+        QTEST(answer == QMessageBox::Yes, "answered");
+        QCOMPARE(said, told);
+        // The tap that answers is the first past the longest hold, give or take the time that the question took to show.
+        if (answer == QMessageBox::Yes && told)
+            QVERIFY2(answeredAt > longestHold.count() - 250 && answeredAt < longestHold.count() + 750,
+                     qPrintable(QString::number(answeredAt)));
+        QCOMPARE(question.informativeText(), "");
     }
 
     // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what
