@@ -26,6 +26,11 @@ Pane::Pane(const QString& name, QWidget* content, std::function<QWidget*()> land
     });
 }
 
+Pane::~Pane()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr); // as its content goes, the focus moves
+}
+
 void Pane::move(const QList<Pane*>& panes, int step)
 {
     const QWidget* focus = QApplication::focusWidget();

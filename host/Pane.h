@@ -12,6 +12,8 @@ class Pane : public QWidget
 public:
     /// `landing` gives the widget that takes the focus when a key brings it to the pane, by default the content.
     Pane(const QString& name, QWidget* content, std::function<QWidget*()> landing = {});
+    ~Pane() override;
+    Q_DISABLE_COPY_MOVE(Pane)
 
     /// Moves the focus `step` panes on from the one that holds it, round, and brings what it lands on into sight.
     static void move(const QList<Pane*>& panes, int step);
