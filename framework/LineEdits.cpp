@@ -280,7 +280,7 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
     const QString partlyShown = isMasked() || m_unshown.isEmpty() ? QString() : m_shownValue.value_or(QString());
     EntryOutcome outcome;
     QString refusal = std::exchange(m_refusal, QString());
-    if (isMasked() && refusal.isEmpty() && hasEntry()) {
+    if (isMasked() && hasEntry()) {
         const QString entry = entryDigits();
         const MaskedEntry judged = judgeMasked(inputMask(), entry);
         if (judged.problem.isEmpty())
@@ -298,7 +298,7 @@ EntryOutcome StringLineEdit::storeEntry(QString& value, int maxLength)
     }
 
     QStringList problems{refusal};
-    if (std::exchange(m_lostInput, false) && refusal.isEmpty()) { // a refused entry keeps nothing of its own
+    if (std::exchange(m_lostInput, false) && (outcome.stored || refusal.isEmpty())) {
         if (isMasked())
             problems << tr("It takes only digits, at most %1, and has kept %2.").arg(QString::number(room()), quoted(text()));
         else if (outcome.stored)
@@ -329,8 +329,6 @@ bool StringLineEdit::event(QEvent* event)
     const bool isTyped = key && !key->matches(QKeySequence::Paste);
     if (divertText(*event, *this, [this, isTyped](const QString& text) { take(text, isTyped); }))
         return true;
-    if ((key && !isModifierKey(key->key())) || type == QEvent::MouseButtonPress || type == QEvent::FocusOut)
-        m_holdingBack = false;
     if (key && key->matches(QKeySequence::Undo)) {
         startOver();
         showHeld();
@@ -389,14 +387,11 @@ StringLineEdit::Around StringLineEdit::around() const
 }
 
 // What is typed or pasted is judged with the entry that it would make. A digit too many, or a pasted character that sets no digits
-// apart, refuses it, and with it the entry, at once, so that what shows is what the field keeps. A refused paste leaves the old value
-// selected, and what is typed next begins a new entry; a refused key leaves the cursor where it was, and holds back the keys typed on
-// after it, until another key or a click.
+// apart, refuses that key or paste at once, and it alone: the edit keeps what it showed, and an entry in progress is stored as it
+// shows, so that what shows is what the field keeps, and the refusal is named until the next entry. A refused key leaves the cursor
+// where it was; a refused paste leaves the whole selected, so that what is typed next begins a new entry.
 void StringLineEdit::take(const QString& text, bool isTyped)
 {
-    if (isTyped && m_holdingBack)
-        return;
-    m_holdingBack = false; // a paste is no key typed on
     const QString digits = digitsOf(text);
     const Around place = around();
     const MaskedEntry judged = judgeMasked(inputMask(), isTyped ? digits : text, place.before, place.after);
@@ -408,7 +403,6 @@ void StringLineEdit::take(const QString& text, bool isTyped)
             placeCursorAfter(qMin(cursor, content().size()));
         else
             selectAll();
-        m_holdingBack = isTyped;
         return;
     }
     if (!digits.isEmpty()) {

@@ -147,6 +147,5 @@ private:
     /// A phone's eleven digits led by 1 show their last ten, as the field keeps them; the 1 in front stays out of sight until a
     /// deletion, so that a digit more counts as one too many.
     QString m_countryCode;
-    QString m_refusal;          ///< why a key or a paste refused the entry, until the user starts it over
-    bool m_holdingBack = false; ///< a key was refused, and the keys typed on after it are not taken
+    QString m_refusal; ///< why a key or a paste was refused, until the entry is stored or started over
 };

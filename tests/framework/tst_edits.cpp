@@ -123,7 +123,7 @@ void addMaskedRows()
     account("123456789012", "<click 3>0", "123456789012", Reported);
     account("1234567890", "<click 2><paste 777>", "1234567890", Reported);
     account("123456789012", "<tab-in><paste 98765432109876>", "123456789012", Reported);
-    account("123456789012", "<tab-in>9876543210987", "123456789012", Reported);
+    account("123456789012", "<tab-in>9876543210987", "987654321098", Reported); // the key alone is refused, and what shows stands
     account("", "<tab-in>1234567890123<Ctrl+A>55", "55", Reported);
     account("", "<tab-in>12O4", "124", Reported);
     // A paste is judged whole, wherever it goes: a letter in it refuses the entry.
@@ -147,7 +147,7 @@ void addMaskedRows()
     phone("(343)-5551234", "<tab-in>1-613-555-0142", "(613)-5550142");
     phone("(555)-0142", "<click 1>1613", "(613)-5550142");
     phone("(161)-355", "<click 99>50142", "(613)-5550142");
-    phone(zeros, "<tab-in>1-1613-555-0142", zeros, Reported);
+    phone(zeros, "<tab-in>1-1613-555-0142", "(161)-3555014", Reported);
     phone("(613)-5551234", "<click 99>9", "(613)-5551234", Reported);
     phone("(613)-5551234", "<click 4><Backspace>4", "(614)-5551234");
     phone("(613)-5551234", "<tab-in><Home><Del><Del><Del>343", "(343)-5551234");
@@ -281,14 +281,15 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("kept");
         const auto row = [](const char* form, const char* field, const char* before, const QString& script, const QString& problem,
-                            const char* next, const char* after) {
+                            const char* next, const char* after, const char* kept = nullptr) {
             QTest::addRow("%s %s: %s", form, field, qPrintable(shown(script)))
-                << form << field << before << script << problem << next << after;
+                << form << field << before << script << problem << next << after << (kept ? kept : before);
         };
         const QString letter = R"(it holds "O", which is neither a digit nor a separator.)";
         row("t1044", "fld_phone", "(416)-5550199", "<tab-in>9055550123<Ctrl+A><paste 5O17734>", "\"5O17734\" was not taken: " + letter,
-            "6135550100", "(613)-5550100");
+            "6135550100", "(613)-5550100", "(905)-5550123"); // what was typed stands
         row("rc71", "fld_phone", "(613)-5550142", "<click 99><paste 613-555-0142 99>",
             R"("613-555-0142 99" was not taken: with the digits already there, it would make 22 digits, and the line holds 10.)",
             "6135550100", "(613)-5550100");
@@ -319,8 +320,8 @@ private slots:
         perform(edit, script);
         QCOMPARE(refusals.count(), 1);
         QTEST(refusals.first().at(1).toString(), "problem");
-        QCOMPARE(edit->text(), before);
-        QCOMPARE(valuesOf(driver->form()).value(field), before);
+        QTEST(edit->text(), "kept");
+        QTEST(valuesOf(driver->form()).value(field).toString(), "kept");
         QVERIFY(edit->hasFocus());
 
         QFETCH(QString, next);
@@ -329,10 +330,10 @@ private slots:
         QCOMPARE(refusals.count(), 1);
     }
 
-    // A key past the mask's last digit is refused at once, as a paste is: the edit shows what the field keeps, and nothing that it
-    // never held. Keys typed on straight after, as by a hurried hand or a held key, are held back until another key or a click, so
-    // that they neither begin an entry unseen nor repeat the notice. A digit that replaces a selected one, or a phone's country
-    // code, makes no digit too many.
+    // A key past the mask's last digit is refused at once, as a paste is, and it alone: the edit goes on showing what it showed, an
+    // entry in progress stands as it shows, and every key typed on past the mask, as by a hurried hand or a held key, is refused in
+    // turn. A digit
+    // that replaces a selected one, or a phone's country code, makes no digit too many.
     void aKeyPastTheMaskIsRefusedAtOnce_data()
     {
         QTest::addColumn<QString>("form");
@@ -361,18 +362,18 @@ private slots:
         row("t185", "fld_pad_acct", full, "<click 99>7777", full, account.c_str(), full);
         row("t185", "fld_pad_acct", full, "<click 99>7<Backspace>5", "123456789015", account.c_str(), "123456789015");
         row("t185", "fld_pad_acct", full, "<click 3><Shift+Right>5", "123556789012", "", "123556789012");
-        row("t185", "fld_pad_acct", full, "<click 3><Shift+Right>57", full, account.c_str(), full);
-        row("t185", "fld_pad_acct", "", "<tab-in>1234567890127", "", account.c_str(), "");
-        row("t185", "fld_pad_acct", "", "<tab-in>12345678901277<Right>5", "5", account.c_str(), "5");
-        row("t185", "fld_pad_acct", "", "<tab-in>12345678901277<paste 123>4", "1234", account.c_str(), "1234");
+        row("t185", "fld_pad_acct", full, "<click 3><Shift+Right>57", "123556789012", account.c_str(), "123556789012");
+        row("t185", "fld_pad_acct", "", "<tab-in>1234567890127", full, account.c_str(), full);
+        row("t185", "fld_pad_acct", "", "<tab-in>12345678901277<Backspace>5", "123456789015", account.c_str(), "123456789015");
+        row("t185", "fld_pad_acct", "", "<tab-in>12345678901277<paste 123>4", "4", account.c_str(), "4");
         row("t185", "fld_pad_bank", "004", "<click 99>7", "004", past("7", 4, 3).c_str(), "004");
         row("t2205", "fld_SIN", "046454286", "<click 1>7", "046454286", past("7", 10, 9).c_str(), "046454286");
         row("t2205", "fld_SIN", "046454286", "<click 99><Shift+Left>7", "046454287", "", "046454287");
         row("rc59", "fld_RepPhone", "(613)-5551234", "<click 99>9", "(613)-5551234", past("9", 11, 10).c_str(), "(613)-5551234");
         row("rc59", "fld_RepPhone", "(000)-0000000", "<tab-in>16135550142", "(613)-5550142", "", "(613)-5550142");
         row("rc59", "fld_RepPhone", "(000)-0000000", "<tab-in>1-613-555-0142<Backspace>9", "(613)-5550149", "", "(613)-5550149");
-        row("rc59", "fld_RepPhone", "(000)-0000000", "<tab-in>1-1613-555-0142", "(000)-0000000", past("2", 12, 10).c_str(),
-            "(000)-0000000");
+        row("rc59", "fld_RepPhone", "(000)-0000000", "<tab-in>1-1613-555-0142", "(161)-3555014", past("2", 12, 10).c_str(),
+            "(161)-3555014");
     }
 
     void aKeyPastTheMaskIsRefusedAtOnce()
@@ -392,13 +393,14 @@ private slots:
 
         perform(edit, script);
         QTEST(edit->text(), "shown");
-        QCOMPARE(refusals.count(), problem.isEmpty() ? 0 : 1);
+        QCOMPARE(refusals.isEmpty(), problem.isEmpty()); // at once: every key past the mask is refused
         if (!problem.isEmpty())
             QCOMPARE(refusals.first().at(1).toString(), problem);
+        const qsizetype refused = refusals.count();
         perform(edit, "<Tab>");
         QTEST(valuesOf(driver->form()).value(field).toString(), "after");
         QTEST(edit->text(), "shown");
-        QCOMPARE(refusals.count(), problem.isEmpty() ? 0 : 1);
+        QCOMPARE(refusals.count(), refused);
     }
 
     // An edit's undo reaches back no further than what it showed when it took the focus: an entry that was stored, or undone and
@@ -563,8 +565,8 @@ private slots:
         OpenPages open(driver->form());
         const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
         perform(open.find(field), script + "<Tab>");
-        QCOMPARE(refusals.count(), 1);
-        QTEST(refusals.first().at(1).toString(), "problem");
+        QVERIFY(!refusals.isEmpty());
+        QTEST(refusals.last().at(1).toString(), "problem");
     }
 
     void entry()
