@@ -332,8 +332,7 @@ private slots:
 
     // A key past the mask's last digit is refused at once, as a paste is, and it alone: the edit goes on showing what it showed, an
     // entry in progress stands as it shows, and every key typed on past the mask, as by a hurried hand or a held key, is refused in
-    // turn. A digit
-    // that replaces a selected one, or a phone's country code, makes no digit too many.
+    // turn. A digit that replaces a selected one, or a phone's country code, makes no digit too many.
     void aKeyPastTheMaskIsRefusedAtOnce_data()
     {
         QTest::addColumn<QString>("form");
