@@ -381,10 +381,21 @@ double instructionRatio(std::size_t figure)
     return measured.instructions() / baseline.instructions();
 }
 
+/// The offscreen platform, on which the benchmark runs, cannot pass a window's size hints on to a window system, and says so whenever
+/// the window sets them; the figures are the same for it, and the remark would stand among them.
+QtMessageHandler usualHandler = nullptr;
+
+void dropTheOffscreenRemark(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
+        usualHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    usualHandler = qInstallMessageHandler(dropTheOffscreenRemark);
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
     if (const QStringList sides{"measured", "baseline"};
