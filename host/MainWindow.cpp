@@ -42,6 +42,12 @@ QString fileFilter()
     return MainWindow::tr("Orvane forms (*.orvane);;All files (*)");
 }
 
+/// The file that the user chooses, or none.
+QString chosenFile(QFileDialog& dialog)
+{
+    return askAfresh(dialog) == QDialog::Accepted ? dialog.selectedFiles().constFirst() : QString();
+}
+
 /// The refused entries under their count, one a line, for a question.
 QString listed(const QList<Notice>& refused)
 {
@@ -192,7 +198,9 @@ void MainWindow::open()
 {
     if (!mayLeave())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), m_path, fileFilter());
+    QFileDialog dialog(this, tr("Open"), m_path, fileFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString path = chosenFile(dialog);
     if (path.isEmpty())
         return;
     try {
@@ -224,9 +232,9 @@ bool MainWindow::write(bool asAnotherFile)
         QFileDialog dialog(this, tr("Save As"), path.isEmpty() ? openEntry().name + QStringLiteral(".orvane") : path, fileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("orvane");
-        if (dialog.exec() != QDialog::Accepted)
+        path = chosenFile(dialog);
+        if (path.isEmpty())
             return false;
-        path = dialog.selectedFiles().constFirst();
     }
     try {
         saveForm(m_view->driver(), path);

@@ -3,7 +3,10 @@
 #include <host/HostError.h>
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -23,31 +26,41 @@ bool isKey(const QEvent& event)
     }
 }
 
-/// Keeps from a question, whatever their receiver, the input and the keys that were meant for what stood before it, and says so in the
-/// question while it does.
+/// Keeps from a dialog, whatever their receiver, the input and the keys that were meant for what stood before it, and says so in the
+/// dialog while it does.
 class KeepingInputFromBefore : public QObject
 {
 public:
-    explicit KeepingInputFromBefore(QMessageBox& question) : m_question(question), m_asked(question.informativeText())
+    explicit KeepingInputFromBefore(QDialog& dialog)
+        : m_saying(new QLabel(QCoreApplication::translate("Questions", "Keys are held back until you stop typing."), &dialog))
     {
+        // A line of its own below all else, in the grid that Qt lays its message boxes and file dialogs out in, whose room is kept
+        // while it is hidden: so nothing moves as it comes and goes.
+        m_saying->setObjectName("keysHeldBack");
+        QSizePolicy room = m_saying->sizePolicy();
+        room.setRetainSizeWhenHidden(true);
+        m_saying->setSizePolicy(room);
+        m_saying->hide();
+        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+        grid->addWidget(m_saying, grid->rowCount(), 0, 1, -1);
+
         QCoreApplication::instance()->installEventFilter(this);
         m_still.setSingleShot(true);
-        connect(&m_still, &QTimer::timeout, this, [this] { m_question.setInformativeText(m_asked); });
+        connect(&m_still, &QTimer::timeout, m_saying, &QWidget::hide);
     }
     ~KeepingInputFromBefore() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        m_question.setInformativeText(m_asked);
+        delete m_saying;
     }
     Q_DISABLE_COPY_MOVE(KeepingInputFromBefore)
 
-    /// Until now every input event was dropped. From now, as the question shows, a click passes, for it is aimed; but keys are held back
-    /// until the keyboard has been still for the reading time, as a burst that runs on began before the question could be read, or
-    /// until the longest hold is over.
-    void questionShows()
+    /// Until now every input event was dropped. From now, as the dialog shows, a click passes, for it is aimed; but keys are held back
+    /// until the keyboard has been still for the reading time, as a burst that runs on began before the dialog could be read.
+    void dialogShows()
     {
         m_flushing = false;
-        m_shown = m_lastKey = Clock::now();
+        m_lastKey = Clock::now();
     }
 
 protected:
@@ -57,49 +70,40 @@ protected:
             return event->isInputEvent() || isKey(*event);
         if (!isKey(*event))
             return false;
-        // A held key repeats a press that came before, however long it is held; and its shortcut comes after its own event.
+        // A held key repeats a press that came before, however long it is held, and the keyboard is not still while it does; and its
+        // shortcut comes after its own event.
         if (event->type() != QEvent::Shortcut)
             m_repeating = static_cast<const QKeyEvent*>(event)->isAutoRepeat();
-        if (!m_repeating && m_holding) {
-            const auto now = Clock::now();
-            m_holding = now - m_lastKey < readingTime && now - m_shown < longestHold;
-            m_lastKey = now;
-        }
+        const auto now = Clock::now();
+        m_holding = m_holding && (m_repeating || now - m_lastKey < readingTime);
+        m_lastKey = now;
         if (!m_repeating && !m_holding)
             return false;
-        sayKeysAreHeldBack();
+        m_saying->show(); // for as long as keys keep coming and are dropped, and the reading time after
+        m_still.start(readingTime);
         return true;
     }
 
 private:
-    /// For as long as keys keep coming and are dropped, and the reading time after.
-    void sayKeysAreHeldBack()
-    {
-        if (!m_still.isActive()) {
-            const QString saying = QCoreApplication::translate("Questions", "Keys are held back until you stop typing.");
-            m_question.setInformativeText(m_asked.isEmpty() ? saying : m_asked + "\n\n" + saying);
-        }
-        m_still.start(readingTime);
-    }
-
-    QMessageBox& m_question;
-    const QString m_asked; ///< the question's own informative text
+    QLabel* m_saying;
     QTimer m_still;
     bool m_flushing = true;
     bool m_holding = true;
     bool m_repeating = false;
-    Clock::time_point m_shown;
     Clock::time_point m_lastKey;
 };
 
 } // namespace
 
-int askAfresh(QMessageBox& question)
+int askAfresh(QDialog& dialog)
 {
-    KeepingInputFromBefore keeping(question);
+    // A file dialog of the desktop's own would take its keys where no filter sees them.
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+        files->setOption(QFileDialog::DontUseNativeDialog);
+    KeepingInputFromBefore keeping(dialog);
     QCoreApplication::processEvents(); // what is already on its way
-    keeping.questionShows();
-    return question.exec();
+    keeping.dialogShows();
+    return dialog.exec();
 }
 
 void showError(QWidget* parent, const HostError& error)

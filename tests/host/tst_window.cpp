@@ -16,15 +16,18 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,8 +45,10 @@ namespace {
 /// A key that a typist has pressed, on its way through the event queue.
 struct TypedKey : QEvent
 {
-    explicit TypedKey(QKeyCombination key) : QEvent(User), key(key) {}
+    enum Stroke { Click, Press, Repeat, Release };
+    TypedKey(QKeyCombination key, Stroke stroke) : QEvent(User), key(key), stroke(stroke) {}
     QKeyCombination key;
+    Stroke stroke;
 };
 
 /// Delivers each key where the keyboard is when the key comes out of the queue: to the dialog in front, once there is one. So keys typed
@@ -51,25 +56,58 @@ struct TypedKey : QEvent
 class Typist : public QObject
 {
 public:
-    void typeAhead(const QKeySequence& keys)
+    void typeAhead(const QList<QKeyCombination>& keys)
     {
-        for (int i = 0; i < keys.count(); ++i)
-            QCoreApplication::postEvent(this, new TypedKey(keys[i]));
+        for (const QKeyCombination key : keys)
+            QCoreApplication::postEvent(this, new TypedKey(key, TypedKey::Click));
     }
 
     /// Presses each key when its time, in milliseconds from now, comes.
-    void typeIn(const QList<int>& times, const QKeySequence& keys)
+    void typeIn(const QList<int>& times, const QList<QKeyCombination>& keys)
     {
-        for (int i = 0; i < keys.count(); ++i)
-            QTimer::singleShot(times.at(i), this, [this, key = keys[i]] { typeAhead(QKeySequence(key)); });
+        for (int i = 0; i < keys.size(); ++i)
+            strike(times.at(i), keys.at(i), TypedKey::Click);
+    }
+
+    /// Presses the key at the time, in milliseconds from now, and holds it down until the other, while the window system repeats it.
+    void holdDown(QKeyCombination key, int from, int until)
+    {
+        strike(from, key, TypedKey::Press);
+        for (int at = from + repeatDelay; at < until; at += repeatInterval)
+            strike(at, key, TypedKey::Repeat);
+        strike(until, key, TypedKey::Release);
     }
 
 protected:
     void customEvent(QEvent* event) override
     {
         const QWidget* dialog = QApplication::activeModalWidget();
-        const QKeyCombination key = static_cast<TypedKey*>(event)->key;
-        QTest::keyClick(dialog ? dialog->focusWidget() : QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        QWidget* keyboard = dialog ? dialog->focusWidget() : QApplication::focusWidget();
+        if (!keyboard)
+            return; // as a key goes nowhere while no window has the keyboard
+        const auto& typed = *static_cast<TypedKey*>(event);
+        const Qt::Key key = typed.key.key();
+        const Qt::KeyboardModifiers modifiers = typed.key.keyboardModifiers();
+        switch (typed.stroke) {
+        case TypedKey::Click: QTest::keyClick(keyboard, key, modifiers); break;
+        case TypedKey::Press: QTest::keyPress(keyboard, key, modifiers); break;
+        case TypedKey::Release: QTest::keyRelease(keyboard, key, modifiers); break;
+        case TypedKey::Repeat:
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, key, modifiers, {}, true);
+                QApplication::sendEvent(keyboard, &repeat);
+            }
+        }
+    }
+
+private:
+    static constexpr int repeatDelay = 500;   ///< the desktops' usual wait before a held key repeats, in milliseconds
+    static constexpr int repeatInterval = 30; ///< and between its repeats
+
+    void strike(int at, QKeyCombination key, TypedKey::Stroke stroke)
+    {
+        QTimer::singleShot(at, Qt::PreciseTimer, this,
+                           [this, key, stroke] { QCoreApplication::postEvent(this, new TypedKey(key, stroke)); });
     }
 };
 
@@ -95,13 +133,16 @@ class TestWindow : public QObject
         });
     }
 
+    /// Names the file, and clicks to accept it: Return at once would be held back, as it could have been meant for what came before.
     void willChoose(const QString& path)
     {
         answers.emplace_back([path](QWidget* dialog) {
             QVERIFY(qobject_cast<QFileDialog*>(dialog));
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    click(button);
         });
     }
 
@@ -839,22 +880,27 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("asking");
-        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QList<QKeyCombination>>("keys");
         QTest::addColumn<QList<int>>("arriving"); ///< each key's time from the question's showing, in milliseconds; none: typed ahead
-        const QKeySequence typedAhead(Qt::CTRL | Qt::Key_N, QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return));
+        const QList<QKeyCombination> typedAhead{Qt::CTRL | Qt::Key_N, Qt::Key_Down, Qt::Key_Return};
         QTest::newRow("unsaved work") << true << false << "by leaving" << typedAhead << QList<int>();
         QTest::newRow("entries not as typed") << false << true << "by leaving" << typedAhead << QList<int>();
         QTest::newRow("save the form as it stands") << false << true << "by saving" << typedAhead << QList<int>();
         QTest::newRow("has the client signed") << false << false << "for the signature" << typedAhead << QList<int>();
         // Where the window system is slower than the typist, keys pressed before the question showed come out of the queue after it.
-        const QKeySequence toDiscard(QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return));
+        const QList<QKeyCombination> toDiscard{Qt::Key_Down, Qt::Key_Return};
         QTest::newRow("unsaved work, keys as it shows") << true << false << "by leaving" << toDiscard << QList{5, 10};
         QTest::newRow("unsaved work, a burst that runs on") << true << false << "by leaving" << toDiscard << QList{250, 500};
         QTest::newRow("entries not as typed, keys as it shows")
-            << false << true << "for a new year" << QKeySequence(Qt::SHIFT | Qt::Key_Backtab, QKeyCombination(Qt::Key_Return))
-            << QList{5, 10};
+            << false << true << "for a new year" << QList<QKeyCombination>{Qt::SHIFT | Qt::Key_Backtab, Qt::Key_Return} << QList{5, 10};
         QTest::newRow("save the form as it stands, keys as it shows")
-            << false << true << "by saving" << QKeySequence(QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Return)) << QList{5, 10};
+            << false << true << "by saving" << QList<QKeyCombination>{Qt::Key_Left, Qt::Key_Return} << QList{5, 10};
+        // R is the mnemonic of "Roll Over Without Saving", which a message box takes without Alt.
+        QList<int> everyFewTenths;
+        for (int at = 50; at < 3000; at += 150)
+            everyFewTenths << at;
+        QTest::newRow("unsaved work, a burst that runs on for seconds")
+            << true << false << "for a new year" << QList<QKeyCombination>(everyFewTenths.size(), Qt::Key_R) << everyFewTenths;
     }
 
     // Down, Down and Return in the list: the first Down asks, and the rest were pressed before the question could be read. Keys typed
@@ -865,7 +911,7 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(bool, refused);
         QFETCH(QString, asking);
-        QFETCH(QKeySequence, keys);
+        QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QList<int>, arriving);
         pick("t183");
         QLineEdit* refund = edit("fld_484");
@@ -932,59 +978,130 @@ private slots:
 
     void keysHeldBackAreToldAndEndInTime_data()
     {
-        QTest::addColumn<QList<int>>("presses"); ///< of Return, in milliseconds from the question's showing
-        QTest::addColumn<bool>("repeats");       ///< the presses are a held key's repeats
-        QTest::addColumn<bool>("answered");
-        QTest::addColumn<bool>("told"); ///< that keys are held back
-        QList<int> tapping;
-        QList<int> holding;
-        for (int at = 50; at < 3000; at += 250)
-            tapping << at;
-        for (int at = 50; at < 3000; at += 30)
-            holding << at;
-        QTest::newRow("pressed once the keyboard is still") << QList{600} << false << true << false;
-        QTest::newRow("tapped on, less than the reading time apart") << tapping << false << true << true;
-        QTest::newRow("held down") << holding << true << false << true;
+        QTest::addColumn<QList<int>>("taps");    ///< presses of Return, in milliseconds from the question's showing
+        QTest::addColumn<QList<int>>("repeats"); ///< of Return held down since the first tap
+        QTest::addColumn<int>("answersAt");      ///< the tap that answers, if any
+        QTest::addColumn<bool>("told");          ///< that keys are held back
+        QList<int> burst;
+        for (int at = 50; at < 3000; at += 150)
+            burst << at;
+        QList<int> held;
+        for (int at = 550; at < 3000; at += 30)
+            held << at;
+        QTest::newRow("pressed once the keyboard is still") << QList{600} << QList<int>() << 600 << false;
+        // The burst's last tap at 2900, and one more the reading time and a little after.
+        QTest::newRow("a burst that runs on, then a pause") << burst + QList{3450} << QList<int>() << 3450 << true;
+        QTest::newRow("held down") << QList{50} << held << -1 << true;
+        QTest::newRow("held down, then pressed again at once, then after a pause") << QList{50, 3050, 3550} << held << 3550 << true;
     }
 
-    // While keys are held back the question says so, and the hold ends: once the keyboard is still for the reading time, or once the
-    // longest hold is over for one who taps on. A held key's repeats answer nothing, for as long as it is held.
+    // While keys are held back the question says so, where nothing moves, and the hold ends once the keyboard is still for the reading
+    // time, however long a burst ran before. A held key's repeats answer nothing, for as long as it is held.
     void keysHeldBackAreToldAndEndInTime()
     {
-        QFETCH(QList<int>, presses);
-        QFETCH(bool, repeats);
+        QFETCH(QList<int>, taps);
+        QFETCH(QList<int>, repeats);
+        QFETCH(int, answersAt);
         QFETCH(bool, told);
         QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No);
+        question.setInformativeText("Nothing is lost either way.");
         question.setDefaultButton(QMessageBox::Yes);
+        const auto buttons = [&question] {
+            QList<QRect> places;
+            for (const QAbstractButton* button : question.buttons())
+                places << QRect(button->mapToGlobal(QPoint()), button->size());
+            return places;
+        };
+        QList<QRect> aimedAt;
+        QStringList faults;
         bool said = false;
         QElapsedTimer shown;
-        qint64 answeredAt = 0;
+        qint64 answeredAt = -1;
         connect(&question, &QMessageBox::finished, this, [&] { answeredAt = shown.elapsed(); });
+        const auto press = [&](bool repeat) {
+            if (!question.isVisible())
+                return;
+            if (buttons() != aimedAt)
+                faults << "the buttons moved";
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r", repeat);
+                QApplication::sendEvent(question.focusWidget(), &key);
+            }
+            const auto* line = question.findChild<QLabel*>("keysHeldBack");
+            if (!question.isVisible() || !line || !line->isVisible())
+                return;
+            said = true;
+            if (buttons() != aimedAt)
+                faults << "the buttons moved as keys were held back";
+            if (line->text() != "Keys are held back until you stop typing.")
+                faults << "it says " + line->text();
+            if (!question.rect().contains(line->geometry()) || line->width() < line->sizeHint().width() ||
+                line->height() < line->sizeHint().height())
+                faults << "the line is cut off";
+            for (const QWidget* other : question.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != line && other->isVisible() && other->geometry().intersects(line->geometry()))
+                    faults << "the line overlaps " + describe(other);
+        };
         answers.emplace_back([&](QWidget*) {
             shown.start();
-            for (const int at : presses) {
-                QTimer::singleShot(at, &question, [&question, &said, repeats] {
-                    if (!question.isVisible())
-                        return;
-                    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r", repeats);
-                        QApplication::sendEvent(question.focusWidget(), &key);
-                    }
-                    said = said || question.informativeText().contains("Keys are held back until you stop typing.");
-                });
-            }
-            QTest::qWait(presses.back() + 100);
+            aimedAt = buttons();
+            for (const int at : taps)
+                QTimer::singleShot(at, Qt::PreciseTimer, &question, [&press] { press(false); });
+            for (const int at : repeats)
+                QTimer::singleShot(at, Qt::PreciseTimer, &question, [&press] { press(true); });
+            QTest::qWait(std::max(taps.back(), repeats.value(repeats.size() - 1)) + 100);
             if (question.isVisible())
                 click(question.button(QMessageBox::No));
         });
         const int answer = askAfresh(question);
-        QTEST(answer == QMessageBox::Yes, "answered");
+        faults.removeDuplicates();
+        QCOMPARE(faults, QStringList());
         QCOMPARE(said, told);
-        // The tap that answers is the first past the longest hold, give or take the time that the question took to show.
-        if (answer == QMessageBox::Yes && told)
-            QVERIFY2(answeredAt > longestHold.count() - 250 && answeredAt < longestHold.count() + 750,
-                     qPrintable(QString::number(answeredAt)));
-        QCOMPARE(question.informativeText(), "");
+        QCOMPARE(answer == QMessageBox::Yes, answersAt >= 0);
+        if (answersAt >= 0) // and by that tap, not one before
+            QVERIFY2(answeredAt >= answersAt - 5, qPrintable(QString::number(answeredAt)));
+    }
+
+    // Untitled work asks to be saved before a new year, and Save opens the file dialog. A second Return, or the first held down, was
+    // meant for the question, and chooses no file in the dialog; a click on it is aimed, and answers at once.
+    void aDialogThatAnAnswerOpensKeepsInputFromBefore_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("Return again a tenth of a second later") << false;
+        QTest::newRow("Return held down") << true;
+    }
+
+    void aDialogThatAnAnswerOpensKeepsInputFromBefore()
+    {
+        QFETCH(bool, held);
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+        const QTemporaryDir here;
+        QVERIFY(QDir::setCurrent(here.path())); // where the dialog offers to save
+        typeInto(edit("fld_1"), "900");
+        tab();
+        Typist typist;
+        constexpr int answering = readingTime.count() + 100;
+        constexpr int heldFor = 1500;
+        answers.emplace_back([&typist, held](QWidget* dialog) {
+            QVERIFY(qobject_cast<QMessageBox*>(dialog));
+            if (held)
+                typist.holdDown(Qt::Key_Return, answering, answering + heldFor);
+            else
+                typist.typeIn({answering, answering + 100}, {Qt::Key_Return, Qt::Key_Return});
+            QTRY_VERIFY(!dialog->isVisible()); // Save, the default
+        });
+        answers.emplace_back([held](QWidget* dialog) {
+            QVERIFY(qobject_cast<QFileDialog*>(dialog));
+            QTest::qWait(held ? heldFor + 100 : 300);
+            QVERIFY(dialog->isVisible());
+            click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        });
+        shortcut(Qt::Key_N, Qt::ShiftModifier);
+        QVERIFY(answers.empty());
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(edit("fld_1")->text(), "900.00"); // not rolled over
+        QVERIFY(window->isWindowModified());
     }
 
     // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what
