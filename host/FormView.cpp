@@ -50,17 +50,20 @@ void clickOnly(QWidget& widget)
         setTabStop(*part);
 }
 
-/// The messages, of which the keys copy those selected, one a line.
+/// The messages, of which the keys copy those selected, one a line. With none selected they copy nothing, and leave the clipboard alone:
+/// the row that is current as the list takes the focus is no choice of the user's, though Qt's list would copy it.
 class MessageList : public QListWidget
 {
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        QModelIndexList selected = selectionModel()->selectedRows();
-        if (!event->matches(QKeySequence::Copy) || selected.isEmpty()) {
+        if (!event->matches(QKeySequence::Copy)) {
             QListWidget::keyPressEvent(event);
             return;
         }
+        QModelIndexList selected = selectionModel()->selectedRows();
+        if (selected.isEmpty())
+            return;
         std::sort(selected.begin(), selected.end()); // in the order of the list, not of the selecting
         QStringList lines;
         for (const QModelIndex& index : std::as_const(selected))

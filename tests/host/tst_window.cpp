@@ -571,6 +571,11 @@ private slots:
         auto* messages = window->findChild<QListWidget*>("messages");
         QVERIFY(messages->count() > 1);
         QVERIFY(reachPane("messagesPane"));
+        // The row that F6 makes current is not selected, and copying nothing leaves the clipboard alone.
+        QVERIFY(messages->currentIndex().isValid() && messages->selectedItems().isEmpty());
+        QApplication::clipboard()->setText("kept");
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), "kept");
         QStringList all;
         for (int row = 0; row < messages->count(); ++row)
             all << messages->item(row)->text();
