@@ -48,16 +48,16 @@ private:
 };
 
 /// A calendar would take its edit's locale, which is there for the digits alone. It names its months and days in the desktop's
-/// language, and shows its days and its year, which can be typed, in the digits of the edit.
+/// language as it stands at each opening, and shows its days and its year, which can be typed, in the digits of the edit.
 void speakTheDesktopsLanguage(QCalendarWidget& calendar)
 {
-    if (calendar.testAttribute(Qt::WA_SetLocale))
-        return; // since it first opened
+    if (!calendar.testAttribute(Qt::WA_SetLocale)) { // its first opening
+        if (auto* year = calendar.findChild<QSpinBox*>())
+            year->setLocale(QLocale::c());
+        if (auto* days = calendar.findChild<QAbstractItemView*>())
+            new DaysInDigits(*days);
+    }
     calendar.setLocale(QLocale());
-    if (auto* year = calendar.findChild<QSpinBox*>())
-        year->setLocale(QLocale::c());
-    if (auto* days = calendar.findChild<QAbstractItemView*>())
-        new DaysInDigits(*days);
 }
 
 } // namespace

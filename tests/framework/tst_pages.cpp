@@ -422,35 +422,30 @@ private slots:
     }
 
     // The calendar names its months and days in the desktop's language, and writes its days and year in the edit's digits.
-    void calendarSpeaksTheDesktopsLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char* language : {"fr_CA", "ar_EG", "fa_IR", "de_DE"})
-            QTest::newRow(language) << language;
-    }
-
+    // At each opening, as the desktop's language may have changed since the last.
     void calendarSpeaksTheDesktopsLanguage()
     {
-        QFETCH(QString, language);
-        const QLocale desktop(language);
-        QLocale::setDefault(desktop);
         const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         const StoppedClock clock({{2026, 7, 4}, {9, 0}});
-        QTest::mouseClick(page->date, Qt::LeftButton, {}, {page->date->width() - 6, page->date->height() / 2});
-        QVERIFY(QApplication::activePopupWidget());
-        const QCalendarWidget& calendar = *page->date->calendarWidget();
-        QCOMPARE(calendar.locale(), desktop);
-        QCOMPARE(calendar.firstDayOfWeek(), desktop.firstDayOfWeek());
-        const QStringList painted = PaintedTexts(*page->date->calendarWidget()).texts();
-        QVERIFY2(painted.contains(desktop.standaloneMonthName(7)), qPrintable(painted.join(u' ')));
-        QVERIFY2(painted.contains(desktop.dayName(Qt::Wednesday, QLocale::ShortFormat)), qPrintable(painted.join(u' ')));
-        for (const char* digits : {"2026", "4", "29"})
-            QVERIFY2(painted.contains(digits), qPrintable(painted.join(u' ')));
-        for (const QString& text : painted)
-            QVERIFY2(std::ranges::none_of(text, [](QChar character) { return character.isDigit() && character > u'9'; }), qPrintable(text));
-        QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
-        QCOMPARE(form->fld_date.value, QDate(2026, 7, 4));
-        QCOMPARE(page->date->text(), "2026/07/04");
+        for (const char* language : {"fr_CA", "ar_EG", "fa_IR", "de_DE"}) {
+            const QLocale desktop(language);
+            QLocale::setDefault(desktop);
+            QTest::mouseClick(page->date, Qt::LeftButton, {}, {page->date->width() - 6, page->date->height() / 2});
+            QVERIFY2(QApplication::activePopupWidget(), language);
+            const QCalendarWidget& calendar = *page->date->calendarWidget();
+            QVERIFY2(calendar.locale() == desktop, qPrintable(calendar.locale().name()));
+            QVERIFY2(calendar.firstDayOfWeek() == desktop.firstDayOfWeek(), language);
+            const QString painted = PaintedTexts(*page->date->calendarWidget()).texts().join(u' ');
+            for (const QString& word : {desktop.standaloneMonthName(7), desktop.dayName(Qt::Wednesday, QLocale::ShortFormat)})
+                QVERIFY2(painted.split(u' ').contains(word), qPrintable(language + (": " + painted)));
+            for (const char* digits : {"2026", "4", "29"})
+                QVERIFY2(painted.split(u' ').contains(digits), qPrintable(language + (": " + painted)));
+            QVERIFY2(std::ranges::none_of(painted, [](QChar character) { return character.isDigit() && character > u'9'; }),
+                     qPrintable(painted));
+            QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
+            QCOMPARE(form->fld_date.value, QDate(2026, 7, 4));
+            QCOMPARE(page->date->text(), "2026/07/04");
+        }
     }
 
     void scrollingPastAnEntryLeavesItAlone()
