@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* markName = "entryMark";
+/// The width of the mark's frame, and of the room that it leaves along the edge for a style's focus frame while its editor has the focus.
+constexpr int frameWidth = 2;
 
 // The strength of the palette's highlight, which stands out from every background, but red, so that a mark is never taken for the
 // focus or a selection. The active colour, so that the mark does not fade while another window has the focus.
@@ -62,19 +64,24 @@ protected:
     {
         if (event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
+        else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update();
         return false;
     }
 
+    // While the editor has the focus, the mark lies within the style's focus frame along the editor's edge, which then shows as on any
+    // other editor.
     void paintEvent(QPaintEvent*) override
     {
+        const QRect marked = parentWidget()->hasFocus() ? rect().marginsRemoved(QMargins(1, 1, 1, 1) * frameWidth) : rect();
         const QColor colour = markColour(palette());
         QColor tint = colour;
         tint.setAlphaF(0.15F);
         QPainter painter(this);
-        painter.fillRect(rect(), tint);
+        painter.fillRect(marked, tint);
         painter.setPen(colour);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        for (int ring = 0; ring < frameWidth; ++ring)
+            painter.drawRect(marked.adjusted(ring, ring, -1 - ring, -1 - ring));
     }
 
 private:

@@ -57,8 +57,8 @@ KELVRA_EXPORT bool takesEntries(const QWidget& widget);
 KELVRA_EXPORT void setTabStop(QWidget& widget, bool isStop = true);
 
 /// Marks an editor whose entry was refused or cut, or takes the mark away once it takes an entry. The mark is a frame and a faint tint
-/// in the palette's highlight turned red; the editor's tool tip and accessible description say what was wrong while it lasts, and its own
-/// come back after. An editor that is no widget has no mark.
+/// in the palette's highlight turned red, which while the editor has the focus lie within the style's focus frame; the editor's tool tip
+/// and accessible description say what was wrong while it lasts, and its own come back after. An editor that is no widget has no mark.
 KELVRA_EXPORT void markEntry(QObject* editor, const EntryOutcome& outcome);
 /// Takes the mark away without an entry, as when the form starts again.
 KELVRA_EXPORT void unmarkEntry(QWidget* editor);

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 class SamplePage : public BaseTaxPage
@@ -74,6 +76,18 @@ bool showsMark(QWidget* widget)
     const QColor edge = widget->grab().toImage().pixelColor(0, widget->height() / 2);
     const QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
     return edge.hsvHue() == 0 && edge.value() == highlight.value() && edge.hsvSaturation() >= highlight.hsvSaturation();
+}
+
+/// The pixels along the widget's edge, where a style draws the focus frame of an edit.
+QList<QRgb> edgeOf(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    QList<QRgb> edge;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qMin(x, image.width() - 1 - x) < 2 || qMin(y, image.height() - 1 - y) < 2)
+                edge << image.pixel(x, y);
+    return edge;
 }
 
 /// The texts that a widget paints, as it paints them.
@@ -294,14 +308,20 @@ private slots:
         page->amount->setFocus();
         leave(page->amount); // passing through is no entry
         page->GetDataFromDoc();
-        for (const auto& [edit, typed, problem] : wrongs)
+        std::map<QWidget*, QList<QRgb>> focusFrames; // of the marked edits
+        for (const auto& [edit, typed, problem] : wrongs) {
             QVERIFY2(showsMark(edit), qPrintable(edit->objectName()));
+            edit->setFocus(Qt::TabFocusReason); // the focus frame, as it shows once the mark has gone
+            focusFrames[edit] = edgeOf(edit);
+        }
 
         const std::pair<QWidget*, QString> mended[] = {{page->amount, "7"}, {page->text, "ab"}, {page->date, "2026/02/03"}};
         for (const auto& [edit, typed] : mended) {
             typeInto(edit, typed);
             leave(edit);
-            QVERIFY2(!showsMark(edit), qPrintable(edit->objectName()));
+            QVERIFY2(!showsMark(edit) && edgeOf(edit) != focusFrames[edit], qPrintable(edit->objectName()));
+            edit->setFocus(Qt::TabFocusReason);
+            QVERIFY2(edgeOf(edit) == focusFrames[edit], qPrintable(edit->objectName()));
         }
         QCOMPARE(page->amount->toolTip(), "own tip");
         QCOMPARE(page->amount->accessibleDescription(), "own description");
