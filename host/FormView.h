@@ -49,7 +49,8 @@ signals:
 protected:
     /// Receives the pages' requests.
     void customEvent(QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
+    /// Watches the whole application for the focus that a key gives, by Tab, Shift+Tab or F6 from within the form or from outside it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Gives what there is to say of an entry, as the form now stands.
