@@ -271,7 +271,7 @@ void FormView::turnPage(int step)
 QWidget* FormView::firstEntryOf(const QWidget& holder)
 {
     for (QWidget* widget : holder.findChildren<QWidget*>())
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+        if (takesEntries(*widget) && (widget->focusPolicy() & Qt::TabFocus)) // of a question's buttons, its one stop
             return widget;
     return nullptr;
 }
@@ -279,7 +279,7 @@ QWidget* FormView::firstEntryOf(const QWidget& holder)
 QWidget* FormView::entryToLandOn(const QWidget& holder, QWidget* otherwise) const
 {
     const auto left = m_entryLeft.find(&holder);
-    if (left != m_entryLeft.end() && left->second && left->second->isEnabled() && takesEntries(*left->second))
+    if (left != m_entryLeft.end() && left->second && takesEntries(*left->second))
         return left->second;
     QWidget* first = firstEntryOf(holder);
     return first ? first : otherwise;

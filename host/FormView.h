@@ -57,7 +57,7 @@ private:
     using Remark = std::function<QString()>;
 
     QWidget* makeTabs();
-    /// The first widget within that Tab visits, if any.
+    /// The first entry within that Tab visits, if any: of a question's buttons, its stop.
     static QWidget* firstEntryOf(const QWidget& holder);
     /// The entry of a page or the panel that had the focus last, or its first, or `otherwise` where it has none.
     QWidget* entryToLandOn(const QWidget& holder, QWidget* otherwise) const;

@@ -201,20 +201,39 @@ private slots:
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("whenBound");
         for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time"})
-            QTest::newRow(qPrintable(QString(editor) + ", read-only")) << editor << true;
-        for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time", "fld_tick", "fld_province"})
-            QTest::newRow(qPrintable(QString(editor) + ", disabled")) << editor << false;
+            QTest::newRow(qPrintable(QString(editor) + ", read-only")) << editor << true << false;
+        for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time", "fld_tick", "fld_province", "fld_choice"}) {
+            QTest::newRow(qPrintable(QString(editor) + ", disabled")) << editor << false << false;
+            QTest::newRow(qPrintable(QString(editor) + ", disabled when bound")) << editor << false << true;
+        }
     }
 
     // Typing is lost on an editor that is read-only or disabled, so Tab passes over it, whatever its kind; once it takes entries again,
-    // Tab stops on it again.
+    // Tab stops on it again, be it locked as its page binds it or later.
     void aLockedEditIsNoTabStop()
     {
         QFETCH(QString, editor);
         QFETCH(bool, readOnly);
-        auto* locked = page->findChild<QWidget*>(editor);
-        const auto lock = [&](bool on) { readOnly ? (void)locked->setProperty("readOnly", on) : locked->setEnabled(!on); };
+        QFETCH(bool, whenBound);
+        const auto lockedOnes = [&] { // a question's buttons alike
+            const auto* question = page->findChild<QButtonGroup*>(editor);
+            const QList<QAbstractButton*> buttons = question ? question->buttons() : QList<QAbstractButton*>{};
+            return question ? QList<QWidget*>(buttons.begin(), buttons.end()) : QList<QWidget*>{page->findChild<QWidget*>(editor)};
+        };
+        const auto lock = [&](bool on) {
+            for (QWidget* locked : lockedOnes())
+                readOnly ? (void)locked->setProperty("readOnly", on) : locked->setEnabled(!on);
+        };
+        if (whenBound) {
+            page = std::make_unique<SamplePage>(form.get());
+            lock(true);
+            page->AssociateFormData();
+            page->show();
+            page->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        }
         const auto entries = [this] {
             QList<QWidget*> entries;
             for (QWidget* widget : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -224,9 +243,10 @@ private slots:
         };
         for (const bool on : {true, false}) {
             lock(on);
-            QCOMPARE(entries().contains(locked), !on);
+            for (QWidget* locked : lockedOnes())
+                QCOMPARE(entries().contains(locked), !on);
             const QStringList faults =
-                tabFaults(locked == page->amount ? static_cast<QWidget*>(page->text) : page->amount, entries(), *page);
+                tabFaults(lockedOnes().contains(page->amount) ? static_cast<QWidget*>(page->text) : page->amount, entries(), *page);
             QVERIFY2(faults.isEmpty(), qPrintable((on ? "locked: " : "unlocked: ") + faults.join('\n')));
         }
     }
