@@ -123,7 +123,6 @@ void BaseTaxPage::bind(QObject* child)
         else if (enrol(text, m_stringEditByName, m_stringEditFields, name, {Kind::Text}))
             connect(text, &QLineEdit::editingFinished, this, &BaseTaxPage::onStringEditFinished);
     } else if (auto* box = qobject_cast<StyledCheckBox*>(child)) {
-        setTabStop(*box);
         if (enrol(box, m_checkBoxByName, m_checkBoxFields, name, {Kind::Tick}))
             connect(box, SIGNAL(stateChanged(int)), this, SLOT(onBoolChanged(int))); // by name: later Qt deprecates the member
     } else if (auto* group = qobject_cast<QButtonGroup*>(child)) {
@@ -149,7 +148,6 @@ void BaseTaxPage::bind(QObject* child)
             list->LoadCurrency();
         else
             list->LoadProvs();
-        setTabStop(*list);
         if (enrol(list, m_comboBoxByName, m_comboBoxFields, name, {Kind::Choice})) {
             connect(list, &QComboBox::currentIndexChanged, this, &BaseTaxPage::onCmbCurIndexChanged);
             connect(list, &CT1ComboBox::reentered, this, &BaseTaxPage::onCmbCurIndexChanged);

@@ -48,16 +48,16 @@ private:
 };
 
 /// A calendar would take its edit's locale, which is there for the digits alone. It names its months and days in the desktop's
-/// language, and shows its days and its year, which can be typed, in the digits of the edit.
+/// language as it stands at each opening, and shows its days and its year, which can be typed, in the digits of the edit.
 void speakTheDesktopsLanguage(QCalendarWidget& calendar)
 {
-    if (calendar.testAttribute(Qt::WA_SetLocale))
-        return; // since it first opened
+    if (!calendar.testAttribute(Qt::WA_SetLocale)) { // its first opening
+        if (auto* year = calendar.findChild<QSpinBox*>())
+            year->setLocale(QLocale::c());
+        if (auto* days = calendar.findChild<QAbstractItemView*>())
+            new DaysInDigits(*days);
+    }
     calendar.setLocale(QLocale());
-    if (auto* year = calendar.findChild<QSpinBox*>())
-        year->setLocale(QLocale::c());
-    if (auto* days = calendar.findChild<QAbstractItemView*>())
-        new DaysInDigits(*days);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QSt
     this->setTimeSpec(Qt::UTC);
     this->setDateTimeRange(wallClock(noDate(), {0, 0}), wallClock(DateRange::last(), QTime(23, 59, 59, 999)));
     this->setSpecialValueText(QStringLiteral(" ")); // an empty text would switch the feature off
-    setTabStop(*this);
+    setTabStop(*this);                              // a locked date takes no typing, so Tab passes over it
     setValue({}, {});
     this->lineEdit()->installEventFilter(this);
     // All other input is diverted, so this is a cut or a deletion.
@@ -124,8 +124,6 @@ template <class Editor> void OptionalDateEditor<Editor>::stepBy(int steps)
 
 template <class Editor> bool OptionalDateEditor<Editor>::event(QEvent* event)
 {
-    if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange)
-        setTabStop(*this); // a locked date takes no typing, so Tab passes over it
     return divertText(*event, *this->lineEdit(), [this](const QString& text) { type(text); }) || Editor::event(event);
 }
 

@@ -13,6 +13,11 @@
 #include <algorithm>
 #include <utility>
 
+FieldLineEdit::FieldLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setTabStop(*this); // a locked edit takes no typing, so Tab passes over it
+}
+
 QString FieldLineEdit::content() const
 {
     return inputMask().isEmpty() ? text() : digitsOf(text());
@@ -36,10 +41,6 @@ void FieldLineEdit::changeEvent(QEvent* event)
     if (type != QEvent::ReadOnlyChange && type != QEvent::EnabledChange && type != QEvent::PaletteChange)
         return;
 
-    // Typing is lost on a locked edit, so Tab passes over it; a click still selects its figure for copying, and a screen reader
-    // still reads it.
-    if (type != QEvent::PaletteChange)
-        setTabStop(*this);
     // A locked edit takes the window's background, but keeps its text at full strength.
     if (isLocked()) {
         QPalette locked = palette();

@@ -20,7 +20,7 @@ class KELVRA_EXPORT FieldLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit FieldLineEdit(QWidget* parent = nullptr);
 
     /// Disabled in its own right, and not merely along with its window.
     bool isSwitchedOff() const { return testAttribute(Qt::WA_ForceDisabled); }

@@ -3,14 +3,18 @@
 #include <framework/Tables.h>
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QWheelEvent>
 
 namespace {
 
 constexpr const char* markName = "entryMark";
+/// The width of the mark's frame, and of the room that it leaves along the edge for a style's focus frame while its editor has the focus.
+constexpr int frameWidth = 2;
 
 // The strength of the palette's highlight, which stands out from every background, but red, so that a mark is never taken for the
 // focus or a selection. The active colour, so that the mark does not fade while another window has the focus.
@@ -62,19 +66,24 @@ protected:
     {
         if (event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
+        else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update();
         return false;
     }
 
+    // While the editor has the focus, the mark lies within the style's focus frame along the editor's edge, which then shows as on any
+    // other editor.
     void paintEvent(QPaintEvent*) override
     {
+        const QRect marked = parentWidget()->hasFocus() ? rect().marginsRemoved(QMargins(1, 1, 1, 1) * frameWidth) : rect();
         const QColor colour = markColour(palette());
         QColor tint = colour;
         tint.setAlphaF(0.15F);
         QPainter painter(this);
-        painter.fillRect(rect(), tint);
+        painter.fillRect(marked, tint);
         painter.setPen(colour);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        for (int ring = 0; ring < frameWidth; ++ring)
+            painter.drawRect(marked.adjusted(ring, ring, -1 - ring, -1 - ring));
     }
 
 private:
@@ -84,23 +93,68 @@ private:
 
 } // namespace
 
+namespace {
+
+/// Whether the widget is of a kind that edits a field, whether it takes entries now or not.
+bool editsAField(const QWidget& widget)
+{
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QDateTimeEdit*>(&widget) ||
+           qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
+}
+
+void applyTabStop(QWidget& widget, bool stops)
+{
+    if (stops)
+        widget.setFocusPolicy(Qt::StrongFocus); // not the wheel, which scrolls the page over a list
+    else if (widget.focusPolicy() != Qt::NoFocus)
+        widget.setFocusPolicy(Qt::ClickFocus);
+}
+
+/// Applies the rule of the Tab chain to a stop again as what `takesEntries` reads of it changes. One watches every stop of the
+/// application, so that a page of a thousand entries makes no object for each.
+class TabStopWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static TabStopWatch& instance()
+    {
+        static QPointer<TabStopWatch> watch;
+        if (!watch)
+            watch = new TabStopWatch(QCoreApplication::instance());
+        return *watch;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
+            applyTabStop(*static_cast<QWidget*>(watched), takesEntries(*static_cast<QWidget*>(watched)));
+        return false;
+    }
+};
+
+} // namespace
+
 bool takesEntries(const QWidget& widget)
 {
-    if (widget.testAttribute(Qt::WA_ForceDisabled))
+    if (widget.testAttribute(Qt::WA_ForceDisabled) || !editsAField(widget))
         return false;
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return !edit->isReadOnly();
     if (const auto* date = qobject_cast<const QDateTimeEdit*>(&widget))
         return !date->isReadOnly();
-    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
+    return true;
 }
 
 void setTabStop(QWidget& widget, bool isStop)
 {
-    if (isStop && takesEntries(widget))
-        widget.setFocusPolicy(Qt::StrongFocus); // not the wheel, which scrolls the page over a list
-    else if (widget.focusPolicy() != Qt::NoFocus)
-        widget.setFocusPolicy(Qt::ClickFocus);
+    const bool isEditor = editsAField(widget);
+    if (isEditor && isStop)
+        widget.installEventFilter(&TabStopWatch::instance());
+    else if (isEditor)
+        widget.removeEventFilter(&TabStopWatch::instance());
+    applyTabStop(widget, isEditor && isStop && takesEntries(widget));
 }
 
 void markEntry(QObject* editor, const EntryOutcome& outcome)
@@ -156,6 +210,11 @@ QString showText(StringLineEdit& edit, const QString& value)
     return unshown;
 }
 
+StyledCheckBox::StyledCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    setTabStop(*this);
+}
+
 void StyledCheckBox::showValue(bool ticked)
 {
     if (ticked == isChecked())
@@ -167,6 +226,7 @@ void StyledCheckBox::showValue(bool ticked)
 // By the time of `activated` the host may have shown another item than the new one, which is then no choice of the user's.
 CT1ComboBox::CT1ComboBox(QWidget* parent) : QComboBox(parent)
 {
+    setTabStop(*this);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { m_choiceIsNew = true; });
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!std::exchange(m_choiceIsNew, false))

@@ -12,7 +12,7 @@ class KELVRA_EXPORT StyledCheckBox : public QCheckBox
     Q_OBJECT
 
 public:
-    using QCheckBox::QCheckBox;
+    explicit StyledCheckBox(QWidget* parent = nullptr);
 
     /// Emits no signal.
     void showValue(bool ticked);
@@ -52,13 +52,14 @@ private:
 KELVRA_EXPORT bool takesEntries(const QWidget& widget);
 /// Sets the widget's focus policy by the one rule of the Tab chain: Tab visits the widgets that take entries, a question only at its one
 /// stop (`isStop`), and no other. Those take the focus by Tab and by a click; any other widget that takes the focus at all takes it by a
-/// click alone, so that it can still be read and copied, and one that takes none goes on taking none. The edits apply it again as they
-/// turn read-only or are disabled, and the page, the question and the host window as they make their widgets.
+/// click alone, so that it can still be read and copied, and one that takes none goes on taking none. Once set for a stop, the rule holds
+/// as the widget turns read-only or is disabled and back. Each editor of a field applies it as it is made, the question to its buttons,
+/// and the page builder and the host window to their other widgets.
 KELVRA_EXPORT void setTabStop(QWidget& widget, bool isStop = true);
 
 /// Marks an editor whose entry was refused or cut, or takes the mark away once it takes an entry. The mark is a frame and a faint tint
-/// in the palette's highlight turned red; the editor's tool tip and accessible description say what was wrong while it lasts, and its own
-/// come back after. An editor that is no widget has no mark.
+/// in the palette's highlight turned red, which while the editor has the focus lie within the style's focus frame; the editor's tool tip
+/// and accessible description say what was wrong while it lasts, and its own come back after. An editor that is no widget has no mark.
 KELVRA_EXPORT void markEntry(QObject* editor, const EntryOutcome& outcome);
 /// Takes the mark away without an entry, as when the form starts again.
 KELVRA_EXPORT void unmarkEntry(QWidget* editor);

@@ -50,17 +50,20 @@ void clickOnly(QWidget& widget)
         setTabStop(*part);
 }
 
-/// The messages, of which the keys copy those selected, one a line.
+/// The messages, of which the keys copy those selected, one a line. With none selected they copy nothing, and leave the clipboard alone:
+/// the row that is current as the list takes the focus is no choice of the user's, though Qt's list would copy it.
 class MessageList : public QListWidget
 {
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        QModelIndexList selected = selectionModel()->selectedRows();
-        if (!event->matches(QKeySequence::Copy) || selected.isEmpty()) {
+        if (!event->matches(QKeySequence::Copy)) {
             QListWidget::keyPressEvent(event);
             return;
         }
+        QModelIndexList selected = selectionModel()->selectedRows();
+        if (selected.isEmpty())
+            return;
         std::sort(selected.begin(), selected.end()); // in the order of the list, not of the selecting
         QStringList lines;
         for (const QModelIndex& index : std::as_const(selected))
@@ -106,6 +109,17 @@ const BaseTaxPage* pageOf(const QObject* editor)
     return static_cast<const BaseTaxPage*>(editor);
 }
 
+/// Brings the widget into sight within the scroll area that holds it, if one does.
+void bringIntoSight(QWidget& widget)
+{
+    for (QWidget* holder = widget.parentWidget(); holder; holder = holder->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(holder)) {
+            area->ensureWidgetVisible(&widget);
+            return;
+        }
+    }
+}
+
 QWidget* titled(const QString& title, QWidget* content)
 {
     auto* box = new QGroupBox(title);
@@ -124,6 +138,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     connect(m_supplied, &SuppliedPanel::entered, this, &FormView::onEntered);
     connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::onRefused);
     connect(m_supplied, &SuppliedPanel::valueUnshown, this, &FormView::onUnshown);
+    qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && takesEntries(*now) && isAncestorOf(now))
             m_entryLeft[m_supplied->isAncestorOf(now) ? static_cast<const QWidget*>(m_supplied) : pageOf(now)] = now;
@@ -170,7 +185,9 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
 
 FormView::~FormView()
 {
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr); // as the editors go, the focus moves
+    // As the editors go, the focus moves.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    qApp->removeEventFilter(this);
     // The editors refer to the driver's values, so they go first.
     qDeleteAll(m_pages);
     delete m_supplied;
@@ -254,7 +271,7 @@ void FormView::turnPage(int step)
 QWidget* FormView::firstEntryOf(const QWidget& holder)
 {
     for (QWidget* widget : holder.findChildren<QWidget*>())
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+        if (takesEntries(*widget) && (widget->focusPolicy() & Qt::TabFocus)) // of a question's buttons, its one stop
             return widget;
     return nullptr;
 }
@@ -262,22 +279,25 @@ QWidget* FormView::firstEntryOf(const QWidget& holder)
 QWidget* FormView::entryToLandOn(const QWidget& holder, QWidget* otherwise) const
 {
     const auto left = m_entryLeft.find(&holder);
-    if (left != m_entryLeft.end() && left->second && left->second->isEnabled() && takesEntries(*left->second))
+    if (left != m_entryLeft.end() && left->second && takesEntries(*left->second))
         return left->second;
     QWidget* first = firstEntryOf(holder);
     return first ? first : otherwise;
 }
 
-// Tab and Shift+Tab come here from every widget of the form, as each holder passes them on up to the window: so an entry that they
-// reach comes into sight, be it in the area that they left or in another, and one that the focus reaches otherwise, as by a click or
-// as the window takes the focus back, leaves the page where the user put it.
-bool FormView::focusNextPrevChild(bool next)
+// An entry that a key reaches comes into sight, be it in the area that the key left or in another, or from a pane outside the form,
+// as Tab from the list of forms: Qt gives the focus by Tab, Shift+Tab and a shortcut such as F6 for these reasons alone. One that the
+// focus reaches otherwise, as by a click or as the window or a popup gives the focus back, leaves the page where the user put it.
+bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!QWidget::focusNextPrevChild(next))
-        return false;
-    if (QWidget* focus = QApplication::focusWidget())
-        bringIntoSight(*focus);
-    return true;
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) && widget &&
+            isAncestorOf(widget))
+            bringIntoSight(*widget);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormView::customEvent(QEvent* event)

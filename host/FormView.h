@@ -49,14 +49,15 @@ signals:
 protected:
     /// Receives the pages' requests.
     void customEvent(QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
+    /// Watches the whole application for the focus that a key gives, by Tab, Shift+Tab or F6 from within the form or from outside it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Gives what there is to say of an entry, as the form now stands.
     using Remark = std::function<QString()>;
 
     QWidget* makeTabs();
-    /// The first widget within that Tab visits, if any.
+    /// The first entry within that Tab visits, if any: of a question's buttons, its stop.
     static QWidget* firstEntryOf(const QWidget& holder);
     /// The entry of a page or the panel that had the focus last, or its first, or `otherwise` where it has none.
     QWidget* entryToLandOn(const QWidget& holder, QWidget* otherwise) const;

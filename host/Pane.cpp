@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,9 +38,7 @@ void Pane::move(const QList<Pane*>& panes, int step)
     for (int index = 0; index < count; ++index)
         if (panes[index]->isAncestorOf(focus))
             at = index;
-    QWidget* landing = panes[((at + step) % count + count) % count]->m_landing();
-    landing->setFocus(Qt::ShortcutFocusReason);
-    bringIntoSight(*landing);
+    panes[((at + step) % count + count) % count]->m_landing()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void Pane::paintEvent(QPaintEvent* /*event*/)
@@ -53,14 +50,4 @@ void Pane::paintEvent(QPaintEvent* /*event*/)
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(frameWidth / 2.0, frameWidth / 2.0, -frameWidth / 2.0, -frameWidth / 2.0));
-}
-
-void bringIntoSight(QWidget& widget)
-{
-    for (QWidget* holder = widget.parentWidget(); holder; holder = holder->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(holder)) {
-            area->ensureWidgetVisible(&widget);
-            return;
-        }
-    }
 }

@@ -15,7 +15,7 @@ public:
     ~Pane() override;
     Q_DISABLE_COPY_MOVE(Pane)
 
-    /// Moves the focus `step` panes on from the one that holds it, round, and brings what it lands on into sight.
+    /// Moves the focus `step` panes on from the one that holds it, round.
     static void move(const QList<Pane*>& panes, int step);
 
 protected:
@@ -25,6 +25,3 @@ private:
     std::function<QWidget*()> m_landing;
     bool m_lit = false;
 };
-
-/// Brings the widget into sight within the scroll area that holds it, if one does.
-void bringIntoSight(QWidget& widget);

@@ -1,5 +1,6 @@
 // What is typed is what is kept, or else the page says so: hurried keys and clicks in the forms' own edits.
 
+#include <framework/Conversions.h>
 #include <framework/Quoting.h>
 #include <framework/Widgets.h>
 #include <host/Catalogue.h>
@@ -119,6 +120,7 @@ void addMaskedRows()
     account("123456", "<click 2><Del><Del>0<End>7", "120567");
     account("123456", "<click 1><Shift+Right><Shift+Right><paste 7 8 9>", "1789456");
     account("123456", "<tab-in>99<Ctrl+Z>", "123456");
+    account("", "<tab-in>1234<Tab><click 99><Ctrl+Z><Ctrl+Shift+Z>", "1234"); // undo goes back to what was stored
     account("123456", "<tab-in><Ctrl+X>", "");
     account("123456789012", "<click 3>0", "123456789012", Reported);
     account("1234567890", "<click 2><paste 777>", "1234567890", Reported);
@@ -142,6 +144,7 @@ void addMaskedRows()
     phone(zeros, "<tab-in><End><Backspace>5550142", "(555)-0142");
     phone(zeros, "<click 2>", zeros);
     phone(zeros, "<tab-in>1-613-555-0142", "(613)-5550142");
+    phone(zeros, "<tab-in>6135550142<Tab><tab-in><Ctrl+Z><Ctrl+Shift+Z>", "(613)-5550142");
     phone(zeros, "<click 7><paste +1 (613) 555-1234>", "(613)-5551234");
     phone(zeros, "<click 2><menu-paste 1 613 555 1234>", "(613)-5551234");
     phone("(343)-5551234", "<tab-in>1-613-555-0142", "(613)-5550142");
@@ -194,6 +197,7 @@ void addDateRows()
     date(old, "<tab-in>2028", old, Reported);
     date(old, "<tab-in>2025/02/30", old, Reported);
     date(old, "<tab-in>2028<Esc>", old);
+    date(none, "<tab-in>2027/05/15<Tab><click 99><Ctrl+Z><Ctrl+Shift+Z>", "2027-05-15");
     date(old, "<tab-in><Del>", none);
     date(old, "<tab-in><Ctrl+X>", none);
     date(old, "<tab-in><Backspace>", none);
@@ -227,6 +231,7 @@ void addDateRows()
     time("2026-03-04T09:05:07", "<tab-in>0001/02/03", "0001-02-03T09:05:07");
     time("0001-01-01T00:00:00", "<tab-in>", "0001-01-01T00:00:00");
     time("0001-01-01T00:00:00", "<tab-in><Backspace>", none);
+    time(none, "<tab-in>2026/03/04 09:05:07<Tab><tab-in><Ctrl+Z><Ctrl+Shift+Z>", "2026-03-04T09:05:07");
     time("2026-03-04T09:05:07", "<tab-in>25/03/04 09:05", "2026-03-04T09:05:07", Reported);
 }
 
@@ -403,7 +408,8 @@ private slots:
     }
 
     // An edit's undo reaches back no further than what it showed when it took the focus: an entry that was stored, or undone and
-    // stored, is not taken back nor done again when the user comes back to it, whether it shows as typed or formatted.
+    // stored, is not taken back nor done again when the user comes back to it, though Qt keeps the steps where no value shown since
+    // set the text anew: as typed, or typed over an amount shown formatted. (A masked number and a date set their text at each key.)
     void undoReachesNoFurtherThanTheFocus_data()
     {
         QTest::addColumn<QString>("form");
@@ -416,14 +422,10 @@ private slots:
                     << form << field << "<tab-in>" + QString(typed) + "<Tab><" + way + '>' << shown;
         };
         row("t2205", "fld_5", "500.25", "500.25");
-        row("t2205", "fld_5", "2,500", "2,500.00");
         row("t2205", "fld_5", "500.25<Ctrl+Z>", "");
+        row("t2205", "fld_5", "2,500<Tab><tab-in>7<Ctrl+Z>", "2,500.00"); // steps taken over the formatted amount
         row("t1135", "fld_addr", "Main St", "Main St");
         row("t1135", "fld_addr", "Main St<Ctrl+Z>", "");
-        row("t185", "fld_pad_acct", "1234", "1234");
-        row("rc59", "fld_RepPhone", "6135550142", "(613)-5550142");
-        row("rc59", "fld_Part3AuthLevelExpDate", "2027/05/15", "2027/05/15");
-        row("rc71", "fld_ws_ESignedDate", "2026/03/04 09:05:07", "2026/03/04 09:05:07");
     }
 
     void undoReachesNoFurtherThanTheFocus()
@@ -551,7 +553,7 @@ private slots:
         QTest::newRow("digits typed")
             << "t185"
             << "fld_pad_acct"
-            << "<tab-in>" + QString(60, u'7')
+            << "<tab-in>" + QString(13, u'7') // one key past the mask: each such key is refused in turn
             << R"("7" was not taken: with the digits already there, it would make 13 digits, and the line holds 12.)";
     }
 
@@ -564,8 +566,8 @@ private slots:
         OpenPages open(driver->form());
         const QSignalSpy refusals(open.pages.front(), &BaseTaxPage::entryRefused);
         perform(open.find(field), script + "<Tab>");
-        QVERIFY(!refusals.isEmpty());
-        QTEST(refusals.last().at(1).toString(), "problem");
+        QCOMPARE(refusals.count(), 1);
+        QTEST(refusals.first().at(1).toString(), "problem");
     }
 
     void entry()
@@ -592,6 +594,8 @@ private slots:
             QCOMPARE(refusal.first().value<QWidget*>(), widget);
         if (qobject_cast<QDateTimeEdit*>(widget))
             QCOMPARE(widget->property("text").toString().trimmed().replace('/', '-').replace(' ', 'T'), after.toString());
+        else if (const QLineEdit* edit = editOf(widget); !edit->inputMask().isEmpty())
+            QCOMPARE(digitsOf(edit->text()), digitsOf(after.toString())); // a masked number shows what it keeps
     }
 
     // Away in another window, the entry waits: nothing is stored, refused or recalculated. Saving then ends it.

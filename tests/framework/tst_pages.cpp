@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 class SamplePage : public BaseTaxPage
@@ -74,6 +76,18 @@ bool showsMark(QWidget* widget)
     const QColor edge = widget->grab().toImage().pixelColor(0, widget->height() / 2);
     const QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
     return edge.hsvHue() == 0 && edge.value() == highlight.value() && edge.hsvSaturation() >= highlight.hsvSaturation();
+}
+
+/// The pixels along the widget's edge, where a style draws the focus frame of an edit.
+QList<QRgb> edgeOf(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    QList<QRgb> edge;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qMin(x, image.width() - 1 - x) < 2 || qMin(y, image.height() - 1 - y) < 2)
+                edge << image.pixel(x, y);
+    return edge;
 }
 
 /// The texts that a widget paints, as it paints them.
@@ -187,20 +201,39 @@ private slots:
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("whenBound");
         for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time"})
-            QTest::newRow(qPrintable(QString(editor) + ", read-only")) << editor << true;
-        for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time", "fld_tick", "fld_province"})
-            QTest::newRow(qPrintable(QString(editor) + ", disabled")) << editor << false;
+            QTest::newRow(qPrintable(QString(editor) + ", read-only")) << editor << true << false;
+        for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time", "fld_tick", "fld_province", "fld_choice"}) {
+            QTest::newRow(qPrintable(QString(editor) + ", disabled")) << editor << false << false;
+            QTest::newRow(qPrintable(QString(editor) + ", disabled when bound")) << editor << false << true;
+        }
     }
 
     // Typing is lost on an editor that is read-only or disabled, so Tab passes over it, whatever its kind; once it takes entries again,
-    // Tab stops on it again.
+    // Tab stops on it again, be it locked as its page binds it or later.
     void aLockedEditIsNoTabStop()
     {
         QFETCH(QString, editor);
         QFETCH(bool, readOnly);
-        auto* locked = page->findChild<QWidget*>(editor);
-        const auto lock = [&](bool on) { readOnly ? (void)locked->setProperty("readOnly", on) : locked->setEnabled(!on); };
+        QFETCH(bool, whenBound);
+        const auto lockedOnes = [&] { // a question's buttons alike
+            const auto* question = page->findChild<QButtonGroup*>(editor);
+            const QList<QAbstractButton*> buttons = question ? question->buttons() : QList<QAbstractButton*>{};
+            return question ? QList<QWidget*>(buttons.begin(), buttons.end()) : QList<QWidget*>{page->findChild<QWidget*>(editor)};
+        };
+        const auto lock = [&](bool on) {
+            for (QWidget* locked : lockedOnes())
+                readOnly ? (void)locked->setProperty("readOnly", on) : locked->setEnabled(!on);
+        };
+        if (whenBound) {
+            page = std::make_unique<SamplePage>(form.get());
+            lock(true);
+            page->AssociateFormData();
+            page->show();
+            page->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        }
         const auto entries = [this] {
             QList<QWidget*> entries;
             for (QWidget* widget : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -210,9 +243,10 @@ private slots:
         };
         for (const bool on : {true, false}) {
             lock(on);
-            QCOMPARE(entries().contains(locked), !on);
+            for (QWidget* locked : lockedOnes())
+                QCOMPARE(entries().contains(locked), !on);
             const QStringList faults =
-                tabFaults(locked == page->amount ? static_cast<QWidget*>(page->text) : page->amount, entries(), *page);
+                tabFaults(lockedOnes().contains(page->amount) ? static_cast<QWidget*>(page->text) : page->amount, entries(), *page);
             QVERIFY2(faults.isEmpty(), qPrintable((on ? "locked: " : "unlocked: ") + faults.join('\n')));
         }
     }
@@ -294,14 +328,20 @@ private slots:
         page->amount->setFocus();
         leave(page->amount); // passing through is no entry
         page->GetDataFromDoc();
-        for (const auto& [edit, typed, problem] : wrongs)
+        std::map<QWidget*, QList<QRgb>> focusFrames; // of the marked edits
+        for (const auto& [edit, typed, problem] : wrongs) {
             QVERIFY2(showsMark(edit), qPrintable(edit->objectName()));
+            edit->setFocus(Qt::TabFocusReason); // the focus frame, as it shows once the mark has gone
+            focusFrames[edit] = edgeOf(edit);
+        }
 
         const std::pair<QWidget*, QString> mended[] = {{page->amount, "7"}, {page->text, "ab"}, {page->date, "2026/02/03"}};
         for (const auto& [edit, typed] : mended) {
             typeInto(edit, typed);
             leave(edit);
-            QVERIFY2(!showsMark(edit), qPrintable(edit->objectName()));
+            QVERIFY2(!showsMark(edit) && edgeOf(edit) != focusFrames[edit], qPrintable(edit->objectName()));
+            edit->setFocus(Qt::TabFocusReason);
+            QVERIFY2(edgeOf(edit) == focusFrames[edit], qPrintable(edit->objectName()));
         }
         QCOMPARE(page->amount->toolTip(), "own tip");
         QCOMPARE(page->amount->accessibleDescription(), "own description");
@@ -422,35 +462,30 @@ private slots:
     }
 
     // The calendar names its months and days in the desktop's language, and writes its days and year in the edit's digits.
-    void calendarSpeaksTheDesktopsLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char* language : {"fr_CA", "ar_EG", "fa_IR", "de_DE"})
-            QTest::newRow(language) << language;
-    }
-
+    // At each opening, as the desktop's language may have changed since the last.
     void calendarSpeaksTheDesktopsLanguage()
     {
-        QFETCH(QString, language);
-        const QLocale desktop(language);
-        QLocale::setDefault(desktop);
         const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         const StoppedClock clock({{2026, 7, 4}, {9, 0}});
-        QTest::mouseClick(page->date, Qt::LeftButton, {}, {page->date->width() - 6, page->date->height() / 2});
-        QVERIFY(QApplication::activePopupWidget());
-        const QCalendarWidget& calendar = *page->date->calendarWidget();
-        QCOMPARE(calendar.locale(), desktop);
-        QCOMPARE(calendar.firstDayOfWeek(), desktop.firstDayOfWeek());
-        const QStringList painted = PaintedTexts(*page->date->calendarWidget()).texts();
-        QVERIFY2(painted.contains(desktop.standaloneMonthName(7)), qPrintable(painted.join(u' ')));
-        QVERIFY2(painted.contains(desktop.dayName(Qt::Wednesday, QLocale::ShortFormat)), qPrintable(painted.join(u' ')));
-        for (const char* digits : {"2026", "4", "29"})
-            QVERIFY2(painted.contains(digits), qPrintable(painted.join(u' ')));
-        for (const QString& text : painted)
-            QVERIFY2(std::ranges::none_of(text, [](QChar character) { return character.isDigit() && character > u'9'; }), qPrintable(text));
-        QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
-        QCOMPARE(form->fld_date.value, QDate(2026, 7, 4));
-        QCOMPARE(page->date->text(), "2026/07/04");
+        for (const char* language : {"fr_CA", "ar_EG", "fa_IR", "de_DE"}) {
+            const QLocale desktop(language);
+            QLocale::setDefault(desktop);
+            QTest::mouseClick(page->date, Qt::LeftButton, {}, {page->date->width() - 6, page->date->height() / 2});
+            QVERIFY2(QApplication::activePopupWidget(), language);
+            const QCalendarWidget& calendar = *page->date->calendarWidget();
+            QVERIFY2(calendar.locale() == desktop, qPrintable(calendar.locale().name()));
+            QVERIFY2(calendar.firstDayOfWeek() == desktop.firstDayOfWeek(), language);
+            const QString painted = PaintedTexts(*page->date->calendarWidget()).texts().join(u' ');
+            for (const QString& word : {desktop.standaloneMonthName(7), desktop.dayName(Qt::Wednesday, QLocale::ShortFormat)})
+                QVERIFY2(painted.split(u' ').contains(word), qPrintable(language + (": " + painted)));
+            for (const char* digits : {"2026", "4", "29"})
+                QVERIFY2(painted.split(u' ').contains(digits), qPrintable(language + (": " + painted)));
+            QVERIFY2(std::ranges::none_of(painted, [](QChar character) { return character.isDigit() && character > u'9'; }),
+                     qPrintable(painted));
+            QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
+            QCOMPARE(form->fld_date.value, QDate(2026, 7, 4));
+            QCOMPARE(page->date->text(), "2026/07/04");
+        }
     }
 
     void scrollingPastAnEntryLeavesItAlone()

@@ -106,7 +106,6 @@ private slots:
         QCOMPARE(cutWhole(clef + "b", 1), "");
         QCOMPARE(cutWhole("a" + clef, 1, nullptr, Keep::End), "");
         QCOMPARE(cutWhole("a" + clef + clef, 4, nullptr, Keep::End), clef + clef);
-        const auto oneEach = [](QStringView) -> qsizetype { return 1; };
         QCOMPARE(cutWhole(clef + clef + clef, 2, oneEach), clef + clef);
         QCOMPARE(cutWhole(clef + "ab", 2, oneEach, Keep::End), "ab");
         const QChar lone = clef[0]; // a surrogate without its partner is a character of its own

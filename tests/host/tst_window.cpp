@@ -472,7 +472,7 @@ private slots:
     }
 
     // A page stays where the user scrolled it when the window loses the focus and takes it back, and when a click gives an entry
-    // near the view's edge the focus; only Tab and F6 bring the entry that they reach into sight.
+    // near the view's edge the focus; only the keys that reach an entry, Tab, Shift+Tab and F6 from wherever, bring it into sight.
     void thePageStaysWhereTheUserPutIt()
     {
         pick("t1135");
@@ -512,6 +512,18 @@ private slots:
         press(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), reached);
         QVERIFY(isInSight(*reached));
+
+        // Tab and Shift+Tab into the form from the panes around its entries, the list of forms among them, which lies outside it
+        for (const char* outside : {"forms", "messages", "output"}) {
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                window->findChild<QWidget*>(outside)->setFocus(Qt::MouseFocusReason);
+                for (const QScrollArea* each : window->findChildren<QScrollArea*>()) // away from where the key leads
+                    each->verticalScrollBar()->setValue(key == Qt::Key_Tab ? each->verticalScrollBar()->maximum() : 0);
+                press(key);
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(takesEntries(*focus) && isInSight(*focus), qPrintable(outside + (": " + describe(focus))));
+            }
+        }
     }
 
     // Tab keeps to the entries, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page or the
@@ -612,6 +624,11 @@ private slots:
         auto* messages = window->findChild<QListWidget*>("messages");
         QVERIFY(messages->count() > 1);
         QVERIFY(reachPane("messagesPane"));
+        // The row that F6 makes current is not selected, and copying nothing leaves the clipboard alone.
+        QVERIFY(messages->currentIndex().isValid() && messages->selectedItems().isEmpty());
+        QApplication::clipboard()->setText("kept");
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), "kept");
         QStringList all;
         for (int row = 0; row < messages->count(); ++row)
             all << messages->item(row)->text();
