@@ -296,6 +296,10 @@ private slots:
         row("foreign file", fields(""), "letter.txt: it is not", {"--load", "letter.txt"});
         row("newer file", fields(""), "newer.orvane: it was saved by a newer", {"--load", "newer.orvane"});
         row("failed save", fields(""), "nowhere/a.orvane", {"--save", "nowhere/a.orvane"});
+        row("empty request path", "", "the path for --batch is empty: it names no file", {"--batch", ""});
+        row("empty load path", fields(""), "the path for --load is empty: it names no file", {"--load", ""});
+        row("empty save path", fields(""), "the path for --save is empty: it names no file", {"--save", ""});
+        row("empty save path given with =", fields(""), "the path for --save is empty", {"--save="});
         row("unknown option", fields(""), "print", {"--print"});
         row("request of 2 MB", QByteArray(2000000, ' '), "cannot read standard input: it is larger than 1 MB");
         row("endless request", "", "cannot read /dev/zero: it is larger than 1 MB", {"--batch", "/dev/zero"});
@@ -350,6 +354,26 @@ private slots:
         }
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);
         QCOMPARE(contentOf(directory.filePath(replaced)), before);
+
+        // Qt takes none of the arguments for its own, so that none is left out of those judged, in the batch and the window alike.
+        const std::pair<const char*, const char*> qtOptions[]{{"-qmljsdebugger=port:1", "qmljsdebugger"},
+                                                              {"-platform offscreen", "platform"},
+                                                              {"-style fusion", "style"},
+                                                              {"-reverse", "reverse"}};
+        for (const auto& [option, name] : qtOptions) {
+            for (const char* rest : {R"x(--batch - --save "$(printf 'a\377b')")x", R"x("$(printf 'a\377b')")x"}) {
+                const Run refused = run({}, R"({"form": "t1212"})", QString("set -- %1 %2;").arg(option, rest));
+                QCOMPARE(refused.status, 2);
+                QCOMPARE(refused.output, "");
+                QCOMPARE(refused.errors, QString("orvane-host: Unknown option '%1'.\n").arg(name));
+            }
+        }
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);
+
+        // An empty path names no file: the window refuses it at once, as the batch does (see badInputChangesNothing).
+        const Run empty = run({""});
+        QCOMPARE(empty.status, 2);
+        QCOMPARE(empty.errors, "orvane-host: the path for FORM or FILE is empty: it names no file\n");
     }
 
     // Qt's parser drops a raw byte-order mark that begins a string. A text or a name keeps it, in a request and in a file: a mark and
