@@ -315,6 +315,12 @@ private slots:
         row("province past the list", R"({"form": "t1044", "fields": {"fld_province": 14}})",
             "fld_province must be an integer from 0 to 13");
         row("no province at all", R"({"form": "t1044", "fields": {"fld_province": -1}})", "fld_province must be an integer from 0 to 13");
+        row("supplied province past the list", R"({"form": "t1172", "host": {"m_iProv": 99}})", "m_iProv must be an integer from 0 to 13");
+        row("supplied province before the list", R"({"form": "t1172", "host": {"m_iProv": -2}})",
+            "m_iProv must be an integer from 0 to 13");
+        row("age below 0", R"({"form": "sch15", "host": {"m_taxpayerAge": -1}})", "m_taxpayerAge must be an integer from 0 to 150");
+        row("sequence past three digits", R"({"form": "t183", "host": {"m_nDCNSequence": 1000}})",
+            "m_nDCNSequence must be an integer from 0 to 999");
         row("letter in an account", R"({"form": "t185", "fields": {"fld_pad_acct": "5O17734"}})",
             R"(fld_pad_acct: "5O17734" was not taken: it holds "O")");
         row("letters for a phone", R"({"form": "t1044", "fields": {"fld_phone": "abc"}})", R"(fld_phone: "abc" was not taken)");
