@@ -295,7 +295,8 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
 
 QJsonDocument readJson(const QByteArray& content)
 {
-    // Qt's parser reads the grammar and makes the document, of the text with each mark in a string written as its escape.
+    // The scan finds what Qt's parser lets by; Qt's parser checks the rest of the grammar and makes the document. It is given a copy
+    // in which each byte-order mark within a string is written as its escape, since it would drop the mark itself.
     const StrictScan scan(content);
     QByteArray json = content;
     if (!scan.marks().empty()) {
@@ -312,13 +313,15 @@ QJsonDocument readJson(const QByteArray& content)
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        // The place in the text as given: each mark before it is shorter than its escape. Qt finds no fault within an escape.
+        // Qt counts its offset in the copy, where each escape is longer than the mark that it stands for: the offset in the text as
+        // given is less by that for each mark before the fault. No fault lies within an escape, which is well-formed.
         const qsizetype longer = markEscape.size() - byteOrderMark.size();
         qsizetype marks = 0;
         while (marks < qsizetype(scan.marks().size()) && scan.marks()[marks] + marks * longer < error.offset)
             ++marks;
         const JsonFault fault{error.offset - marks * longer, error.errorString()};
-        if (!scan.fault() || fault.offset < scan.fault()->offset) // the first fault is the one to tell
+        // Of Qt's fault and the scan's, the first in the text is told: past a fault, neither reads the text as it was meant.
+        if (!scan.fault() || fault.offset < scan.fault()->offset)
             throw fault;
     }
     if (scan.fault())
