@@ -19,7 +19,7 @@
 #define ROW_FIELD(member, pattern, maker) decltype(makers::maker) member = registered(pattern, makers::maker)
 
 /// The answers to a yes/no question.
-enum Answer : int { Unanswered = -1, Yes = 0, No = 1 };
+enum Answer : int { Unanswered = -1, Yes = 0, No = 1, AnswerCount };
 
 /// Names for the fields' constructor arguments. A line code of 0 means that the printed form gives none.
 namespace makers {
@@ -109,12 +109,12 @@ inline CIntField choice(int answers, int lineCode)
 /// A question answered `Yes` or `No`.
 inline CIntField yesNo(int lineCode)
 {
-    return choice(2, lineCode);
+    return choice(AnswerCount, lineCode);
 }
 
 inline CIntField yesNo()
 {
-    return choice(2);
+    return choice(AnswerCount);
 }
 
 /// An index in the table of provinces, "none" at first.

@@ -193,32 +193,21 @@ void BaseTaxPage::GetDataFromDoc()
     showFields<StyledDateTimeEdit, QDateTime>(m_dateTimeEditFields);
     for (const auto& [list, field] : m_comboBoxFields) {
         static_cast<CT1ComboBox*>(list)->showValue(valueOf<int>(*field));
-        markUnoffered(QWidgetList{list}, *field, QT_TR_NOOP("It holds %1, which is no item of its list. A choice replaces it."));
+        markUnoffered(QWidgetList{list}, *field);
     }
     // A question's marks are on all its buttons, and it is named once, by the first: its Tab stop while no button is chosen.
     for (const auto& [group, field] : m_radioGroupFields) {
         showChoice(*static_cast<QButtonGroup*>(group), valueOf<int>(*field));
-        markUnoffered(static_cast<QButtonGroup*>(group)->buttons(), *field,
-                      QT_TR_NOOP("It holds %1, which none of its buttons stands for. A choice replaces it."));
+        const QList<QAbstractButton*> buttons = static_cast<QButtonGroup*>(group)->buttons();
+        markUnoffered(QWidgetList(buttons.begin(), buttons.end()), *field);
     }
 }
 
-template <class Editor> void BaseTaxPage::markUnoffered(const QList<Editor*>& editors, const CField& field, const char* problem)
+void BaseTaxPage::markUnoffered(const QWidgetList& editors, const CField& field)
 {
     const auto& choice = static_cast<const CIntField&>(field);
-    if (choice.choices.offers(choice.value)) {
-        if (!editors.isEmpty() && isMarked(editors.front())) {
-            for (Editor* editor : editors)
-                unmarkEntry(editor); // a list or a question refuses nothing, so its only mark is this one
-        }
-        return;
-    }
-    const QString held = tr(problem).arg(choice.value);
-    if (editors.isEmpty() || (isMarked(editors.front()) && editors.front()->accessibleDescription() == held))
-        return;
-    for (Editor* editor : editors)
-        markEntry(editor, {.problem = held});
-    Q_EMIT valueUnshown(editors.front(), held);
+    if (const QString held = ::markUnoffered(editors, choice.value, choice.choices); !held.isEmpty())
+        Q_EMIT valueUnshown(editors.front(), held);
 }
 
 void BaseTaxPage::markCopy(const CField& field, const QString& problem)
@@ -312,7 +301,8 @@ void BaseTaxPage::onRadioIdClicked(int id)
 
 void BaseTaxPage::onCmbCurIndexChanged(int index)
 {
-    store(senderField(m_comboBoxFields), index);
+    if (const auto* list = qobject_cast<CT1ComboBox*>(sender()))
+        store(senderField(m_comboBoxFields), list->valueAt(index));
 }
 
 // The signal's argument cannot say "no date"; the edit can.

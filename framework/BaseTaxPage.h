@@ -107,9 +107,8 @@ private:
     void announce(CField* field, QObject* editor, const EntryOutcome& outcome);
     void storeAmount(QWidget* edit, CField& field);
     void storeText(QWidget* edit, CField& field);
-    /// Marks the editors of the choice `field`, and reports the first, while the field holds a value that they do not offer, as
-    /// `problem` says of "%1".
-    template <class Editor> void markUnoffered(const QList<Editor*>& editors, const CField& field, const char* problem);
+    /// Marks the editors of the choice `field`, and reports the first, while the field holds a value that they do not offer.
+    void markUnoffered(const QWidgetList& editors, const CField& field);
     template <class Object> CField* senderField(const std::map<Object*, CField*>& fields) const;
     template <class Value> void store(CField* field, const Value& value);
 

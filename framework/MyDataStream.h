@@ -20,8 +20,9 @@ public:
 
     /// Marks the data as damaged, for the reason given first, such as "fld_3 must be less than 1e13 in size".
     void setDamaged(const QString& reason);
-    /// Empty until `setDamaged`, also after a short read.
-    const QString& damage() const { return m_damage; }
+    /// Why the data cannot be read: the reason first given to `setDamaged`, or else, after a short read, that it ends early. Empty while
+    /// the status is Ok.
+    QString damage() const { return m_damage.isEmpty() && status() != Ok ? QStringLiteral("the data ends early") : m_damage; }
 
 private:
     Direction m_direction;

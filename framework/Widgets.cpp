@@ -195,6 +195,27 @@ QString entryName(const QWidget& editor)
     return answers.join(QStringLiteral(" / "));
 }
 
+QString markUnoffered(const QWidgetList& editors, int value, Choices choices)
+{
+    if (editors.isEmpty())
+        return {};
+    if (choices.offers(value)) {
+        if (isMarked(editors.front())) {
+            for (QWidget* editor : editors)
+                unmarkEntry(editor); // a list or a question refuses nothing, so its only mark is this one
+        }
+        return {};
+    }
+    const QString held = qobject_cast<const QAbstractButton*>(editors.front())
+                             ? QObject::tr("It holds %1, which none of its buttons stands for. A choice replaces it.").arg(value)
+                             : QObject::tr("It holds %1, which is no item of its list. A choice replaces it.").arg(value);
+    if (isMarked(editors.front()) && editors.front()->accessibleDescription() == held)
+        return {};
+    for (QWidget* editor : editors)
+        markEntry(editor, {.problem = held});
+    return held;
+}
+
 QString showText(StringLineEdit& edit, const QString& value)
 {
     const QString before = edit.unshown();
@@ -256,13 +277,19 @@ void CT1ComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-void CT1ComboBox::showValue(int index)
+void CT1ComboBox::showValue(int value)
 {
-    const int shown = index >= 0 && index < count() ? index : -1; // blank: no item stands for the value
+    const int shown = itemOf(value); // blank where no item stands for the value
     if (shown == currentIndex())
         return;
     const QSignalBlocker quiet(this);
     setCurrentIndex(shown);
+}
+
+int CT1ComboBox::itemOf(int value) const
+{
+    const qint64 item = qint64{value} - m_first;
+    return item >= 0 && item < count() ? static_cast<int>(item) : -1;
 }
 
 /// The wheel scrolls the page, and never changes an entry.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <framework/DateEdits.h>
+#include <framework/Fields.h>
 #include <framework/LineEdits.h>
 
 #include <QCheckBox>
@@ -18,7 +19,8 @@ public:
     void showValue(bool ticked);
 };
 
-/// A list of provinces or currencies. An item's index is that of its record in the table.
+/// A list of choices: on a page, of provinces or currencies, where an item's index is that of its record in the table; in the supplied
+/// values, of a choice's answers.
 class KELVRA_EXPORT CT1ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -30,11 +32,16 @@ public:
 
     void LoadProvs();
     void LoadCurrency();
-    /// Emits no signal. An index outside the list shows no item.
-    void showValue(int index);
+    /// Emits no signal. A value that no item stands for shows no item.
+    void showValue(int value);
+    /// The value that the item at `index` stands for.
+    int valueAt(int index) const { return m_first + index; }
+    /// The item that stands for `value`, or -1 for none.
+    int itemOf(int value) const;
     void showPopup() override;
 
     List m_list = List::Provinces; ///< what the page loads when it binds the box
+    int m_first = 0;               ///< what the first item stands for: -1 where it is a question's no answer
 
 Q_SIGNALS:
     /// The user has chosen the item that was shown.
@@ -68,6 +75,10 @@ KELVRA_EXPORT bool isMarked(const QWidget* editor);
 /// What a notice calls the editor, marked or not: a question's button by the question, or else by all its answers; any other editor by
 /// its accessible name.
 KELVRA_EXPORT QString entryName(const QWidget& editor);
+/// Marks the editors of a choice, a list or a question's buttons, while no item or button of theirs stands for the `value` that the
+/// field holds, for which `choices` tells whether they offer one; takes the mark away once they do. Returns the mark's text when the
+/// mark is new, for the host to name the first editor; nothing otherwise.
+KELVRA_EXPORT QString markUnoffered(const QWidgetList& editors, int value, Choices choices);
 /// Shows a field's text in `edit`. While the edit cannot show it whole, it is marked with what it holds, until an entry replaces it or it
 /// shows a value that it can. Returns the mark's text when the mark is new, for the host to name the edit; nothing otherwise.
 KELVRA_EXPORT QString showText(StringLineEdit& edit, const QString& value);

@@ -53,10 +53,12 @@ QJsonObject readRequest(const QString& path)
         throw HostError(QString("cannot read %1: %2").arg(source, error.message()));
     }
 
-    QJsonParseError error{};
-    const QJsonDocument json = readJson(content, error);
-    if (error.error != QJsonParseError::NoError)
-        throw HostError(QString("malformed JSON in %1 at byte %2: %3").arg(source, QString::number(error.offset), error.errorString()));
+    QJsonDocument json;
+    try {
+        json = readJson(content);
+    } catch (const JsonFault& fault) {
+        throw HostError(QString("malformed JSON in %1 at byte %2: %3").arg(source, QString::number(fault.offset), fault.reason));
+    }
     if (!json.isObject())
         throw HostError(QString("the request in %1 must be a JSON object").arg(source));
     return json.object();

@@ -72,9 +72,19 @@ void Driver::setHostValues(const QJsonObject& values, Value::Source source)
     }
 }
 
-void Driver::supply(const QString& key, const QString& label, Value::Target target, const QStringList& choices)
+void Driver::supply(const QString& key, const QString& label, Value::Target target)
 {
-    m_supplied.push_back({key, label, Value(target), nullptr, choices});
+    m_supplied.push_back({key, label, Value(target), nullptr});
+}
+
+void Driver::supply(const QString& key, const QString& label, int* number, Choices choices)
+{
+    m_supplied.push_back({key, label, Value(number, choices), nullptr});
+}
+
+void Driver::supply(const QString& key, const QString& label, int* index, const QStringList& items)
+{
+    m_supplied.push_back({key, label, Value(index, {0, static_cast<int>(items.size()) - 1}), nullptr, items});
 }
 
 void Driver::copyInto(CStringField& field, const QString& text)
@@ -96,7 +106,7 @@ void Driver::copyInto(CStringField& field, const QString& text)
     m_copies.push_back({&field, problem});
 }
 
-void Driver::supply(CField& field, const QString& label, const QStringList& choices)
+void Driver::supply(CField& field, const QString& label, const QStringList& items)
 {
-    m_supplied.push_back({QString::fromStdString(field.name), label, Value(field), &field, choices});
+    m_supplied.push_back({QString::fromStdString(field.name), label, Value(field), &field, items});
 }

@@ -21,8 +21,8 @@ struct SuppliedValue
     QString key;
     QString label; ///< empty for a value that the window does not show
     Value value;
-    CField* field;         ///< null unless it lives, and is saved, as a field of the form
-    QStringList choices{}; ///< for an int that is an index in a list
+    CField* field;       ///< null unless it lives, and is saved, as a field of the form
+    QStringList items{}; ///< for an int chosen from a list: the names of its choices from 0, which the panel lists
 };
 
 /// A text field into which the host copied, and what it cut or refused of the copy: empty where the field took it whole.
@@ -88,11 +88,16 @@ protected:
     virtual int writeXml(CString& /*document*/) { return 0; }
 
     /// Supplies a host-set member, or a value that the driver itself keeps.
-    void supply(const QString& key, const QString& label, Value::Target target, const QStringList& choices = {});
+    void supply(const QString& key, const QString& label, Value::Target target);
+    /// The same for an integer, which an entry or a request gives as one of `choices`.
+    void supply(const QString& key, const QString& label, int* number, Choices choices);
+    /// The same for an index in a list of `items`.
+    void supply(const QString& key, const QString& label, int* index, const QStringList& items);
+    void supply(const QString& key, const QString& label, int* number) = delete; ///< an integer is supplied with its choices
     /// Takes and saves a host-set member that the form never reads, and that the window therefore does not show.
     void keep(const QString& key, Value::Target target) { supply(key, {}, target); }
-    /// Supplies a field that no page lets the user type.
-    void supply(CField& field, const QString& label, const QStringList& choices = {});
+    /// Supplies a field that no page lets the user type. A choice's `items` name its answers from 0, as its field states them.
+    void supply(CField& field, const QString& label, const QStringList& items = {});
     /// Copies a text into a field as an entry gives it: judged by the field's mask, or cut to its length between whole characters.
     /// A copy that the mask refuses leaves the field as it was. `takeCopies` tells what became of it.
     void copyInto(CStringField& field, const QString& text);

@@ -25,9 +25,16 @@ inline constexpr InputLimit fileLimit{4'000'000, "4 MB"};
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
 
-/// The JSON document in `content`, as `QJsonDocument::fromJson` reads it but for one fault of Qt's parser: it drops a byte-order mark
-/// (U+FEFF, raw) that begins a string, so that a name or a text would change unseen. `error` counts the bytes as given.
-QJsonDocument readJson(const QByteArray& content, QJsonParseError& error);
+/// Why JSON text is refused, and where: the offset of the byte, counted in the text as given.
+struct JsonFault
+{
+    qsizetype offset;
+    QString reason;
+};
+
+/// The JSON document in `content`, read only as it was written: a key named twice in one object, an escape that JSON has not, or a
+/// control character raw in a string is refused, as malformed JSON is. Throws a JsonFault for the first fault.
+QJsonDocument readJson(const QByteArray& content);
 
 /// A form written to a new file, which takes the old one's place on `commit`, and is gone again when not committed.
 class PendingSave

@@ -56,7 +56,7 @@ QWidget* SuppliedPanel::makeEditor(const SuppliedValue& supplied)
     return std::visit(
         Overloaded{
             [&](double* amount) { return amountEditor(amount); },
-            [&](int* number) { return supplied.choices.isEmpty() ? numberEditor(number) : listEditor(number, supplied.choices); },
+            [&](int* number) { return supplied.items.isEmpty() ? numberEditor(number, supplied) : listEditor(number, supplied); },
             [&](bool* flag) { return flagEditor(flag); },
             [&](Value::Tick tick) { return flagEditor(tick.flag); },
             [&](CString* text) { return textEditor(text, supplied); },
@@ -89,31 +89,46 @@ QWidget* SuppliedPanel::amountEditor(double* amount)
     return edit;
 }
 
-QWidget* SuppliedPanel::numberEditor(int* number)
+QWidget* SuppliedPanel::numberEditor(int* number, const SuppliedValue& supplied)
 {
+    const Choices choices = supplied.value.choices();
     auto* edit = new DoubleLineEdit;
     edit->m_decimals = 0;
     m_refreshers.emplace_back([=] { edit->showValue(*number); });
     onEntry(edit, [=] {
+        const QString typed = edit->text();
         double entry = *number;
         EntryOutcome outcome = edit->storeEntry(entry);
-        if (std::abs(entry) <= std::numeric_limits<int>::max())
+        const bool isInt = std::abs(entry) <= std::numeric_limits<int>::max();
+        if (isInt && choices.offers(static_cast<int>(entry)))
             *number = static_cast<int>(entry);
+        else if (outcome.stored && isInt)
+            outcome = {.problem = tr("%1 was not taken. Type %2.")
+                                      .arg(quoted(typed), entryFault(CField::Kind::Choice, static_cast<int>(entry), 0, choices))};
         else if (outcome.stored)
-            outcome = {.problem = tr("%1 was not taken. It is too large.").arg(quoted(edit->text()))};
+            outcome = {.problem = tr("%1 was not taken. It is too large.").arg(quoted(typed))};
         edit->showValue(*number);
         return outcome;
     });
     return edit;
 }
 
-QWidget* SuppliedPanel::listEditor(int* index, const QStringList& choices)
+QWidget* SuppliedPanel::listEditor(int* value, const SuppliedValue& supplied)
 {
+    const Choices choices = supplied.value.choices();
     auto* list = new CT1ComboBox;
-    list->addItems(choices);
-    m_refreshers.emplace_back([=] { list->showValue(*index); });
-    const auto store = [this, list, index](int chosen) {
-        *index = chosen;
+    // A question's no answer, which its page shows with no button chosen, is an item of its own here.
+    list->m_first = choices.first;
+    if (choices.first == -1)
+        list->addItem(tr("No answer"));
+    list->addItems(supplied.items);
+    m_refreshers.emplace_back([this, list, value, choices] {
+        list->showValue(*value);
+        if (const QString held = markUnoffered({list}, *value, choices); !held.isEmpty())
+            emit valueUnshown(list, held);
+    });
+    const auto store = [this, list, value](int chosen) {
+        *value = list->valueAt(chosen);
         announce(list, {.stored = true});
     };
     connect(list, &QComboBox::currentIndexChanged, this, store);

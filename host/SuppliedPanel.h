@@ -31,8 +31,8 @@ signals:
 private:
     QWidget* makeEditor(const SuppliedValue& supplied);
     QWidget* amountEditor(double* amount);
-    QWidget* numberEditor(int* number);
-    QWidget* listEditor(int* index, const QStringList& choices);
+    QWidget* numberEditor(int* number, const SuppliedValue& supplied);
+    QWidget* listEditor(int* value, const SuppliedValue& supplied);
     QWidget* textEditor(CString* text, const SuppliedValue& supplied);
     template <class Flag> QWidget* flagEditor(Flag* flag);
     template <class Editor, class Date> QWidget* dateEditor(Date* date);

@@ -25,12 +25,16 @@ public:
     enum class Source { Entry, Stored };
 
     explicit Value(Target target) : m_target(target) {}
+    /// An integer that an entry or a request gives as one of `choices`.
+    Value(int* number, Choices choices) : m_target(number), m_choices(choices) {}
     explicit Value(CField& field);
 
     const Target& target() const { return m_target; }
     int maxLength() const { return m_maxLength; }
     /// A text field's, for a number; see `CStringField::inputMask`.
     const QString& inputMask() const { return m_inputMask; }
+    /// What an entry or a request may give an integer; a file may hold any.
+    const Choices& choices() const { return m_choices; }
 
     QJsonValue toJson() const;
     /// Throws a HostError that names `key` when `json` is not a value of this kind. A masked text entered is stored as its edit stores it.

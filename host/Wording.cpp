@@ -38,7 +38,7 @@ Wording wordingOf(CField* field, const QObject* editor)
 
     const QString name = static_cast<const QWidget*>(editor)->accessibleName();
     const auto* edit = qobject_cast<const DoubleLineEdit*>(editor);
-    const auto* list = qobject_cast<const QComboBox*>(editor);
+    const auto* list = qobject_cast<const CT1ComboBox*>(editor);
     const Overloaded words{
         [&](double amount) {
             const QString shown = edit->textOf(amount);
@@ -46,7 +46,7 @@ Wording wordingOf(CField* field, const QObject* editor)
         },
         [&](int number) {
             const QString shown = QString::number(number);
-            return list ? ownText(name, list->itemText(number)) : Wording{name, shown, shown};
+            return list ? ownText(name, list->itemText(list->itemOf(number))) : Wording{name, shown, shown};
         },
         [&](const CString& text) {
             return Wording{name, text, text.isEmpty() ? nothing() : quoted(text)};

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -45,18 +44,28 @@ QString formList()
     return list;
 }
 
-/// Qt takes the arguments for UTF-8, in which macOS names files and Linux by custom, and reads each byte that is not UTF-8 as U+FFFD.
-/// As a path such an argument would name another file, so it is refused.
-std::optional<HostError> notText(int argc, char** argv, const QStringList& arguments)
+/// The arguments as text. An argument that is not UTF-8 (in which macOS names files, and Linux by custom) reads with U+FFFD for each
+/// byte that is not, and would name another file as a path: `notText` tells why it is refused.
+QStringList argumentsOf(int argc, char** argv, std::optional<HostError>& notText)
 {
+    QStringList arguments{programName}; // the help names the program as people call it, not by the path that started it
     for (int at = 1; at < argc; ++at) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        if (const QString decoded = utf8.decode(QByteArrayView(argv[at])); utf8.hasError())
-            return HostError(QString("the argument %1 is not UTF-8 text (\uFFFD stands for the bytes that are not): as a path it would "
-                                     "name another file")
-                                 .arg(quoted(arguments[at])));
+        arguments << utf8.decode(QByteArrayView(argv[at]));
+        if (utf8.hasError() && !notText)
+            notText = HostError(QString("the argument %1 is not UTF-8 text (\uFFFD stands for the bytes that are not): as a path it would "
+                                        "name another file")
+                                    .arg(quoted(arguments.last())));
     }
-    return std::nullopt;
+    return arguments;
+}
+
+/// A path names a file, and an empty one none: Qt would read no file, or save to an anonymous one.
+QString pathOf(const QString& path, const QString& what)
+{
+    if (path.isEmpty())
+        throw HostError(QString("the path for %1 is empty: it names no file").arg(what));
+    return path;
 }
 
 /// What the parsed command line asks for.
@@ -81,22 +90,26 @@ Command commandOf(const QCommandLineParser& parser)
     if (parser.isSet("list"))
         return {Command::Print, formList()};
     if (!isBatch)
-        return {Command::Window, arguments.value(0, defaultForm)};
-    const auto path = [&parser](const char* option) { return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt; };
-    return {Command::Batch, parser.value("batch"), {path("load"), parser.isSet("new-year"), path("save")}};
+        return {Command::Window, pathOf(arguments.value(0, defaultForm), "FORM or FILE")};
+    const auto path = [&parser](const QString& option) {
+        return parser.isSet(option) ? std::optional(pathOf(parser.value(option), "--" + option)) : std::nullopt;
+    };
+    return {Command::Batch, *path("batch"), {path("load"), parser.isSet("new-year"), path("save")}};
 }
 
 /// Needs no display, since which kind of application to start depends on the answer. An argument that is not text is refused before
-/// anything is read or written; the window tells why in a box as well.
+/// anything is read or written; the window tells why in a box as well. Qt reads no argument, so that each is judged as it was given:
+/// it would take out the options of its own, such as -qmljsdebugger or -reverse, and leave the rest shifted.
 Command parseCommand(int argc, char** argv)
 {
-    // The help names the program as people call it, not by the path that started it.
-    std::vector<char*> named(argv, argv + argc);
+    std::optional<HostError> notText;
+    const QStringList arguments = argumentsOf(argc, argv, notText);
     std::string name = programName;
-    named[0] = name.data();
-    int count = argc;
-    const QCoreApplication application(count, named.data());
+    char* named[]{name.data(), nullptr};
+    int count = 1;
+    const QCoreApplication application(count, named);
     QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // which names an unknown option whole
     parser.setApplicationDescription("Fills, calculates, checks and writes Canadian federal tax forms, in a window or in batch.");
     parser.addPositionalArgument("form", "The name of a form, or a saved file, to open in the window.", "[FORM or FILE]");
     parser.addOptions({
@@ -112,13 +125,13 @@ Command parseCommand(int argc, char** argv)
         {"new-year", "With --batch: roll the form over into a new year."},
         {"save", "With --batch: save the form to this file.", "FILE"},
     });
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(arguments))
         throw HostError(shown(parser.errorText()));
     Command command = commandOf(parser);
-    if (std::optional<HostError> refusal = notText(argc, argv, QCoreApplication::arguments())) {
+    if (notText) {
         if (command.action != Command::Window)
-            throw *refusal;
-        command.refusal = refusal;
+            throw *notText;
+        command.refusal = notText;
     }
     return command;
 }
@@ -145,10 +158,11 @@ void exitWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(BadInput);
 }
 
-int window(const Command& command, int argc, char** argv)
+int window(const Command& command, char** argv)
 {
     const QtMessageHandler usualHandler = qInstallMessageHandler(exitWithoutDisplay);
-    const QApplication application(argc, argv);
+    int count = 1; // the arguments are the command's alone
+    const QApplication application(count, argv);
     qInstallMessageHandler(usualHandler);
 
     const CatalogueEntry* entry = findForm(command.argument);
@@ -179,7 +193,7 @@ int main(int argc, char** argv)
         switch (command.action) {
         case Command::Print: print(command.argument.toUtf8()); return Success;
         case Command::Batch: return batch(command);
-        case Command::Window: return window(command, argc, argv);
+        case Command::Window: return window(command, argv);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orvane-host: %s\n", error.what());

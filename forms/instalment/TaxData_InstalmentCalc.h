@@ -41,7 +41,7 @@ struct TaxData_T1KSNew
 class ORVANE_EXPORT TaxData_InstalmentCalc : public CTaxData_Form
 {
 public:
-    enum PayOption : int { NoInstalments = 0, Quarterly = 1, SeptemberAndDecember = 2, FarmersAndFishers = 3 };
+    enum PayOption : int { NoInstalments = 0, Quarterly = 1, SeptemberAndDecember = 2, FarmersAndFishers = 3, PayOptionCount };
 
     TaxData_InstalmentCalc();
 
@@ -82,7 +82,7 @@ public:
     FIELD(fld_TotalOwing, amount()); // line 25
 
     // A payment's name ends in the number of its option.
-    FIELD(fld_PayOption, choice(4));
+    FIELD(fld_PayOption, choice(PayOptionCount));
     FIELD(fld_PayMarch15_1, amount());
     FIELD(fld_PayIune15_1, amount()); // June 15
     FIELD(fld_PaySep15_1, amount());

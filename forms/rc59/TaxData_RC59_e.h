@@ -9,7 +9,7 @@ class ORVANE_EXPORT TaxData_RC59_e : public CTaxData_Form
 public:
     static constexpr int accountCount = 4;
 
-    enum Level { Disclose, DiscloseAndChange, Delegate };
+    enum Level { Disclose, DiscloseAndChange, Delegate, LevelCount };
 
     struct ProgramAccount : FieldRow
     {
@@ -53,7 +53,7 @@ public:
     FIELD(fld_RepPhone, phone(20));
 
     // Part 3, the authorization
-    FIELD(fld_Part3AuthLevel, choice(3)); // a Level
+    FIELD(fld_Part3AuthLevel, choice(LevelCount)); // a Level
     FIELD(fld_Part3AuthLevelExpDate, date());
     FIELD(fld_Part3AuthI, tick());  // (i), all program accounts
     FIELD(fld_Part3AuthII, tick()); // (ii), only those listed

@@ -8,7 +8,7 @@ class ORVANE_EXPORT TaxData_RC59X_e : public CTaxData_Form
 {
 public:
     /// Options A to D: what is cancelled.
-    enum Option { Everything, OneRepresentative, OneAccount, OneRepresentativeForOneAccount };
+    enum Option { Everything, OneRepresentative, OneAccount, OneRepresentativeForOneAccount, OptionCount };
 
     TaxData_RC59X_e();
 
@@ -26,8 +26,8 @@ public:
     FIELD(fld_BusiNum, text(20));
 
     // Part 2, the cancellation
-    FIELD(fld_Part4Cancel, choice(4)); // an Option
-    FIELD(fld_Part4CProgID, text(6));  // the account of option C
+    FIELD(fld_Part4Cancel, choice(OptionCount)); // an Option
+    FIELD(fld_Part4CProgID, text(6));            // the account of option C
     FIELD(fld_Part4CRefNum, text(8));
     FIELD(fld_Part4DProgID, text(6)); // the account of option D
     FIELD(fld_Part4DRefNum, text(8));

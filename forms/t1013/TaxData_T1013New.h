@@ -8,8 +8,8 @@
 class ORVANE_EXPORT TaxData_T1013New : public CTaxData_Form
 {
 public:
-    enum Level { Disclose, DiscloseAndChange, NoLevel };
-    enum Cancellation { CancelRepresentative, CancelNothing };
+    enum Level { Disclose, DiscloseAndChange, NoLevel, LevelCount };
+    enum Cancellation { CancelRepresentative, CancelNothing, CancellationCount };
     static constexpr int notFiled = 0;
 
     TaxData_T1013New();
@@ -41,8 +41,8 @@ public:
     FIELD(fld_ID, insuranceNumber(20)); // SIN, TTN or ITN
 
     // Part 2, the representative
-    FIELD(fld_ws_AuthLevel, choice(3)); // a Level
-    FIELD(fld_LevelOnline, text(1));    // the level as it is filed: "1", "2" or empty
+    FIELD(fld_ws_AuthLevel, choice(LevelCount)); // a Level
+    FIELD(fld_LevelOnline, text(1));             // the level as it is filed: "1", "2" or empty
     FIELD(fld_Online_RepID, text(20));
     FIELD(fld_Online_Rep_FirstName, text(40));
     FIELD(fld_Online_Rep_LastName, text(40));
@@ -55,7 +55,7 @@ public:
     FIELD(fld_ExpiryDate, date());
 
     // Part 3, the cancellation
-    FIELD(fld_CancelOption, choice(2)); // a Cancellation
+    FIELD(fld_CancelOption, choice(CancellationCount)); // a Cancellation
     FIELD(fld_CancelRepID, text(20));
     FIELD(fld_CancelIndividualFirstName, text(80));
     FIELD(fld_CancelIndividualLastName, text(80));

@@ -8,12 +8,14 @@
 class ORVANE_EXPORT TaxData_T1135New : public CTaxData_Form
 {
 public:
-    enum ClaimType { Individual, Corporation, Trust, Partnership };
-    enum TotalCost { Under250k, From250k };
-    enum FilingStatus { NotFiled, Filed, Amended, AmendedAndRefiled };
+    enum ClaimType { Individual, Corporation, Trust, Partnership, ClaimTypeCount };
+    enum TotalCost { Under250k, From250k, TotalCostCount };
+    enum FilingStatus { NotFiled, Filed, Amended, AmendedAndRefiled, FilingStatusCount };
     /// What `GetFormDataByFieldNum` can give.
     enum FilingItem { TaxYear = 995, FilingName, PeriodEnd, PeriodStart, FilingNumber, ConfirmationCode };
 
+    /// The partnership codes, from 1, which `fld_PtnrType` holds less 1.
+    static constexpr int partnershipCodes = 3;
     /// The code that `isClaimType` accepts for every filer.
     static constexpr int anyClaimType = 100;
 
@@ -60,7 +62,7 @@ public:
     FIELD(fld_Amended, tick());
 
     // Identification
-    FIELD(fld_ClaimType, choice(4));
+    FIELD(fld_ClaimType, choice(ClaimTypeCount)); // a ClaimType
     FIELD(fld_firstname, text(80));
     FIELD(fld_lastname, text(80));
     FIELD(fld_initial, text(10));
@@ -71,10 +73,10 @@ public:
     FIELD(fld_trust_name, text(125));
     FIELD(fld_trust_number, text(9));
     FIELD(fld_PtnrName, text(175));
-    FIELD(fld_PtnrType, choice(3));     // partnership code, less 1
-    FIELD(fld_PN1, text(9));            // partnership's account number, before "RZ"
-    FIELD(fld_PN2, text(4));            // and after it
-    FIELD(fld_IndividualCode, yesNo()); // was the individual or the spouse self-employed?
+    FIELD(fld_PtnrType, choice(partnershipCodes)); // partnership code, less 1
+    FIELD(fld_PN1, text(9));                       // partnership's account number, before "RZ"
+    FIELD(fld_PN2, text(4));                       // and after it
+    FIELD(fld_IndividualCode, yesNo());            // was the individual or the spouse self-employed?
     FIELD(fld_addr_num, text(20));
     FIELD(fld_addr, text(160));
     FIELD(fld_city, text(80));
@@ -85,7 +87,7 @@ public:
     FIELD(fld_foryear, text(10)); // on no page
     FIELD(fld_fromdate, periodDate());
     FIELD(fld_todate, periodDate());
-    FIELD(fld_chk_less250k, choice(2)); // a TotalCost
+    FIELD(fld_chk_less250k, choice(TotalCostCount)); // a TotalCost
 
     // Part A, the simplified reporting method
     FIELD(fld_ChkFunds, tick());
@@ -121,7 +123,7 @@ public:
 
     // The outcome of filing
     FIELD(fld_FilingDate, text(40));
-    FIELD(fld_FilingStatus, choice(4));
+    FIELD(fld_FilingStatus, choice(FilingStatusCount)); // a FilingStatus
     FIELD(fld_ConfirmCode, text(20));
 
     bool m_bFilingStatusEditable = false; ///< set by the host, to let the user choose the filing status

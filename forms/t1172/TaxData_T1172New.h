@@ -7,7 +7,7 @@ class ORVANE_EXPORT TaxData_T1172New : public CTaxData_Form
 {
 public:
     /// Part A is for the plan's subscriber, and Part B for everyone else.
-    enum Part : int { PartA = 0, PartB = 1 };
+    enum Part : int { PartA = 0, PartB = 1, PartCount };
 
     TaxData_T1172New();
 
@@ -21,7 +21,7 @@ public:
     FIELD(fld_SIN, insuranceNumber(10));
     FIELD(fld_addr, text(160));
 
-    FIELD(fld_part_a, choice(2)); // Part A or Part B
+    FIELD(fld_part_a, choice(PartCount)); // a Part
 
     // Part A
     FIELD(fld_6827, amount(68270)); // line 1, total AIPs

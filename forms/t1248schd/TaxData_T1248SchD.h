@@ -7,7 +7,7 @@ class ORVANE_EXPORT TaxData_T1248SchD : public CTaxData_Form
 {
 public:
     /// In the order of the page's buttons. The numbers printed beside them are others.
-    enum Residency { NonResident, DeemedNonResident, FactualResident, NotApplicable };
+    enum Residency { NonResident, DeemedNonResident, FactualResident, NotApplicable, ResidencyCount };
 
     TaxData_T1248SchD();
 
@@ -26,5 +26,5 @@ public:
     int Calculate01();
     int ValidateWithT1(unsigned char, CString&, bool, bool, bool, bool) const;
 
-    FIELD(fld_17700, choice(4, 17700)); // a Residency
+    FIELD(fld_17700, choice(ResidencyCount, 17700)); // a Residency
 };

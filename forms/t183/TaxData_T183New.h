@@ -6,7 +6,7 @@
 class ORVANE_EXPORT TaxData_T183New : public TaxpayerForm
 {
 public:
-    enum ContactMethod : int { ContactPreparer = 0, ContactClient = 1 };
+    enum ContactMethod : int { ContactPreparer = 0, ContactClient = 1, ContactMethodCount };
 
     TaxData_T183New();
 
@@ -35,8 +35,8 @@ public:
     FIELD(fld_repID, text(7));
     FIELD(fld_represent, tick()); // the filer may act as representative
     FIELD(fld_expirydate, periodDate());
-    FIELD(fld_contactmethod, choice(2));      // a ContactMethod, before assessment
-    FIELD(fld_contactmethod_post, choice(2)); // a ContactMethod, after it
+    FIELD(fld_contactmethod, choice(ContactMethodCount));      // a ContactMethod, before assessment
+    FIELD(fld_contactmethod_post, choice(ContactMethodCount)); // a ContactMethod, after it
 
     // Part D
     FIELD(fld_controlnum, text(6)); // without the year's two digits

@@ -7,7 +7,7 @@ class ORVANE_EXPORT TaxData_T777Covid19 : public CTaxData_Form
 {
 public:
     /// Options 1 and 2. While none is chosen, the flat rate is in force.
-    enum Method { FlatRate, Detailed };
+    enum Method { FlatRate, Detailed, MethodCount };
 
     TaxData_T777Covid19();
 
@@ -24,7 +24,7 @@ public:
     /// The claim by the method in force, for line 22900 of the return.
     double getResult() const;
 
-    FIELD(fld_ws_method, choice(2)); // a Method
+    FIELD(fld_ws_method, choice(MethodCount)); // a Method
 
     // Option 1, the temporary flat rate
     FIELD(fld_option1_days, amount()); // days worked from home

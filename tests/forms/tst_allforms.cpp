@@ -9,6 +9,7 @@
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/HostError.h>
+#include <host/SuppliedPanel.h>
 #include <tests/support/Support.h>
 
 #include <QApplication>
@@ -636,8 +637,9 @@ private slots:
     }
 
     /// Each question's buttons, and each list's items, on the pages and in the panel, are exactly the choices that its field states: a
-    /// question's button ids from 0, and -1 for no answer, which shows no button chosen; a list's indices from 0. What the forms make
-    /// of choices in every state, by calculation and by roll-over, is among them, so that a page never marks what the form made.
+    /// question's button ids from 0, and -1 for no answer, which shows no button chosen; a page's list's indices from 0; the panel's
+    /// items from its first choice to its last, a question's no answer among them. What the forms make of choices in every state, by
+    /// calculation and by roll-over, is among them, so that a page never marks what the form made.
     void everyChoiceIsStatedOnceByItsField()
     {
         QStringList faults;
@@ -677,13 +679,25 @@ private slots:
             }
             states = statesOf(m_entry->name, open);
         }
+        // The panel's first item stands for the first choice, its last for the last, and no value between them is marked.
+        SuppliedPanel panel(m_driver->suppliedValues());
         for (const SuppliedValue& supplied : m_driver->suppliedValues()) {
-            if (supplied.field && !supplied.choices.isEmpty()) {
-                const auto count = static_cast<int>(supplied.choices.size());
-                const Choices& choices = static_cast<const CIntField*>(supplied.field)->choices;
-                if (count != choices.last + 1)
-                    faults << QString("the panel's list %1 has %2 items").arg(supplied.key).arg(count);
+            const auto* list = panel.findChild<const CT1ComboBox*>("supplied_" + supplied.key);
+            if (!list)
+                continue;
+            int& value = *std::get<int*>(supplied.value.target());
+            const int held = value;
+            const Choices& choices = supplied.value.choices();
+            QStringList shown;
+            for (const int choice : {choices.first, choices.last}) {
+                value = choice;
+                panel.refresh();
+                shown << QString("%1 as item %2%3").arg(choice).arg(list->currentIndex()).arg(isMarked(list) ? ", marked" : "");
             }
+            value = held;
+            if (shown !=
+                QStringList{QString("%1 as item 0").arg(choices.first), QString("%1 as item %2").arg(choices.last).arg(list->count() - 1)})
+                faults << QString("the panel's list %1 of %2 items shows %3").arg(supplied.key).arg(list->count()).arg(shown.join(", "));
         }
 
         for (const QJsonObject& state : states) {

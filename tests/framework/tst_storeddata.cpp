@@ -202,7 +202,7 @@ private slots:
         row("date-time in the year -300,000,000", "fld_time", CField::Kind::DateTime, "3037f47ce6ffffffe8030000",
             "fld_time holds Julian day -109572770000, which is beyond every date");
         row("time past the day", "fld_time", CField::Kind::DateTime, "5968250000000000005c2605", "fld_time holds a time of 86400000");
-        QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "the data ends";
+        QTest::newRow("huge count") << filledData().replace(0, 4, "\xff\xff\xff\xff") << "the data ends early";
         // A name that no field bears is outside text, quoted in short and with nothing that could end the message, or move or hide
         // its line.
         row("name that clears the screen", QString("\x1b[2J\u202Ex").toUtf8(), CField::Kind{99}, "",

@@ -43,9 +43,13 @@ void write(const QString& path, const QByteArray& content)
 
 /// The files that initTestCase writes with one value that no form could make, and what each is refused for.
 const std::pair<const char*, const char*> damagedFiles[]{
-    {"amount", "fld_FundMax_1 must be a finite number"},        {"tick", "fld_Amended must be 0 or 1"},
-    {"date", "fld_date must be a date of the years 1 to 9999"}, {"host value", "m_bFilingStatusEditable must be true or false"},
+    {"amount", "fld_FundMax_1 must be a finite number"},
+    {"tick", "fld_Amended must be 0 or 1"},
+    {"date", "fld_date must be a date of the years 1 to 9999"},
+    {"host value", "m_bFilingStatusEditable must be true or false"},
     {"unknown host value", "unknown host value \"m_nothing\""},
+    {"host value named twice", "the host's values are malformed JSON at byte 32: the key \"m_bFilingStatusEditable\" is named twice"},
+    {"host values not JSON", "the host's values are malformed JSON at byte 25: unescaped control character U+0009"},
 };
 
 /// The files that initTestCase writes with a field of no kind under a name from outside, and how the reason quotes that name.
@@ -137,7 +141,7 @@ private slots:
 
         // Each file has one value that no form could make, and all else as a new form has it.
         const auto damaged = [this](const char* name, const std::function<void(CTaxData_Form&)>& spoil,
-                                    const QJsonObject& hostValues = {}) {
+                                    const QByteArray& hostValues = "{}") {
             const auto driver = findForm("t1135")->create();
             spoil(driver->form());
             write(directory.filePath(QString("damaged.%1.orvane").arg(name)),
@@ -146,8 +150,16 @@ private slots:
         damaged("amount", [](CTaxData_Form& form) { valueOf<double>(*form.findField("fld_FundMax_1")) = -qInf(); });
         damaged("tick", [](CTaxData_Form& form) { valueOf<int>(*form.findField("fld_Amended")) = 2; });
         damaged("date", [](CTaxData_Form& form) { valueOf<QDate>(*form.findField("fld_date")) = QDate(10000, 1, 1); });
-        damaged("host value", [](CTaxData_Form&) {}, {{"m_bFilingStatusEditable", 2}});
-        damaged("unknown host value", [](CTaxData_Form&) {}, {{"m_nothing", 1}});
+        damaged(
+            "host value", [](CTaxData_Form&) {}, R"({"m_bFilingStatusEditable":2})");
+        damaged(
+            "unknown host value", [](CTaxData_Form&) {}, R"({"m_nothing":1})");
+        damaged(
+            "host value named twice", [](CTaxData_Form&) {}, R"({"m_bFilingStatusEditable":true,"m_bFilingStatusEditable":false})");
+        damaged(
+            "host values not JSON", [](CTaxData_Form&) {}, "{\"m_bFilingStatusEditable\t\":true}");
+        const auto t1212 = findForm("t1212")->create();
+        write(directory.filePath("cut.orvane"), sealed(t1212->form().formNumber(), stored(t1212->form()).first(2)));
         for (const auto& [file, storedName, quoted] : strangelyNamedFiles) {
             const auto driver = findForm("t1212")->create();
             write(directory.filePath(QString("%1.orvane").arg(file)),
@@ -262,6 +274,23 @@ private slots:
         const auto fields = [](const char* members) { return R"({"form": "t5004", "fields": {)" + QByteArray(members) + "}}"; };
 
         row("malformed JSON", "{\"form\": ", "malformed JSON");
+        // What Qt's parser lets by: a key named twice at any level, however it is written, an escape that JSON has not, a raw control, a
+        // number cut short at its point.
+        row("form named twice", R"({"form": "t1212", "form": "sch12"})", R"(at byte 18: the key "form" is named twice in one object)");
+        row("field named twice", R"({"form": "t1212", "fields": {"fld_1": "x", "fld_1": 5}})",
+            R"(at byte 43: the key "fld_1" is named twice in one object)");
+        row("host value named twice", R"({"form": "sch15", "host": {"m_taxpayerAge": 31, "m_taxpayerAge": 32}})",
+            R"(at byte 48: the key "m_taxpayerAge" is named twice)");
+        row("key named twice after an object", R"({"fields": {"fld_1": 900}, "form": "t1212", "fields": {}})",
+            R"(at byte 44: the key "fields" is named twice)");
+        row("key named twice by its escapes", R"({"form": "t1212", "\u0066orm": "sch12"})", R"(at byte 18: the key "form" is named twice)");
+        row("key of the request in its fields", R"({"form": "t1212", "fields": {"form": 1}})", R"(unknown field "form" in the form t1212)");
+        row("escape that JSON has not", R"({"form": "\x74"})", "malformed JSON in standard input at byte 11: invalid escape sequence");
+        row("number without a digit after its point", R"({"form": "t1212", "fields": {"fld_1": 1.}})", "at byte 39: illegal number");
+        row("number without a digit before its point", R"({"form": "t1212", "fields": {"fld_1": -.5}})", "at byte 39: illegal number");
+        row("raw tab in a text", "{\"form\": \"t12\t12\"}", "at byte 13: unescaped control character U+0009");
+        row("raw control in a key", "{\"form\": \"t1212\", \"fields\": {\"fld\x01\": 1}}",
+            "malformed JSON in standard input at byte 33: unescaped control character U+0001");
         row("not an object", "[]", "object");
         row("no form", "{}", "form");
         row("unknown form", R"({"form": "t4"})", "t4");
@@ -286,6 +315,12 @@ private slots:
         row("province past the list", R"({"form": "t1044", "fields": {"fld_province": 14}})",
             "fld_province must be an integer from 0 to 13");
         row("no province at all", R"({"form": "t1044", "fields": {"fld_province": -1}})", "fld_province must be an integer from 0 to 13");
+        row("supplied province past the list", R"({"form": "t1172", "host": {"m_iProv": 99}})", "m_iProv must be an integer from 0 to 13");
+        row("supplied province before the list", R"({"form": "t1172", "host": {"m_iProv": -2}})",
+            "m_iProv must be an integer from 0 to 13");
+        row("age below 0", R"({"form": "sch15", "host": {"m_taxpayerAge": -1}})", "m_taxpayerAge must be an integer from 0 to 150");
+        row("sequence past three digits", R"({"form": "t183", "host": {"m_nDCNSequence": 1000}})",
+            "m_nDCNSequence must be an integer from 0 to 999");
         row("letter in an account", R"({"form": "t185", "fields": {"fld_pad_acct": "5O17734"}})",
             R"(fld_pad_acct: "5O17734" was not taken: it holds "O")");
         row("letters for a phone", R"({"form": "t1044", "fields": {"fld_phone": "abc"}})", R"(fld_phone: "abc" was not taken)");
@@ -295,7 +330,13 @@ private slots:
         row("missing file", fields(""), "gone.orvane", {"--load", "gone.orvane"});
         row("foreign file", fields(""), "letter.txt: it is not", {"--load", "letter.txt"});
         row("newer file", fields(""), "newer.orvane: it was saved by a newer", {"--load", "newer.orvane"});
+        row("file cut short", R"({"form": "t1212"})", "cannot open cut.orvane: it is damaged: the data ends early",
+            {"--load", "cut.orvane"});
         row("failed save", fields(""), "nowhere/a.orvane", {"--save", "nowhere/a.orvane"});
+        row("empty request path", "", "the path for --batch is empty: it names no file", {"--batch", ""});
+        row("empty load path", fields(""), "the path for --load is empty: it names no file", {"--load", ""});
+        row("empty save path", fields(""), "the path for --save is empty: it names no file", {"--save", ""});
+        row("empty save path given with =", fields(""), "the path for --save is empty", {"--save="});
         row("unknown option", fields(""), "print", {"--print"});
         row("request of 2 MB", QByteArray(2000000, ' '), "cannot read standard input: it is larger than 1 MB");
         row("endless request", "", "cannot read /dev/zero: it is larger than 1 MB", {"--batch", "/dev/zero"});
@@ -350,6 +391,35 @@ private slots:
         }
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);
         QCOMPARE(contentOf(directory.filePath(replaced)), before);
+
+        // Qt takes none of the arguments for its own, so that none is left out of those judged, in the batch and the window alike.
+        const std::pair<const char*, const char*> qtOptions[]{{"-qmljsdebugger=port:1", "qmljsdebugger"},
+                                                              {"-platform offscreen", "platform"},
+                                                              {"-style fusion", "style"},
+                                                              {"-reverse", "reverse"}};
+        for (const auto& [option, name] : qtOptions) {
+            for (const char* rest : {R"x(--batch - --save "$(printf 'a\377b')")x", R"x("$(printf 'a\377b')")x"}) {
+                const Run refused = run({}, R"({"form": "t1212"})", QString("set -- %1 %2;").arg(option, rest));
+                QCOMPARE(refused.status, 2);
+                QCOMPARE(refused.output, "");
+                QCOMPARE(refused.errors, QString("orvane-host: Unknown option '%1'.\n").arg(name));
+            }
+        }
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);
+
+        // An empty path names no file: the window refuses it at once, as the batch does (see badInputChangesNothing).
+        const Run empty = run({""});
+        QCOMPARE(empty.status, 2);
+        QCOMPARE(empty.errors, "orvane-host: the path for FORM or FILE is empty: it names no file\n");
+    }
+
+    // Each escape of JSON stands for its character, in a text as in a name.
+    void everyEscapeOfJsonIsRead()
+    {
+        const Run run = this->run({"--batch", "-"}, "{\"form\": \"t1044\", \"fields\": {\"fld_org_\\u006eame\": "
+                                                    "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"}}");
+        QVERIFY2(run.status < 2, qPrintable(run.errors));
+        QCOMPARE(run.result()["fields"].toObject()["fld_org_name"].toString(), QString::fromUtf8("\"\\/\b\f\n\r\t\u00e9\U0001F600"));
     }
 
     // Qt's parser drops a raw byte-order mark that begins a string. A text or a name keeps it, in a request and in a file: a mark and

@@ -51,9 +51,9 @@ public:
                 button->setChecked(value.toBool()); // T183's, which its dialogs set
             else if (button->isChecked() != value.toBool())
                 click(button);
-        } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        } else if (auto* list = qobject_cast<CT1ComboBox*>(editor)) {
             list->showPopup();
-            list->view()->setCurrentIndex(list->model()->index(value.toInt(), 0));
+            list->view()->setCurrentIndex(list->model()->index(list->itemOf(value.toInt()), 0));
             QTest::keyClick(list->view(), Qt::Key_Return);
         } else {
             auto* edit = static_cast<QWidget*>(editor);
@@ -321,6 +321,8 @@ private slots:
         row("a replaced line", "rc71", {{"fld_6505_orig", 1000}, {"fld_6507", 500}},
             "^.+: You entered 500.00; the form uses 920.00.*supplied values"); // box B: 0.85 × 300 + 0.95 × 700
         row("a choice", "instalment", {{"fld_PayOption", 3}}, "Farmers and fishers.*Don't calculate");
+        row("a choice in the panel", "t1135", {{"fld_Amended", true}, {"fld_FilingStatus", 1}},
+            "^Supplied values, Filing status: You entered \"Filed successfully\"; the form uses \"Amended\"");
         row("an answer", "t1135", {{"fld_ClaimType", 1}, {"fld_IndividualCode", 0}}, "^.+: You entered \"1-Yes\"; the form uses nothing");
         row("a date", "t1135", {{"fld_todate", "20250630"}}, "2025/06/30.*2025/12/31");
         row("a limit in the panel", "t2048", {{"fld_ClaimPart", 10}}, "^Supplied values, Claimed for.*10.00.*0.00");
@@ -328,6 +330,9 @@ private slots:
         row("a number longer than its mask", "t185", {{"fld_pad_bank", "0042"}}, "\"2\" was not taken: .* 4 digits, and the line holds 3");
         row("no number in the panel", "sch15", {{"m_taxpayerAge", "3x"}},
             "^1 entry is not as typed — Supplied values, Taxpayer's age: \"3x\" was not taken. Type a whole number.$");
+        row("a number past its range in the panel", "t183", {{"m_nDCNSequence", 1000}},
+            "^1 entry is not as typed — Supplied values, Sequence number for Auto DCN\\(3\\): \"1000\" was not taken. Type an integer "
+            "from 0 to 999.$");
         // A dozen lines of T657's charts share the caption of this panel's value.
         row("a refusal in the panel", "t657", {{"m_t2017Line6", 99999999999999.0}},
             "^1 entry is not as typed — Supplied values, Line 6 of Form T2017: \"99999999999999\" was not taken.");

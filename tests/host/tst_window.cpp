@@ -111,6 +111,15 @@ private:
     }
 };
 
+/// The lines of the refusals that the view names.
+QStringList refusalLines(const FormView& view)
+{
+    QStringList lines;
+    for (const Notice& notice : view.refusals())
+        lines << notice.line();
+    return lines;
+}
+
 } // namespace
 
 class TestWindow : public QObject
@@ -223,6 +232,15 @@ class TestWindow : public QObject
     QWidget* currentPage() const { return window->findChild<QTabWidget*>()->currentWidget(); }
 
     QLineEdit* edit(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+
+    /// Opens a file of the fixtures, saved by an earlier version, in the window.
+    FormView* openFixture(const QString& file)
+    {
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane"));
+        window->show();
+        activate();
+        return window->findChild<FormView*>();
+    }
     QString output() const { return window->findChild<QPlainTextEdit*>("output")->toPlainText(); }
     QString chosenTitle() const { return window->findChild<QListWidget*>("forms")->currentItem()->text(); }
 
@@ -1139,9 +1157,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QStringList, editors);
-        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane"));
-        window->show();
-        activate();
+        openFixture(file);
         const QString status = window->statusBar()->currentMessage();
         QVERIFY2(status.startsWith(QString("%1 entries cannot show what they hold — ").arg(editors.size())), qPrintable(status));
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
@@ -1179,19 +1195,11 @@ private slots:
     // and marked, with the number that the field holds, until a choice replaces it; nothing is chosen meanwhile.
     void aChoiceThatTheWindowCannotShowIsMarkedUntilChosen()
     {
-        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/t1044-choices-out-of-range-b20890b.orvane"));
-        window->show();
-        activate();
-        auto* view = window->findChild<FormView*>();
+        FormView* view = openFixture("t1044-choices-out-of-range-b20890b");
         auto* province = window->findChild<QComboBox*>("fld_province");
         auto* yes = window->findChild<QAbstractButton*>("fld_is_final_0");
         const auto held = [view](const char* name) { return valueOf<int>(*view->driver().form().findField(name)); };
-        const auto named = [view] {
-            QStringList lines;
-            for (const Notice& notice : view->refusals())
-                lines << notice.line();
-            return lines;
-        };
+        const auto named = [view] { return refusalLines(*view); };
         QVERIFY2(window->statusBar()->currentMessage().startsWith("2 entries cannot show what they hold — "),
                  qPrintable(window->statusBar()->currentMessage()));
         QCOMPARE(named(), (QStringList{"Is this the final return to be filed by this organization: It holds 7, which none of its buttons "
@@ -1218,12 +1226,35 @@ private slots:
         QCOMPARE(named(), QStringList());
     }
 
+    // 0572a74's requests took any integer for T1172's supplied province. The panel keeps it and marks it, as a page marks its own
+    // lists, until a choice replaces it.
+    void aSuppliedChoiceThatThePanelCannotShowIsMarkedUntilChosen()
+    {
+        FormView* view = openFixture("t1172-province-out-of-range-0572a74");
+        auto* province = window->findChild<QComboBox*>("supplied_m_iProv");
+        const auto held = [view] { return view->driver().hostValues()["m_iProv"]; };
+        const auto named = [view] { return refusalLines(*view); };
+        QCOMPARE(named(), QStringList{"Supplied values, Province of residence on December 31: It holds 99, which is no item of its list. "
+                                      "A choice replaces it."});
+        QCOMPARE(province->currentText(), QString());
+        QVERIFY(isMarked(province));
+        QCOMPARE(held(), 99);
+
+        view->startNewYear();
+        QCOMPARE(held(), 99);
+        QCOMPARE(named().size(), 1);
+
+        province->setFocus();
+        QTest::keyClick(province, Qt::Key_Down); // from no item to the first
+        QCOMPARE(held(), 0);
+        QVERIFY(!isMarked(province));
+        QCOMPARE(named(), QStringList());
+    }
+
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
     void aHostTextLongerThanThePanelsEditIsKeptUntilReplaced()
     {
-        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/t183-long-host-text-1fef8db.orvane"));
-        window->show();
-        activate();
+        openFixture("t183-long-host-text-1fef8db");
         QLineEdit* exempt = edit("supplied_m_strExemptEfilerNumber");
         const auto held = [this] { return window->findChild<FormView*>()->driver().hostValues()["m_strExemptEfilerNumber"].toString(); };
         const auto status = [this] { return window->statusBar()->currentMessage(); };

@@ -133,11 +133,16 @@ QByteArray withField(QByteArray data, const QByteArray& name, CField::Kind kind,
 
 QByteArray sealed(ENUMTYPE_FORM form, const QByteArray& data, const QJsonObject& hostValues)
 {
+    return sealed(form, data, QJsonDocument(hostValues).toJson(QJsonDocument::Compact));
+}
+
+QByteArray sealed(ENUMTYPE_FORM form, const QByteArray& data, const QByteArray& hostValues)
+{
     QByteArray content = "ORVN";
     QBuffer buffer(&content);
     buffer.open(QIODevice::Append);
     MyDataStream stream(&buffer, MyDataStream::Storing);
-    stream << qint32{form} << quint32{currentDataVersion} << QJsonDocument(hostValues).toJson(QJsonDocument::Compact);
+    stream << qint32{form} << quint32{currentDataVersion} << hostValues;
     stream.writeRawData(data.constData(), static_cast<int>(data.size()));
     return content + QCryptographicHash::hash(content, QCryptographicHash::Sha256);
 }

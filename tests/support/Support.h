@@ -27,6 +27,8 @@ bool load(CTaxData_Form& form, const QByteArray& data, unsigned int version = cu
 QByteArray withField(QByteArray data, const QByteArray& name, CField::Kind kind, const QByteArray& value = {});
 /// A file laid out as the program writes one, with a sound checksum over whatever the stored data holds.
 QByteArray sealed(ENUMTYPE_FORM form, const QByteArray& data, const QJsonObject& hostValues = {});
+/// The same with the host's values as they are given, JSON or not.
+QByteArray sealed(ENUMTYPE_FORM form, const QByteArray& data, const QByteArray& hostValues);
 
 /// Every field's value by name, as the batch mode gives it.
 QJsonObject valuesOf(CTaxData_Form& form);
