@@ -98,9 +98,9 @@ bool takesEntries(const QWidget& widget)
 void setTabStop(QWidget& widget, bool isStop)
 {
     if (isStop && takesEntries(widget))
-        widget.setFocusPolicy(Qt::StrongFocus); // not the wheel, which scrolls the page over a list
-    else if (widget.focusPolicy() != Qt::NoFocus)
-        widget.setFocusPolicy(Qt::ClickFocus);
+        widget.setFocusPolicy(Qt::StrongFocus);   // not the wheel, which scrolls the page over a list
+    else if (widget.focusPolicy() != Qt::NoFocus) // a tab widget, by Tab alone, would take a click on its page's background
+        widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void markEntry(QObject* editor, const EntryOutcome& outcome)

@@ -51,9 +51,10 @@ private:
 /// is neither read-only nor disabled in its own right. Tab visits these, and no other widget of the page (`setTabStop`).
 KELVRA_EXPORT bool takesEntries(const QWidget& widget);
 /// Sets the widget's focus policy by the one rule of the Tab chain: Tab visits the widgets that take entries, a question only at its one
-/// stop (`isStop`), and no other. Those take the focus by Tab and by a click; any other widget that takes the focus at all takes it by a
-/// click alone, so that it can still be read and copied, and one that takes none goes on taking none. The edits apply it again as they
-/// turn read-only or are disabled, and the page, the question and the host window as they make their widgets.
+/// stop (`isStop`), and no other. Those take the focus by Tab and by a click; any other widget that takes it by a click goes on taking it
+/// so, by a click alone, so that it can still be read and copied, and one that takes it by Tab alone, as a tab widget does, takes none:
+/// else a click on the scroll bar or the bare background of a page that it holds would take the focus from the entry. The edits apply
+/// it again as they turn read-only or are disabled, and the page, the question and the host window as they make their widgets.
 KELVRA_EXPORT void setTabStop(QWidget& widget, bool isStop = true);
 
 /// Marks an editor whose entry was refused or cut, or takes the mark away once it takes an entry. The mark is a frame and a faint tint

@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -471,6 +472,68 @@ private slots:
         press(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), reached);
         QVERIFY(isInSight(*reached));
+    }
+
+    /// Clicks the part of the scroll bar where its style draws it.
+    static void clickOn(QScrollBar* bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar->orientation();
+        if (bar->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        QVERIFY(!rect.isEmpty());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+    }
+
+    // A click on the scroll bars of the page or the panel, or on the page's bare background, leaves the focus and the entry in
+    // progress where they are, as the wheel does: Tab then goes on from that entry.
+    void clicksOnScrollBarsAndTheBackgroundLeaveTheEntryInProgress()
+    {
+        pick("t1135");
+        auto* area = qobject_cast<QScrollArea*>(currentPage());
+        QLineEdit* entry = edit("fld_FundMax_3");
+        area->ensureWidgetVisible(entry); // as the wheel may leave it
+        QTest::mouseClick(entry, Qt::LeftButton);
+        tab();
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != entry);
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), entry);
+        QTest::keyClicks(entry, "12");
+
+        QWidget* page = area->widget();
+        const QPoint bare(4, area->viewport()->height() / 2); // the page's margin
+        QVERIFY(!page->childAt(page->mapFrom(area->viewport(), bare)));
+        auto* panelArea = qobject_cast<QScrollArea*>(window->findChild<SuppliedPanel*>()->parentWidget()->parentWidget());
+        QScrollBar* panelBar = panelArea->verticalScrollBar();
+        QVERIFY(panelBar->isVisible());
+        for (QScrollBar* bar : {area->verticalScrollBar(), panelBar}) {
+            for (const auto& [part, name] : {std::pair{QStyle::SC_ScrollBarAddLine, "the arrow down"},
+                                             {QStyle::SC_ScrollBarSubLine, "the arrow up"},
+                                             {QStyle::SC_ScrollBarAddPage, "the trough"},
+                                             {QStyle::SC_ScrollBarSlider, "the slider"}}) {
+                clickOn(bar, part);
+                const QString where = QString("%1 of the %2's bar").arg(name, bar == panelBar ? "panel" : "page");
+                QVERIFY2(QApplication::focusWidget() == entry,
+                         qPrintable(describe(QApplication::focusWidget()) + " after a click on " + where));
+            }
+        }
+        QTest::mouseClick(page, Qt::LeftButton, {}, page->mapFrom(area->viewport(), bare));
+        QVERIFY2(QApplication::focusWidget() == entry, qPrintable(describe(QApplication::focusWidget())));
+        QCOMPARE(entry->text(), "12"); // not yet "12.00", as an ended entry shows
+        tab();
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(entry->text(), "12.00");
+        COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_FundMax_3"), 12);
     }
 
     // Tab keeps to the entries, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page or the
