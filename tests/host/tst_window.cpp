@@ -2,6 +2,7 @@
 
 #include <framework/Quoting.h>
 #include <framework/Widgets.h>
+#include <host/Batch.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/FormView.h>
@@ -33,7 +34,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <deque>
 #include <ranges>
@@ -661,6 +664,108 @@ private slots:
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), output());
+    }
+
+    /// The elements of an XML document in order, by name and attributes, and the texts between them, each run whole; of white space
+    /// alone, only the whole content of an element, which is its value.
+    static QStringList elementsAndTexts(const QString& document)
+    {
+        QStringList parts;
+        QXmlStreamReader reader(document);
+        QString text;
+        bool afterStart = false;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::Characters)
+                text += reader.text();
+            if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
+                continue;
+            const bool isValue = afterStart && token == QXmlStreamReader::EndElement;
+            if (isValue ? !text.isEmpty() : std::ranges::any_of(text, [](QChar c) { return !QStringView(u" \t\r\n").contains(c); }))
+                parts << "text " + text;
+            text.clear();
+            QString part = (token == QXmlStreamReader::StartElement ? "<" : "</") + reader.qualifiedName().toString();
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                part += QString(" %1=%2").arg(attribute.qualifiedName(), attribute.value());
+            parts << part;
+            afterStart = token == QXmlStreamReader::StartElement;
+        }
+        if (reader.hasError())
+            parts << "error " + reader.errorString();
+        return parts;
+    }
+
+    void theOutputCopiesTheFilingAsWritten_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        for (const CatalogueEntry& entry : catalogue()) {
+            const QJsonObject request = exampleRequest(entry.name);
+            if (!runBatch(request)["xml"].toString().isEmpty())
+                QTest::newRow(qPrintable(entry.name)) << request;
+        }
+        QJsonObject request = exampleRequest("rc59");
+        QJsonObject fields = request["fields"].toObject();
+        fields["fld_BusiName"] = QStringLiteral(u"Gagnon\u00a0&\u2028Fils  "); // blanks that a text view would make into others
+        request["fields"] = fields;
+        QTest::newRow("rc59 with other blanks") << request;
+    }
+
+    // The output breaks its lines between elements alone, and never within one: copied whole, it is the filing as batch mode writes it.
+    void theOutputCopiesTheFilingAsWritten()
+    {
+        QFETCH(QJsonObject, request);
+        const StoppedClock clock({{2026, 3, 4}, {9, 5, 7}}); // which the document number of T1013 reads
+        const QJsonObject filed = runBatch(request);
+        window = std::make_unique<MainWindow>(openRequest(request));
+        window->show();
+        activate();
+        QVERIFY(reachPane("outputPane"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        const QString netfile = filed["netfile"].toString();
+        const QString xml = filed["xml"].toString();
+        QVERIFY(copied.startsWith(netfile));
+        const QString copiedXml = copied.sliced(netfile.size());
+        QCOMPARE(QString(copiedXml).remove(u'\n'), QString(xml).remove(u'\n')); // nothing but line breaks added
+        QCOMPARE(elementsAndTexts(copiedXml), elementsAndTexts(xml));           // and none within a text
+        QVERIFY(!elementsAndTexts(xml).constLast().startsWith("error"));
+        const QStringList lines = copiedXml.split(u'\n');
+        for (const QString& line : lines) // one element a line
+            QVERIFY2(line.count(u"</") <= 1, qPrintable(line));
+    }
+
+    // The filing output stays where the user scrolled it as every edit writes it anew: the same line stays at the top of the view,
+    // whether the edit changes a line in sight or one above it.
+    void theOutputStaysWhereItWasScrolled()
+    {
+        window->resize(1280, 800); // where the lines above the view wrap
+        pick("t1135");
+        auto* view = window->findChild<QPlainTextEdit*>("output");
+        QScrollBar* bar = view->verticalScrollBar();
+        const auto topLine = [view] {
+            const QTextBlock top = view->cursorForPosition({}).block();
+            return std::pair(top.blockNumber(), top.text());
+        };
+        const int notch = QApplication::wheelScrollLines();
+        typeInto(edit("fld_firstname"), "Alexandre");
+        tab();
+        for (const int notches : {1, 4}) {
+            bar->setValue(0);
+            bar->setValue(notches * notch);
+            const int scrolled = bar->value();
+            const auto top = topLine();
+            for (const char* name : {"Bartholom", "Christoph", "Alexandre"}) { // of one length, as the output's is then
+                const QString before = output();
+                typeInto(edit("fld_firstname"), name);
+                tab();
+                QVERIFY(output() != before && output().size() == before.size());
+                QCOMPARE(bar->value(), scrolled);
+                QCOMPARE(topLine(), top);
+            }
+            const int nameLine = int(output().first(output().indexOf(u"Alexandre")).count(u'\n'));
+            QCOMPARE(nameLine > top.first, notches == 1); // in sight, or above the view
+        }
     }
 
     // Out of the Tab chain, the list of forms still takes a click, and then the keys that choose in a list.
