@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -235,6 +238,15 @@ void BaseTaxPage::markCopy(const CField& field, const QString& problem)
         if (!said.isEmpty())
             Q_EMIT entryRefused(edit, said);
     }
+}
+
+void BaseTaxPage::openLinksOf(QLabel& label)
+{
+    label.setOpenExternalLinks(false); // which would not tell whether a browser opened
+    connect(&label, &QLabel::linkActivated, this, [this, &label](const QString& address) {
+        if (!QDesktopServices::openUrl(QUrl(address)))
+            Q_EMIT linkUnopened(&label, address);
+    });
 }
 
 // Boxes, buttons and lists store each change as it happens, so only typing can be unfinished.

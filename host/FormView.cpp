@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -185,6 +187,10 @@ QWidget* FormView::makeTabs()
         connect(page, &BaseTaxPage::entered, this, &FormView::onEntered);
         connect(page, &BaseTaxPage::entryRefused, this, &FormView::onRefused);
         connect(page, &BaseTaxPage::valueUnshown, this, &FormView::onUnshown);
+        connect(page, &BaseTaxPage::linkUnopened, this, [this](const QLabel* link, const QString& address) {
+            const QString remark = tr("%1 could not be opened in a browser.").arg(address); // in full, for the user to take to a browser
+            notice({}, QTextDocumentFragment::fromHtml(link->text()).toPlainText(), [remark] { return remark; });
+        });
         m_tabs->addTab(scrolling(page), tabTitle(*page));
     }
     return m_tabs;

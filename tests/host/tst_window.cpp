@@ -938,6 +938,26 @@ private slots:
         }
     }
 
+    // A link that no browser opens names its address in full, as the latest notice, before the refusals that stand.
+    void aLinkThatCannotOpenSaysSo()
+    {
+        pick("t1135");
+        typeInto(edit("fld_FundMax_3"), "1e5");
+        tab();
+        const auto status = [this] { return window->statusBar()->currentMessage(); };
+        const QString refused = status();
+        QVERIFY2(refused.startsWith("1 entry is not as typed"), qPrintable(refused));
+        const QString guides = "https://www.canada.ca/en/revenue-agency/services/forms-publications/publications/";
+        for (const auto& [name, text, guide] : {std::tuple{"Label_CountryCode3", "Country Code (3-Letter)", "t4061.html"},
+                                                {"label_ApplyTrustNumURL", "Apply Trust Number", "t4013.html"}}) {
+            auto* link = window->findChild<QLabel*>(name);
+            const int middle = link->fontMetrics().horizontalAdvance(text) / 2; // of the text, which the label aligns left
+            QTest::mouseClick(link, Qt::LeftButton, {}, {link->contentsRect().left() + middle, link->height() / 2});
+            const QString said = QString("%1: %2 could not be opened in a browser.").arg(text, guides + guide);
+            QCOMPARE(status(), said + " · " + refused);
+        }
+    }
+
     // T3010 has its "Professional and consulting fees" on page 3 and again in Schedule 6 on page 8: a refusal there names the page, so
     // that each can be found.
     void aRefusalNamesItsPageWhereItsNameStandsOnSeveral()
