@@ -53,6 +53,16 @@ template <class Label = QLabel> Cell textCell(Role role, const QString& text, Qt
             }};
 }
 
+/// A label of rich text whose links open in the desktop's browser, and which its page reports when none opens.
+QLabel* linking(PageBuilder& builder, const QString& html)
+{
+    auto* label = new QLabel(builder.page());
+    label->setTextFormat(Qt::RichText);
+    label->setText(html);
+    builder.page()->openLinksOf(*label);
+    return label;
+}
+
 template <class Button> Cell buttonCell(Role role, const QString& name, const QString& caption)
 {
     return {role, name, caption, [](PageBuilder& builder, const Cell& cell) {
@@ -230,20 +240,18 @@ Cell underlined(const QString& text)
 
 Cell richText(const QString& html)
 {
-    return textCell(Role::Text, "<html><head/><body><p>" + html + "</p></body></html>", Qt::RichText).with<QLabel>([](QLabel* label) {
-        label->setWordWrap(true);
-        label->setOpenExternalLinks(true);
-    });
+    return {Role::Text, {}, "<html><head/><body><p>" + html + "</p></body></html>", [](PageBuilder& builder, const Cell& cell) {
+                QLabel* label = linking(builder, builder.translate(cell.text));
+                label->setWordWrap(true);
+                return label;
+            }};
 }
 
 Cell hyperlink(const QString& text, const QString& address)
 {
     return {Role::Text, {}, text, [address](PageBuilder& builder, const Cell& cell) {
-                auto* label = new QLabel(builder.page());
-                label->setTextFormat(Qt::RichText);
-                label->setText(QStringLiteral(R"(<a href="%1">%2</a>)").arg(address, builder.translate(cell.text).toHtmlEscaped()));
-                label->setOpenExternalLinks(true);
-                return label;
+                return linking(builder,
+                               QStringLiteral(R"(<a href="%1">%2</a>)").arg(address, builder.translate(cell.text).toHtmlEscaped()));
             }};
 }
 

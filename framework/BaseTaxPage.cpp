@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -48,10 +51,11 @@ public:
     }
 
 protected:
-    /// While a button has the focus, Qt's stop is that button, and Tab leads away from it all the same.
+    /// While a button has the focus, Qt's stop is that button, and Tab leads away from it all the same. A button that is disabled or
+    /// enabled changes what `takesEntries` reads of it.
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::EnabledChange)
             place();
         return false;
     }
@@ -222,6 +226,15 @@ void BaseTaxPage::markCopy(const CField& field, const QString& problem)
         if (!said.isEmpty())
             Q_EMIT entryRefused(edit, said);
     }
+}
+
+void BaseTaxPage::openLinksOf(QLabel& label)
+{
+    label.setOpenExternalLinks(false); // which would not tell whether a browser opened
+    connect(&label, &QLabel::linkActivated, this, [this, &label](const QString& address) {
+        if (!QDesktopServices::openUrl(QUrl(address)))
+            Q_EMIT linkUnopened(&label, address);
+    });
 }
 
 // Boxes, buttons and lists store each change as it happens, so only typing can be unfinished.

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct EntryOutcome;
+class QLabel;
 
 /// The base of every page. A page holds no value of its own: once bound, each finished entry goes straight into its field.
 class KELVRA_EXPORT BaseTaxPage : public QWidget
@@ -38,6 +39,8 @@ public:
     /// Marks the edit of a text field into which the host has copied, as an entry would mark it: with what was cut or refused of the
     /// copy, or with no mark when the field took it whole.
     void markCopy(const CField& field, const QString& problem);
+    /// Has the label of the page open its links in the desktop's browser, and report one that none opens with `linkUnopened`.
+    void openLinksOf(QLabel& label);
 
     QPointer<CTaxData_Form> m_formData; ///< null once the form is gone
     QPointer<QObject> m_eventReceiver;  ///< set by the host
@@ -76,6 +79,8 @@ Q_SIGNALS:
     /// `editor` cannot show what its field holds, as `problem` says, and stays marked until an entry replaces it. The field keeps it,
     /// and nothing that the user typed is lost.
     void valueUnshown(QWidget* editor, const QString& problem);
+    /// The desktop has opened no browser at `address`, the link of `label`: it may have none.
+    void linkUnopened(QLabel* label, const QString& address);
 
 public Q_SLOTS:
     void onFloatEditFinished();

@@ -124,6 +124,7 @@ template <class Editor> void OptionalDateEditor<Editor>::stepBy(int steps)
 
 template <class Editor> bool OptionalDateEditor<Editor>::event(QEvent* event)
 {
+    keepTabStop(*this, *event);
     return divertText(*event, *this->lineEdit(), [this](const QString& text) { type(text); }) || Editor::event(event);
 }
 

@@ -37,6 +37,7 @@ void FieldLineEdit::showContent(const QString& shown)
 void FieldLineEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
+    keepTabStop(*this, *event);
     const QEvent::Type type = event->type();
     if (type != QEvent::ReadOnlyChange && type != QEvent::EnabledChange && type != QEvent::PaletteChange)
         return;

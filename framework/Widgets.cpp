@@ -3,10 +3,8 @@
 #include <framework/Tables.h>
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QRadioButton>
 #include <QWheelEvent>
 
@@ -93,68 +91,29 @@ private:
 
 } // namespace
 
-namespace {
-
-/// Whether the widget is of a kind that edits a field, whether it takes entries now or not.
-bool editsAField(const QWidget& widget)
-{
-    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QDateTimeEdit*>(&widget) ||
-           qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
-}
-
-void applyTabStop(QWidget& widget, bool stops)
-{
-    if (stops)
-        widget.setFocusPolicy(Qt::StrongFocus); // not the wheel, which scrolls the page over a list
-    else if (widget.focusPolicy() != Qt::NoFocus)
-        widget.setFocusPolicy(Qt::ClickFocus);
-}
-
-/// Applies the rule of the Tab chain to a stop again as what `takesEntries` reads of it changes. One watches every stop of the
-/// application, so that a page of a thousand entries makes no object for each.
-class TabStopWatch : public QObject
-{
-public:
-    using QObject::QObject;
-
-    static TabStopWatch& instance()
-    {
-        static QPointer<TabStopWatch> watch;
-        if (!watch)
-            watch = new TabStopWatch(QCoreApplication::instance());
-        return *watch;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
-            applyTabStop(*static_cast<QWidget*>(watched), takesEntries(*static_cast<QWidget*>(watched)));
-        return false;
-    }
-};
-
-} // namespace
-
 bool takesEntries(const QWidget& widget)
 {
-    if (widget.testAttribute(Qt::WA_ForceDisabled) || !editsAField(widget))
+    if (widget.testAttribute(Qt::WA_ForceDisabled))
         return false;
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return !edit->isReadOnly();
     if (const auto* date = qobject_cast<const QDateTimeEdit*>(&widget))
         return !date->isReadOnly();
-    return true;
+    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
 }
 
 void setTabStop(QWidget& widget, bool isStop)
 {
-    const bool isEditor = editsAField(widget);
-    if (isEditor && isStop)
-        widget.installEventFilter(&TabStopWatch::instance());
-    else if (isEditor)
-        widget.removeEventFilter(&TabStopWatch::instance());
-    applyTabStop(widget, isEditor && isStop && takesEntries(widget));
+    if (isStop && takesEntries(widget))
+        widget.setFocusPolicy(Qt::StrongFocus);   // not the wheel, which scrolls the page over a list
+    else if (widget.focusPolicy() != Qt::NoFocus) // a tab widget, by Tab alone, would take a click on its page's background
+        widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+void keepTabStop(QWidget& editor, const QEvent& change)
+{
+    if (change.type() == QEvent::EnabledChange || change.type() == QEvent::ReadOnlyChange)
+        setTabStop(editor);
 }
 
 void markEntry(QObject* editor, const EntryOutcome& outcome)
@@ -236,6 +195,12 @@ StyledCheckBox::StyledCheckBox(QWidget* parent) : QCheckBox(parent)
     setTabStop(*this);
 }
 
+void StyledCheckBox::changeEvent(QEvent* event)
+{
+    QCheckBox::changeEvent(event);
+    keepTabStop(*this, *event);
+}
+
 void StyledCheckBox::showValue(bool ticked)
 {
     if (ticked == isChecked())
@@ -293,6 +258,12 @@ int CT1ComboBox::itemOf(int value) const
 }
 
 /// The wheel scrolls the page, and never changes an entry.
+void CT1ComboBox::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    keepTabStop(*this, *event);
+}
+
 void CT1ComboBox::wheelEvent(QWheelEvent* event)
 {
     event->ignore();

@@ -3,9 +3,11 @@
 #include <framework/BaseTaxPage.h>
 #include <framework/Widgets.h>
 #include <host/HostError.h>
+#include <host/OutputView.h>
 #include <host/Pane.h>
 #include <host/SuppliedPanel.h>
 #include <host/Wording.h>
+#include <host/XmlDocument.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,13 +15,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -133,7 +135,7 @@ QWidget* titled(const QString& title, QWidget* content)
 
 FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     : QWidget(parent), m_driver(std::move(driver)), m_supplied(new SuppliedPanel(m_driver->suppliedValues())), m_messages(new MessageList),
-      m_output(new QPlainTextEdit)
+      m_output(new OutputView)
 {
     connect(m_supplied, &SuppliedPanel::entered, this, &FormView::onEntered);
     connect(m_supplied, &SuppliedPanel::entryRefused, this, &FormView::onRefused);
@@ -148,9 +150,6 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     m_messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_messages->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_output->setObjectName("output");
-    m_output->setReadOnly(true);
-    m_output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_output->setWordWrapMode(QTextOption::WrapAnywhere);
     clickOnly(*m_messages);
     clickOnly(*m_output);
 
@@ -205,6 +204,10 @@ QWidget* FormView::makeTabs()
         connect(page, &BaseTaxPage::entered, this, &FormView::onEntered);
         connect(page, &BaseTaxPage::entryRefused, this, &FormView::onRefused);
         connect(page, &BaseTaxPage::valueUnshown, this, &FormView::onUnshown);
+        connect(page, &BaseTaxPage::linkUnopened, this, [this](const QLabel* link, const QString& address) {
+            const QString remark = tr("%1 could not be opened in a browser.").arg(address); // in full, for the user to take to a browser
+            notice({}, QTextDocumentFragment::fromHtml(link->text()).toPlainText(), [remark] { return remark; });
+        });
         m_tabs->addTab(scrolling(page), tabTitle(*page));
     }
     return m_tabs;
@@ -410,10 +413,5 @@ void FormView::refresh()
     m_messages->addItems(filing.messages);
 
     // One element a line is easier to read, and far quicker to lay out, than one long line.
-    const QString output = filing.netfile + filing.xml.replace("><", ">\n<");
-    if (output != m_shownOutput) {
-        const int position = m_output->verticalScrollBar()->value();
-        m_output->setPlainText(m_shownOutput = output);
-        m_output->verticalScrollBar()->setValue(position);
-    }
+    m_output->setOutput(filing.netfile + withLineBreaks(filing.xml));
 }

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+class OutputView;
 class Pane;
 class QListWidget;
-class QPlainTextEdit;
 class QTabWidget;
 class SuppliedPanel;
 
@@ -79,8 +79,7 @@ private:
     QStringList m_sharedNames; ///< by entries on several pages, sorted
     SuppliedPanel* m_supplied;
     QListWidget* m_messages;
-    QPlainTextEdit* m_output;
-    QString m_shownOutput; ///< the text that `m_output` was last given, which is far quicker to compare than its document
+    OutputView* m_output;
     QTabWidget* m_tabs = nullptr;
     QList<Pane*> m_panes;
     std::map<const QWidget*, QPointer<QWidget>> m_entryLeft; ///< by page and the panel

@@ -654,7 +654,7 @@ private slots:
         for (const auto& [name, ending] : {std::pair{"Label_CountryCode3", R"(/t4061.html">Country Code (3-Letter)</a>)"},
                                            {"label_ApplyTrustNumURL", R"(/t4013.html">Apply Trust Number</a>)"}}) {
             const auto* link = open.find<QLabel>(name);
-            QVERIFY2(link->text().endsWith(ending) && link->textFormat() == Qt::RichText && link->openExternalLinks(), name);
+            QVERIFY2(link->text().endsWith(ending) && link->textFormat() == Qt::RichText, name);
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include <framework/Quoting.h>
 #include <framework/Widgets.h>
+#include <host/Batch.h>
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/FormView.h>
@@ -32,10 +33,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <deque>
 #include <ranges>
@@ -544,6 +548,68 @@ private slots:
         }
     }
 
+    /// Clicks the part of the scroll bar where its style draws it.
+    static void clickOn(QScrollBar* bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar->orientation();
+        if (bar->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        QVERIFY(!rect.isEmpty());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+    }
+
+    // A click on the scroll bars of the page or the panel, or on the page's bare background, leaves the focus and the entry in
+    // progress where they are, as the wheel does: Tab then goes on from that entry.
+    void clicksOnScrollBarsAndTheBackgroundLeaveTheEntryInProgress()
+    {
+        pick("t1135");
+        auto* area = qobject_cast<QScrollArea*>(currentPage());
+        QLineEdit* entry = edit("fld_FundMax_3");
+        area->ensureWidgetVisible(entry); // as the wheel may leave it
+        QTest::mouseClick(entry, Qt::LeftButton);
+        tab();
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != entry);
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), entry);
+        QTest::keyClicks(entry, "12");
+
+        QWidget* page = area->widget();
+        const QPoint bare(4, area->viewport()->height() / 2); // the page's margin
+        QVERIFY(!page->childAt(page->mapFrom(area->viewport(), bare)));
+        auto* panelArea = qobject_cast<QScrollArea*>(window->findChild<SuppliedPanel*>()->parentWidget()->parentWidget());
+        QScrollBar* panelBar = panelArea->verticalScrollBar();
+        QVERIFY(panelBar->isVisible());
+        for (QScrollBar* bar : {area->verticalScrollBar(), panelBar}) {
+            for (const auto& [part, name] : {std::pair{QStyle::SC_ScrollBarAddLine, "the arrow down"},
+                                             {QStyle::SC_ScrollBarSubLine, "the arrow up"},
+                                             {QStyle::SC_ScrollBarAddPage, "the trough"},
+                                             {QStyle::SC_ScrollBarSlider, "the slider"}}) {
+                clickOn(bar, part);
+                const QString where = QString("%1 of the %2's bar").arg(name, bar == panelBar ? "panel" : "page");
+                QVERIFY2(QApplication::focusWidget() == entry,
+                         qPrintable(describe(QApplication::focusWidget()) + " after a click on " + where));
+            }
+        }
+        QTest::mouseClick(page, Qt::LeftButton, {}, page->mapFrom(area->viewport(), bare));
+        QVERIFY2(QApplication::focusWidget() == entry, qPrintable(describe(QApplication::focusWidget())));
+        QCOMPARE(entry->text(), "12"); // not yet "12.00", as an ended entry shows
+        tab();
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(entry->text(), "12.00");
+        COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_FundMax_3"), 12);
+    }
+
     // Tab keeps to the entries, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page or the
     // panel the focus comes back to the entry that it left there, or lands on the first.
     void f6AndShiftF6GoRoundThePanes()
@@ -674,6 +740,108 @@ private slots:
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), output());
+    }
+
+    /// The elements of an XML document in order, by name and attributes, and the texts between them, each run whole; of white space
+    /// alone, only the whole content of an element, which is its value.
+    static QStringList elementsAndTexts(const QString& document)
+    {
+        QStringList parts;
+        QXmlStreamReader reader(document);
+        QString text;
+        bool afterStart = false;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::Characters)
+                text += reader.text();
+            if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
+                continue;
+            const bool isValue = afterStart && token == QXmlStreamReader::EndElement;
+            if (isValue ? !text.isEmpty() : std::ranges::any_of(text, [](QChar c) { return !QStringView(u" \t\r\n").contains(c); }))
+                parts << "text " + text;
+            text.clear();
+            QString part = (token == QXmlStreamReader::StartElement ? "<" : "</") + reader.qualifiedName().toString();
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                part += QString(" %1=%2").arg(attribute.qualifiedName(), attribute.value());
+            parts << part;
+            afterStart = token == QXmlStreamReader::StartElement;
+        }
+        if (reader.hasError())
+            parts << "error " + reader.errorString();
+        return parts;
+    }
+
+    void theOutputCopiesTheFilingAsWritten_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        for (const CatalogueEntry& entry : catalogue()) {
+            const QJsonObject request = exampleRequest(entry.name);
+            if (!runBatch(request)["xml"].toString().isEmpty())
+                QTest::newRow(qPrintable(entry.name)) << request;
+        }
+        QJsonObject request = exampleRequest("rc59");
+        QJsonObject fields = request["fields"].toObject();
+        fields["fld_BusiName"] = QStringLiteral(u"Gagnon\u00a0&\u2028Fils  "); // blanks that a text view would make into others
+        request["fields"] = fields;
+        QTest::newRow("rc59 with other blanks") << request;
+    }
+
+    // The output breaks its lines between elements alone, and never within one: copied whole, it is the filing as batch mode writes it.
+    void theOutputCopiesTheFilingAsWritten()
+    {
+        QFETCH(QJsonObject, request);
+        const StoppedClock clock({{2026, 3, 4}, {9, 5, 7}}); // which the document number of T1013 reads
+        const QJsonObject filed = runBatch(request);
+        window = std::make_unique<MainWindow>(openRequest(request));
+        window->show();
+        activate();
+        QVERIFY(reachPane("outputPane"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        const QString netfile = filed["netfile"].toString();
+        const QString xml = filed["xml"].toString();
+        QVERIFY(copied.startsWith(netfile));
+        const QString copiedXml = copied.sliced(netfile.size());
+        QCOMPARE(QString(copiedXml).remove(u'\n'), QString(xml).remove(u'\n')); // nothing but line breaks added
+        QCOMPARE(elementsAndTexts(copiedXml), elementsAndTexts(xml));           // and none within a text
+        QVERIFY(!elementsAndTexts(xml).constLast().startsWith("error"));
+        const QStringList lines = copiedXml.split(u'\n');
+        for (const QString& line : lines) // one element a line
+            QVERIFY2(line.count(u"</") <= 1, qPrintable(line));
+    }
+
+    // The filing output stays where the user scrolled it as every edit writes it anew: the same line stays at the top of the view,
+    // whether the edit changes a line in sight or one above it.
+    void theOutputStaysWhereItWasScrolled()
+    {
+        window->resize(1280, 800); // where the lines above the view wrap
+        pick("t1135");
+        auto* view = window->findChild<QPlainTextEdit*>("output");
+        QScrollBar* bar = view->verticalScrollBar();
+        const auto topLine = [view] {
+            const QTextBlock top = view->cursorForPosition({}).block();
+            return std::pair(top.blockNumber(), top.text());
+        };
+        const int notch = QApplication::wheelScrollLines();
+        typeInto(edit("fld_firstname"), "Alexandre");
+        tab();
+        for (const int notches : {1, 4}) {
+            bar->setValue(0);
+            bar->setValue(notches * notch);
+            const int scrolled = bar->value();
+            const auto top = topLine();
+            for (const char* name : {"Bartholom", "Christoph", "Alexandre"}) { // of one length, as the output's is then
+                const QString before = output();
+                typeInto(edit("fld_firstname"), name);
+                tab();
+                QVERIFY(output() != before && output().size() == before.size());
+                QCOMPARE(bar->value(), scrolled);
+                QCOMPARE(topLine(), top);
+            }
+            const int nameLine = int(output().first(output().indexOf(u"Alexandre")).count(u'\n'));
+            QCOMPARE(nameLine > top.first, notches == 1); // in sight, or above the view
+        }
     }
 
     // Out of the Tab chain, the list of forms still takes a click, and then the keys that choose in a list.
@@ -843,6 +1011,26 @@ private slots:
             const QString shown = line->shownLine();
             QVERIFY2(shown.startsWith(start) && shown.contains(end + " · ") && shown.contains(u'…'), qPrintable(shown));
             QVERIFY2(line->fontMetrics().horizontalAdvance(shown) < line->width(), qPrintable(shown));
+        }
+    }
+
+    // A link that no browser opens names its address in full, as the latest notice, before the refusals that stand.
+    void aLinkThatCannotOpenSaysSo()
+    {
+        pick("t1135");
+        typeInto(edit("fld_FundMax_3"), "1e5");
+        tab();
+        const auto status = [this] { return window->statusBar()->currentMessage(); };
+        const QString refused = status();
+        QVERIFY2(refused.startsWith("1 entry is not as typed"), qPrintable(refused));
+        const QString guides = "https://www.canada.ca/en/revenue-agency/services/forms-publications/publications/";
+        for (const auto& [name, text, guide] : {std::tuple{"Label_CountryCode3", "Country Code (3-Letter)", "t4061.html"},
+                                                {"label_ApplyTrustNumURL", "Apply Trust Number", "t4013.html"}}) {
+            auto* link = window->findChild<QLabel*>(name);
+            const int middle = link->fontMetrics().horizontalAdvance(text) / 2; // of the text, which the label aligns left
+            QTest::mouseClick(link, Qt::LeftButton, {}, {link->contentsRect().left() + middle, link->height() / 2});
+            const QString said = QString("%1: %2 could not be opened in a browser.").arg(text, guides + guide);
+            QCOMPARE(status(), said + " · " + refused);
         }
     }
 
