@@ -2,13 +2,16 @@
 
 #include <host/HostError.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -26,32 +29,50 @@ bool isKey(const QEvent& event)
     }
 }
 
+constexpr const char* heldBackLineName = "keysHeldBack";
+
+/// Gives the dialog the line that tells of keys held back: a line of its own below all else, in the grid that Qt lays its message
+/// boxes and file dialogs out in, whose room is kept while it is hidden, so that nothing moves as it comes and goes.
+void addHeldBackLine(QDialog& dialog)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid || dialog.findChild<QLabel*>(heldBackLineName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* line = new QLabel(QCoreApplication::translate("Questions", "Keys are held back until you stop typing."), &dialog);
+    line->setObjectName(heldBackLineName);
+    QSizePolicy room = line->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(room);
+    line->hide();
+    grid->addWidget(line, grid->rowCount(), 0, 1, -1);
+}
+
+/// A key that types a character, which a message box takes for a button's mnemonic without Alt.
+bool typesText(const QKeyEvent& key)
+{
+    return !key.text().isEmpty() && key.text().front().isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 /// Keeps from a dialog, whatever their receiver, the input and the keys that were meant for what stood before it, and says so in the
-/// dialog while it does.
+/// dialog while it does. A dialog that the dialog opens in its turn, as Qt's file dialog asks before it replaces a file, is held so too.
 class KeepingInputFromBefore : public QObject
 {
 public:
-    explicit KeepingInputFromBefore(QDialog& dialog)
-        : m_saying(new QLabel(QCoreApplication::translate("Questions", "Keys are held back until you stop typing."), &dialog))
+    explicit KeepingInputFromBefore(QDialog& dialog) : m_dialog(dialog)
     {
-        // A line of its own below all else, in the grid that Qt lays its message boxes and file dialogs out in, whose room is kept
-        // while it is hidden: so nothing moves as it comes and goes.
-        m_saying->setObjectName("keysHeldBack");
-        QSizePolicy room = m_saying->sizePolicy();
-        room.setRetainSizeWhenHidden(true);
-        m_saying->setSizePolicy(room);
-        m_saying->hide();
-        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-        grid->addWidget(m_saying, grid->rowCount(), 0, 1, -1);
-
+        addHeldBackLine(dialog);
         QCoreApplication::instance()->installEventFilter(this);
         m_still.setSingleShot(true);
-        connect(&m_still, &QTimer::timeout, m_saying, &QWidget::hide);
+        connect(&m_still, &QTimer::timeout, this, [this] {
+            if (m_told)
+                m_told->hide();
+        });
     }
     ~KeepingInputFromBefore() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        delete m_saying;
+        delete m_dialog.findChild<QLabel*>(heldBackLineName, Qt::FindDirectChildrenOnly);
     }
     Q_DISABLE_COPY_MOVE(KeepingInputFromBefore)
 
@@ -60,36 +81,78 @@ public:
     void dialogShows()
     {
         m_flushing = false;
+        m_holding = true;
         m_lastKey = Clock::now();
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (m_flushing)
             return event->isInputEvent() || isKey(*event);
-        if (!isKey(*event))
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* opened = qobject_cast<QDialog*>(watched);
+            if (opened && opened != &m_dialog && opened->isModal()) {
+                addHeldBackLine(*opened);
+                dialogShows();
+            }
             return false;
-        // A held key repeats a press that came before, however long it is held, and the keyboard is not still while it does; and its
-        // shortcut comes after its own event.
-        if (event->type() != QEvent::Shortcut)
-            m_repeating = static_cast<const QKeyEvent*>(event)->isAutoRepeat();
-        const auto now = Clock::now();
-        m_holding = m_holding && (m_repeating || now - m_lastKey < readingTime);
-        m_lastKey = now;
-        if (!m_repeating && !m_holding)
+        }
+        if (!isKey(*event) || !dropped(*event))
             return false;
-        m_saying->show(); // for as long as keys keep coming and are dropped, and the reading time after
-        m_still.start(readingTime);
+        sayKeysAreHeldBack();
         return true;
     }
 
 private:
-    QLabel* m_saying;
+    /// Whether the key was meant for what stood before. Its shortcut override, its press and its shortcut are one stroke, judged once.
+    bool dropped(const QEvent& event)
+    {
+        if (event.type() == QEvent::Shortcut)
+            return m_strokeDropped; // which comes after its own key's events
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        const bool sameStroke = event.type() == QEvent::KeyPress && std::exchange(m_overriding, false) && key.key() == m_strokeKey;
+        const auto now = Clock::now();
+        const auto still = now - m_lastKey;
+        m_lastKey = now;
+        if (sameStroke)
+            return m_strokeDropped;
+        // A held key repeats a press that came before, however long it is held, and the keyboard is not still while it does.
+        m_holding = m_holding && (key.isAutoRepeat() || still < readingTime);
+        bool drop = key.isAutoRepeat() || m_holding;
+        if (event.type() != QEvent::KeyRelease) {
+            // Once the dialog is read, a key that moves or answers may follow another at once, as Tab to a button and Return do; but a
+            // character that follows another so is a typist's, and could answer by a mnemonic.
+            drop = drop || (typesText(key) && still < readingTime);
+            m_overriding = event.type() == QEvent::ShortcutOverride;
+            m_strokeKey = key.key();
+            m_strokeDropped = drop;
+        }
+        return drop;
+    }
+
+    /// In the dialog in front, for as long as keys keep coming and are dropped, and the reading time after.
+    void sayKeysAreHeldBack()
+    {
+        if (QWidget* front = QApplication::activeModalWidget())
+            if (auto* line = front->findChild<QLabel*>(heldBackLineName, Qt::FindDirectChildrenOnly); line && line != m_told) {
+                if (m_told)
+                    m_told->hide();
+                m_told = line;
+            }
+        if (m_told)
+            m_told->show();
+        m_still.start(readingTime);
+    }
+
+    QDialog& m_dialog;
+    QPointer<QLabel> m_told; ///< the line that says so, in the dialog in front
     QTimer m_still;
     bool m_flushing = true;
     bool m_holding = true;
-    bool m_repeating = false;
+    bool m_overriding = false; ///< the stroke's shortcut override came, and its press is yet to come
+    int m_strokeKey = 0;
+    bool m_strokeDropped = false;
     Clock::time_point m_lastKey;
 };
 

@@ -1124,6 +1124,10 @@ private slots:
             everyFewTenths << at;
         QTest::newRow("unsaved work, a burst that runs on for seconds")
             << true << false << "for a new year" << QList<QKeyCombination>(everyFewTenths.size(), Qt::Key_R) << everyFewTenths;
+        // Once the question could be read, a typist who did not look up goes on typing: the first key passes and answers nothing, but a
+        // character that follows another at once is the typist's too.
+        QTest::newRow("unsaved work, a new burst once it could be read")
+            << true << false << "for a new year" << QList<QKeyCombination>{Qt::Key_X, Qt::Key_X, Qt::Key_R} << QList{1000, 1150, 1300};
     }
 
     // Down, Down and Return in the list: the first Down asks, and the rest were pressed before the question could be read. Keys typed
@@ -1149,7 +1153,7 @@ private slots:
             QVERIFY(box);
             if (!arriving.isEmpty()) {
                 typist.typeIn(arriving, keys);
-                QTest::qWait(arriving.back() + 50);
+                QTest::qWait(arriving.back() + 250); // past the 100 ms in which a mnemonic clicks its button
                 QVERIFY(box->isVisible());
             }
             QCOMPARE(box->focusWidget(), box->defaultButton());
@@ -1325,6 +1329,57 @@ private slots:
         QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(edit("fld_1")->text(), "900.00"); // not rolled over
         QVERIFY(window->isWindowModified());
+    }
+
+    // Save As onto a file that is there: Qt's file dialog asks whether to replace it, and the keys that follow the Return that chose
+    // the file were meant for the file dialog, not for that question.
+    void aQuestionThatADialogAsksKeepsInputFromBefore_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("after");
+        QTest::newRow("Y a tenth of a second later") << QList<QKeyCombination>{Qt::Key_Y};
+        QTest::newRow("Tab to Yes and Space") << QList<QKeyCombination>{Qt::Key_Tab, Qt::Key_Space};
+        QTest::newRow("Return again") << QList<QKeyCombination>{Qt::Key_Left, Qt::Key_Return};
+    }
+
+    void aQuestionThatADialogAsksKeepsInputFromBefore()
+    {
+        QFETCH(QList<QKeyCombination>, after);
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+        const QTemporaryDir here;
+        QVERIFY(QDir::setCurrent(here.path())); // where the dialog offers to save, as t1212.orvane
+        QFile lastYears(here.filePath("t1212.orvane"));
+        QVERIFY(lastYears.open(QIODevice::WriteOnly));
+        lastYears.write("last year's");
+        lastYears.close();
+        typeInto(edit("fld_1"), "900");
+        tab();
+        Typist typist;
+        QStringList seen;
+        answers.emplace_back([&typist, &after, &seen](QWidget* dialog) {
+            QVERIFY(qobject_cast<QFileDialog*>(dialog));
+            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            QList<int> times{0};
+            for (int key = 1; key <= after.size(); ++key)
+                times << key * 100;
+            typist.typeIn(times, QList<QKeyCombination>{Qt::Key_Return} + after);
+            // The question of replacing runs within the Return that accepts the file dialog, so it is looked at from a timer.
+            QTimer::singleShot(times.back() + 300, [&seen, dialog] {
+                auto* replacing = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                seen << (replacing && replacing != dialog ? replacing->text() : QString("no question"));
+                if (replacing)
+                    click(replacing->button(QMessageBox::No));
+            });
+            QTest::qWait(times.back() + 500);
+            QVERIFY(dialog->isVisible());
+            click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        });
+        shortcut(Qt::Key_S, Qt::ShiftModifier);
+        QVERIFY(answers.empty());
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.front().contains("already exists"), qPrintable(seen.front()));
+        QVERIFY(lastYears.open(QIODevice::ReadOnly));
+        QCOMPARE(lastYears.readAll(), "last year's");
     }
 
     // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what
