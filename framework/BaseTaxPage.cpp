@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -197,21 +198,23 @@ void BaseTaxPage::GetDataFromDoc()
     showFields<StyledDateTimeEdit, QDateTime>(m_dateTimeEditFields);
     for (const auto& [list, field] : m_comboBoxFields) {
         static_cast<CT1ComboBox*>(list)->showValue(valueOf<int>(*field));
-        markUnoffered(QWidgetList{list}, *field);
+        markUnoffered(std::array{list}, *field);
     }
     // A question's marks are on all its buttons, and it is named once, by the first: its Tab stop while no button is chosen.
     for (const auto& [group, field] : m_radioGroupFields) {
         showChoice(*static_cast<QButtonGroup*>(group), valueOf<int>(*field));
-        const QList<QAbstractButton*> buttons = static_cast<QButtonGroup*>(group)->buttons();
-        markUnoffered(QWidgetList(buttons.begin(), buttons.end()), *field);
+        markUnoffered(static_cast<QButtonGroup*>(group)->buttons(), *field);
     }
 }
 
-void BaseTaxPage::markUnoffered(const QWidgetList& editors, const CField& field)
+template <class Editors> void BaseTaxPage::markUnoffered(const Editors& editors, const CField& field)
 {
     const auto& choice = static_cast<const CIntField&>(field);
-    if (const QString held = ::markUnoffered(editors, choice.value, choice.choices); !held.isEmpty())
-        Q_EMIT valueUnshown(editors.front(), held);
+    if (std::empty(editors) || (choice.choices.offers(choice.value) && !isMarked(*std::begin(editors))))
+        return; // as on nearly every refresh, which then makes no list of the editors
+    const QWidgetList all(std::begin(editors), std::end(editors));
+    if (const QString held = ::markUnoffered(all, choice.value, choice.choices); !held.isEmpty())
+        Q_EMIT valueUnshown(all.front(), held);
 }
 
 void BaseTaxPage::markCopy(const CField& field, const QString& problem)

@@ -122,9 +122,14 @@ template <class Editor> void OptionalDateEditor<Editor>::stepBy(int steps)
         this->setDate(Clock::today());
 }
 
+template <class Editor> void OptionalDateEditor<Editor>::changeEvent(QEvent* event)
+{
+    Editor::changeEvent(event);
+    keepTabStop(*this, *event);
+}
+
 template <class Editor> bool OptionalDateEditor<Editor>::event(QEvent* event)
 {
-    keepTabStop(*this, *event);
     return divertText(*event, *this->lineEdit(), [this](const QString& text) { type(text); }) || Editor::event(event);
 }
 

@@ -13,11 +13,6 @@
 #include <algorithm>
 #include <utility>
 
-FieldLineEdit::FieldLineEdit(QWidget* parent) : QLineEdit(parent)
-{
-    setTabStop(*this); // a locked edit takes no typing, so Tab passes over it
-}
-
 QString FieldLineEdit::content() const
 {
     return inputMask().isEmpty() ? text() : digitsOf(text());

@@ -20,7 +20,7 @@ class KELVRA_EXPORT FieldLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit FieldLineEdit(QWidget* parent = nullptr);
+    using QLineEdit::QLineEdit; ///< a new edit takes entries, and Qt's own focus policy is the Tab rule's for it
 
     /// Disabled in its own right, and not merely along with its window.
     bool isSwitchedOff() const { return testAttribute(Qt::WA_ForceDisabled); }

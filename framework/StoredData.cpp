@@ -108,10 +108,12 @@ void CTaxData_Form::load(MyDataStream& stream)
             const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             return findField(name) || m_fieldsByFormerName.contains(name) ? text : quoted(text);
         };
-        if (stream.status() == QDataStream::Ok && !fault.isEmpty())
+        if (stream.status() != QDataStream::Ok) {
+            if (!name.empty()) // without a name, the stream tells that the data ends early
+                stream.setDamaged("the data ends within " + storedName());
+        } else if (!fault.isEmpty()) {
             stream.setDamaged(storedName() + " " + fault);
-        else if (stream.status() != QDataStream::Ok && !name.empty()) // without a name, the stream tells that the data ends early
-            stream.setDamaged("the data ends within " + storedName());
+        }
         if (stream.status() != QDataStream::Ok)
             break;
 

@@ -190,11 +190,6 @@ QString showText(StringLineEdit& edit, const QString& value)
     return unshown;
 }
 
-StyledCheckBox::StyledCheckBox(QWidget* parent) : QCheckBox(parent)
-{
-    setTabStop(*this);
-}
-
 void StyledCheckBox::changeEvent(QEvent* event)
 {
     QCheckBox::changeEvent(event);

@@ -13,7 +13,7 @@ class KELVRA_EXPORT StyledCheckBox : public QCheckBox
     Q_OBJECT
 
 public:
-    explicit StyledCheckBox(QWidget* parent = nullptr);
+    using QCheckBox::QCheckBox; ///< a new box takes entries, and Qt's own focus policy is the Tab rule's for it
 
     /// Emits no signal.
     void showValue(bool ticked);
