@@ -65,8 +65,8 @@ KELVRA_EXPORT bool takesEntries(const QWidget& widget);
 /// stop (`isStop`), and no other. Those take the focus by Tab and by a click; any other widget that takes it by a click goes on taking it
 /// so, by a click alone, so that it can still be read and copied, and one that takes it by Tab alone, as a tab widget does, takes none:
 /// else a click on the scroll bar or the bare background of a page that it holds would take the focus from the entry. Each editor of a
-/// field applies it as it is made and again with `keepTabStop`, the question to its buttons, and the page builder and the host window to
-/// their other widgets.
+/// field starts as the rule has it and applies it again with `keepTabStop`, the question to its buttons, and the page builder and the host
+/// window to their other widgets.
 KELVRA_EXPORT void setTabStop(QWidget& widget, bool isStop = true);
 /// Applies the rule again on a change that alters what `takesEntries` reads, as the editor turns read-only or is disabled and back.
 KELVRA_EXPORT void keepTabStop(QWidget& editor, const QEvent& change);
