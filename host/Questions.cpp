@@ -98,15 +98,30 @@ protected:
             }
             return false;
         }
-        if (!isKey(*event) || !dropped(*event))
+        if (!isKey(*event))
             return false;
-        sayKeysAreHeldBack();
-        return true;
+        // A key comes to its window before its widget, and Qt passes one that a widget leaves on to the widget's parents, as the same
+        // event: it is judged once, where it first comes to a widget, and dropped there.
+        auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+        if (!widget && event->type() != QEvent::Shortcut)
+            return false;
+        const bool passedOn = widget && event == m_judged && event->type() == m_judgedType && widget->isAncestorOf(m_judgedAt);
+        const bool drop = passedOn ? m_judgedDropped : dropped(*event, widget);
+        if (widget && !passedOn) {
+            m_judged = event;
+            m_judgedType = event->type();
+            m_judgedAt = widget;
+            m_judgedDropped = drop;
+        }
+        if (drop)
+            sayKeysAreHeldBack();
+        return drop;
     }
 
 private:
-    /// Whether the key was meant for what stood before. Its shortcut override, its press and its shortcut are one stroke, judged once.
-    bool dropped(const QEvent& event)
+    /// Whether the key, come to the widget, was meant for what stood before. Its shortcut override, its press and its shortcut are one
+    /// stroke, judged once.
+    bool dropped(const QEvent& event, const QWidget* widget)
     {
         if (event.type() == QEvent::Shortcut)
             return m_strokeDropped; // which comes after its own key's events
@@ -121,9 +136,11 @@ private:
         m_holding = m_holding && (key.isAutoRepeat() || still < readingTime);
         bool drop = key.isAutoRepeat() || m_holding;
         if (event.type() != QEvent::KeyRelease) {
-            // Once the dialog is read, a key that moves or answers may follow another at once, as Tab to a button and Return do; but a
-            // character that follows another so is a typist's, and could answer by a mnemonic.
-            drop = drop || (typesText(key) && still < readingTime);
+            // Once the dialog is read, a key that moves or answers may follow another at once, as Tab to a button and Return do, and so
+            // may the characters of a file's name; but a character that follows another key so, where it types nothing, is a typist's,
+            // and would answer by a mnemonic.
+            const bool answersByMnemonic = typesText(key) && !widget->testAttribute(Qt::WA_InputMethodEnabled);
+            drop = drop || (answersByMnemonic && still < readingTime);
             m_overriding = event.type() == QEvent::ShortcutOverride;
             m_strokeKey = key.key();
             m_strokeDropped = drop;
@@ -146,7 +163,11 @@ private:
     }
 
     QDialog& m_dialog;
-    QPointer<QLabel> m_told; ///< the line that says so, in the dialog in front
+    QPointer<QLabel> m_told;          ///< the line that says so, in the dialog in front
+    const QEvent* m_judged = nullptr; ///< the key last judged, as it came to `m_judgedAt`
+    QEvent::Type m_judgedType = QEvent::None;
+    QPointer<QWidget> m_judgedAt;
+    bool m_judgedDropped = false;
     QTimer m_still;
     bool m_flushing = true;
     bool m_holding = true;

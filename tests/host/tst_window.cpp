@@ -1203,6 +1203,50 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    // Once a dialog could be read, keys come through its window as the window system gives them: a letter answers a question by its
+    // button's mnemonic, and a file's name is typed at a typist's pace.
+    void keysThroughTheWindowOnceADialogCanBeReadReachIt()
+    {
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+        const QTemporaryDir here;
+        QVERIFY(QDir::setCurrent(here.path()));
+        typeInto(edit("fld_1"), "900");
+        typeInto(edit("fld_65210"), "100");
+        tab();
+        answers.emplace_back([](QWidget* dialog) {
+            QVERIFY(qobject_cast<QMessageBox*>(dialog));
+            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); // Save, the default
+            QTRY_VERIFY(!dialog->isVisible());
+        });
+        QString typed;
+        answers.emplace_back([&typed](QWidget* dialog) {
+            QVERIFY(qobject_cast<QFileDialog*>(dialog));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char letter : QByteArray("mine")) {
+                QTest::keyClick(dialog->windowHandle(), letter);
+                QTest::qWait(120);
+            }
+            typed = name->text();
+            click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        });
+        answers.emplace_back([](QWidget* dialog) {
+            QVERIFY(qobject_cast<QMessageBox*>(dialog));
+            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_R); // Roll Over Without Saving
+            QTRY_VERIFY(!dialog->isVisible());
+        });
+        shortcut(Qt::Key_N, Qt::ShiftModifier);
+        QCOMPARE(typed, "mine");
+        QCOMPARE(answers.size(), 1U); // nothing was saved, and the year goes on
+        shortcut(Qt::Key_N, Qt::ShiftModifier);
+        QVERIFY(answers.empty());
+        QCOMPARE(edit("fld_65210")->text(), ""); // a new year's amounts start afresh
+    }
+
     void keysHeldBackAreToldAndEndInTime_data()
     {
         QTest::addColumn<QList<int>>("taps");    ///< presses of Return, in milliseconds from the question's showing
