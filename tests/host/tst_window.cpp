@@ -1519,7 +1519,7 @@ private slots:
     {
         FormView* view = openFixture("t1172-province-out-of-range-0572a74");
         auto* province = window->findChild<QComboBox*>("supplied_m_iProv");
-        const auto held = [view] { return view->driver().hostValues()["m_iProv"]; };
+        const auto held = [view] { return view->driver().hostValues().value("m_iProv"); };
         const auto named = [view] { return refusalLines(*view); };
         QCOMPARE(named(), QStringList{"Supplied values, Province of residence on December 31: It holds 99, which is no item of its list. "
                                       "A choice replaces it."});
