@@ -47,10 +47,10 @@ void addHeldBackLine(QDialog& dialog)
     grid->addWidget(line, grid->rowCount(), 0, 1, -1);
 }
 
-/// A key that types a character, which a message box takes for a button's mnemonic without Alt.
-bool typesText(const QKeyEvent& key)
+/// A key that types a character other than a blank, which a message box takes for a button's mnemonic without Alt.
+bool typesMnemonic(const QKeyEvent& key)
 {
-    return !key.text().isEmpty() && key.text().front().isPrint() &&
+    return !key.text().isEmpty() && key.text().front().isPrint() && !key.text().front().isSpace() &&
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
@@ -106,7 +106,7 @@ protected:
         if (!widget && event->type() != QEvent::Shortcut)
             return false;
         const bool passedOn = widget && event == m_judged && event->type() == m_judgedType && widget->isAncestorOf(m_judgedAt);
-        const bool drop = passedOn ? m_judgedDropped : dropped(*event, widget);
+        const bool drop = passedOn ? m_judgedDropped : dropped(*event);
         if (widget && !passedOn) {
             m_judged = event;
             m_judgedType = event->type();
@@ -119,9 +119,8 @@ protected:
     }
 
 private:
-    /// Whether the key, come to the widget, was meant for what stood before. Its shortcut override, its press and its shortcut are one
-    /// stroke, judged once.
-    bool dropped(const QEvent& event, const QWidget* widget)
+    /// Whether the key was meant for what stood before. Its shortcut override, its press and its shortcut are one stroke, judged once.
+    bool dropped(const QEvent& event)
     {
         if (event.type() == QEvent::Shortcut)
             return m_strokeDropped; // which comes after its own key's events
@@ -136,11 +135,14 @@ private:
         m_holding = m_holding && (key.isAutoRepeat() || still < readingTime);
         bool drop = key.isAutoRepeat() || m_holding;
         if (event.type() != QEvent::KeyRelease) {
-            // Once the dialog is read, a key that moves or answers may follow another at once, as Tab to a button and Return do, and so
-            // may the characters of a file's name; but a character that follows another key so, where it types nothing, is a typist's,
-            // and would answer by a mnemonic.
-            const bool answersByMnemonic = typesText(key) && !widget->testAttribute(Qt::WA_InputMethodEnabled);
-            drop = drop || (answersByMnemonic && still < readingTime);
+            // Once the dialog is read, a key that moves or answers may follow another at once, as Tab to a button and Space or Return
+            // do, and so may the characters of a file's name; but a character that follows another key so, where the keyboard types
+            // nothing, is a typist's, who goes on typing without having looked up: it would answer by a mnemonic, and the keys that
+            // follow it in the burst are held back with it, until the keyboard is still again.
+            const QWidget* keyboard = QApplication::focusWidget(); // not the list that a file's name pops up, which passes keys on
+            const bool answers = typesMnemonic(key) && !(keyboard && keyboard->testAttribute(Qt::WA_InputMethodEnabled));
+            m_holding = m_holding || (answers && still < readingTime);
+            drop = drop || m_holding;
             m_overriding = event.type() == QEvent::ShortcutOverride;
             m_strokeKey = key.key();
             m_strokeDropped = drop;

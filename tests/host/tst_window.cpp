@@ -1128,6 +1128,10 @@ private slots:
         // character that follows another at once is the typist's too.
         QTest::newRow("unsaved work, a new burst once it could be read")
             << true << false << "for a new year" << QList<QKeyCombination>{Qt::Key_X, Qt::Key_X, Qt::Key_R} << QList{1000, 1150, 1300};
+        // And the keys that follow in that burst, which would move to another button and press it.
+        QTest::newRow("unsaved work, a new burst with Tab and Return in it")
+            << true << false << "for a new year" << QList<QKeyCombination>{Qt::Key_1, Qt::Key_0, Qt::Key_Tab, Qt::Key_2, Qt::Key_Return}
+            << QList{1000, 1100, 1200, 1300, 1400};
     }
 
     // Down, Down and Return in the list: the first Down asks, and the rest were pressed before the question could be read. Keys typed
@@ -1183,11 +1187,19 @@ private slots:
         QVERIFY(!window->findChild<QAbstractButton*>("fld_ws_bESigned")->isChecked());
     }
 
-    // A person who has read the question may answer it from the keyboard: Tab to Discard and Return, and the work is gone.
+    // A person who has read the question may answer it from the keyboard: Tab to Discard and Return or Space, and the work is gone.
+    void keysPressedOnceAQuestionCanBeReadAnswerIt_data()
+    {
+        QTest::addColumn<Qt::Key>("press");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
+
     void keysPressedOnceAQuestionCanBeReadAnswerIt()
     {
+        QFETCH(Qt::Key, press);
         typeInto(edit("fld_1"), "900");
-        answers.emplace_back([](QWidget* dialog) {
+        answers.emplace_back([press](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
             QTest::qWait(static_cast<int>(readingTime.count()) + 100);
@@ -1195,7 +1207,7 @@ private slots:
             for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries)
                 QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
             QCOMPARE(box->focusWidget(), discard);
-            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(box->focusWidget(), press, Qt::NoModifier, 20); // at once, as a person who knows the way
         });
         pick("t5004");
         QVERIFY(answers.empty());
@@ -1211,6 +1223,8 @@ private slots:
         const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
         const QTemporaryDir here;
         QVERIFY(QDir::setCurrent(here.path()));
+        for (const char* name : {"mi", "mint.orvane", "minutes"}) // which the name's list of completions offers as it is typed
+            QVERIFY(QDir(here.path()).mkdir(name));
         typeInto(edit("fld_1"), "900");
         typeInto(edit("fld_65210"), "100");
         tab();
