@@ -90,10 +90,12 @@ protected:
     {
         if (m_flushing)
             return event->isInputEvent() || isKey(*event);
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* opened = qobject_cast<QDialog*>(watched);
-            if (opened && opened != &m_dialog && opened->isModal()) {
-                addHeldBackLine(*opened);
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
+            // As the dialog opens one in its turn, and as that one closes, the dialog that comes in front reads afresh.
+            auto* other = qobject_cast<QDialog*>(watched);
+            if (other && other != &m_dialog && other->isModal()) {
+                if (event->type() == QEvent::Show)
+                    addHeldBackLine(*other);
                 dialogShows();
             }
             return false;

@@ -17,10 +17,10 @@ constexpr std::chrono::milliseconds readingTime{400};
 /// held key's repeat answer, for its press came before; nor, once the dialog could be read, a character that follows another key at once
 /// where it types nothing, as a typist's do, nor the keys that follow it in that burst; while a key that moves or answers may, as Tab to a
 /// button and Space or Return do, and so may the characters of a file's name. A dialog that the dialog opens in its turn, as Qt's file
-/// dialog asks before it replaces a file, is held alike. While it drops keys the dialog says so, on a line that keeps its room all the
-/// while, so that nothing moves under an aimed click. So only the default, or a choice made once the dialog shows, answers it; a click on
-/// it is aimed, and answers at once. Every dialog of the window shows so, and so a dialog that an answer opens, such as the file dialog of
-/// Save, keeps the keys meant for the question as the question did.
+/// dialog asks before it replaces a file, is held alike, and so is the dialog as it comes back in front. While it drops keys the dialog
+/// says so, on a line that keeps its room all the while, so that nothing moves under an aimed click. So only the default, or a choice made
+/// once the dialog shows, answers it; a click on it is aimed, and answers at once. Every dialog of the window shows so, and so a dialog
+/// that an answer opens, such as the file dialog of Save, keeps the keys meant for the question as the question did.
 int askAfresh(QDialog& dialog);
 
 /// Tells of a bad file or a failed save in a box of its own, asked afresh.

@@ -1422,14 +1422,20 @@ private slots:
                 times << key * 100;
             typist.typeIn(times, QList<QKeyCombination>{Qt::Key_Return} + after);
             // The question of replacing runs within the Return that accepts the file dialog, so it is looked at from a timer.
-            QTimer::singleShot(times.back() + 300, [&seen, dialog] {
+            // Once the keyboard was still, a key right after the answer was meant for the question too, and types nothing into the name
+            // that comes back in front.
+            const int answering = times.back() + static_cast<int>(readingTime.count()) + 200;
+            QTimer::singleShot(answering, [&seen, &typist, dialog] {
                 auto* replacing = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 seen << (replacing && replacing != dialog ? replacing->text() : QString("no question"));
                 if (replacing)
                     click(replacing->button(QMessageBox::No));
+                dialog->activateWindow(); // as the window system gives it the keyboard back
+                typist.typeIn({100}, {Qt::Key_Y});
             });
-            QTest::qWait(times.back() + 500);
+            QTest::qWait(answering + 300);
             QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "t1212.orvane");
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
         shortcut(Qt::Key_S, Qt::ShiftModifier);
