@@ -28,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +44,18 @@
 #include <ranges>
 
 namespace {
+
+/// A folder of its own for a test, made the current one, where the file dialogs start; the one before comes back after.
+class WorkingFolder : public QTemporaryDir
+{
+public:
+    WorkingFolder() : m_before(QDir::currentPath()) { QDir::setCurrent(path()); }
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+    Q_DISABLE_COPY_MOVE(WorkingFolder)
+
+private:
+    QString m_before;
+};
 
 /// A key that a typist has pressed, on its way through the event queue.
 struct TypedKey : QEvent
@@ -1219,10 +1230,7 @@ private slots:
     // button's mnemonic, and a file's name is typed at a typist's pace.
     void keysThroughTheWindowOnceADialogCanBeReadReachIt()
     {
-        const QString before = QDir::currentPath();
-        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
-        const QTemporaryDir here;
-        QVERIFY(QDir::setCurrent(here.path()));
+        const WorkingFolder here;
         for (const char* name : {"mi", "mint.orvane", "minutes"}) // which the name's list of completions offers as it is typed
             QVERIFY(QDir(here.path()).mkdir(name));
         typeInto(edit("fld_1"), "900");
@@ -1359,10 +1367,7 @@ private slots:
     void aDialogThatAnAnswerOpensKeepsInputFromBefore()
     {
         QFETCH(bool, held);
-        const QString before = QDir::currentPath();
-        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
-        const QTemporaryDir here;
-        QVERIFY(QDir::setCurrent(here.path())); // where the dialog offers to save
+        const WorkingFolder here; // where the dialog offers to save
         typeInto(edit("fld_1"), "900");
         tab();
         Typist typist;
@@ -1402,10 +1407,7 @@ private slots:
     void aQuestionThatADialogAsksKeepsInputFromBefore()
     {
         QFETCH(QList<QKeyCombination>, after);
-        const QString before = QDir::currentPath();
-        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
-        const QTemporaryDir here;
-        QVERIFY(QDir::setCurrent(here.path())); // where the dialog offers to save, as t1212.orvane
+        const WorkingFolder here; // where the dialog offers to save, as t1212.orvane
         QFile lastYears(here.filePath("t1212.orvane"));
         QVERIFY(lastYears.open(QIODevice::WriteOnly));
         lastYears.write("last year's");
