@@ -581,8 +581,8 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
     }
 
-    // A click on the scroll bars of the page or the panel, or on the page's bare background, leaves the focus and the entry in
-    // progress where they are, as the wheel does: Tab then goes on from that entry.
+    // A click on any pane's scroll bar, or on the page's bare background, leaves the focus and the entry in progress where they are, as
+    // the wheel does: Tab then goes on from that entry.
     void clicksOnScrollBarsAndTheBackgroundLeaveTheEntryInProgress()
     {
         pick("t1135");
@@ -601,15 +601,20 @@ private slots:
         const QPoint bare(4, area->viewport()->height() / 2); // the page's margin
         QVERIFY(!page->childAt(page->mapFrom(area->viewport(), bare)));
         auto* panelArea = qobject_cast<QScrollArea*>(window->findChild<SuppliedPanel*>()->parentWidget()->parentWidget());
-        QScrollBar* panelBar = panelArea->verticalScrollBar();
-        QVERIFY(panelBar->isVisible());
-        for (QScrollBar* bar : {area->verticalScrollBar(), panelBar}) {
+        const auto barOf = [this](const char* name) { return window->findChild<QAbstractScrollArea*>(name)->verticalScrollBar(); };
+        const std::pair<QScrollBar*, const char*> bars[] = {{area->verticalScrollBar(), "page"},
+                                                            {panelArea->verticalScrollBar(), "panel"},
+                                                            {barOf("messages"), "messages"},
+                                                            {barOf("output"), "filing output"},
+                                                            {barOf("forms"), "list of forms"}};
+        for (const auto& [bar, pane] : bars) {
+            QVERIFY2(bar->isVisible(), pane);
             for (const auto& [part, name] : {std::pair{QStyle::SC_ScrollBarAddLine, "the arrow down"},
                                              {QStyle::SC_ScrollBarSubLine, "the arrow up"},
                                              {QStyle::SC_ScrollBarAddPage, "the trough"},
                                              {QStyle::SC_ScrollBarSlider, "the slider"}}) {
                 clickOn(bar, part);
-                const QString where = QString("%1 of the %2's bar").arg(name, bar == panelBar ? "panel" : "page");
+                const QString where = QString("%1 of the bar of the %2").arg(name, pane);
                 QVERIFY2(QApplication::focusWidget() == entry,
                          qPrintable(describe(QApplication::focusWidget()) + " after a click on " + where));
             }
