@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -971,6 +972,52 @@ private slots:
                 now[line] = expected[line];
         QCOMPARE(now, expected);
         QCOMPARE(view->cursorForPosition({}).positionInBlock(), topWrappedAt);
+    }
+
+    /// Drags the handle of the splitter before its pane `index` by `by` pixels, down or to the right, as the mouse does.
+    static void drag(QSplitter* splitter, int index, int by)
+    {
+        QSplitterHandle* handle = splitter->handle(index);
+        const QPoint from = handle->rect().center();
+        const QPoint to = from + (splitter->orientation() == Qt::Horizontal ? QPoint(by, 0) : QPoint(0, by));
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, to);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    }
+
+    // The panes keep the sizes that the user gave them, whichever form the window shows next: from a file, a new one or another.
+    void thePanesKeepTheSizesTheUserGave()
+    {
+        pick("t1135");
+        const auto sizes = [this] {
+            QList<QList<int>> all;
+            for (const QSplitter* splitter : window->findChildren<QSplitter*>())
+                all << splitter->sizes();
+            return all;
+        };
+        const QList<QList<int>> first = sizes();
+        QCOMPARE(first.size(), 3); // the list of forms beside the form; its pages above its panels; and those side by side
+        const auto splitter = [this](const QString& holding) {
+            QWidget* pane = window->findChild<QWidget*>(holding);
+            while (!qobject_cast<QSplitter*>(pane->parentWidget()))
+                pane = pane->parentWidget();
+            return qobject_cast<QSplitter*>(pane->parentWidget());
+        };
+        drag(splitter("formsPane"), 1, 40);
+        drag(splitter("pagesPane"), 1, -60);
+        drag(splitter("messagesPane"), 2, 50);
+        const QList<QList<int>> given = sizes();
+        for (qsizetype index = 0; index < given.size(); ++index)
+            QVERIFY2(given[index] != first[index], qPrintable(QString::number(index)));
+
+        willChoose(QT_TESTCASE_SOURCEDIR "/fixtures/longest-t183-1fef8db.orvane");
+        shortcut(Qt::Key_O);
+        QVERIFY(chosenTitle().startsWith("T183"));
+        QCOMPARE(sizes(), given);
+        shortcut(Qt::Key_N);
+        QCOMPARE(sizes(), given);
+        pick("t1212");
+        QCOMPARE(sizes(), given);
     }
 
     // Out of the Tab chain, the list of forms still takes a click, and then the keys that choose in a list.
