@@ -173,6 +173,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     splitter->addWidget(panels);
     splitter->setStretchFactor(0, 1);
     splitter->setSizes({pagesHeight, panelsHeight});
+    m_splitters = {splitter, panels};
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -235,6 +236,20 @@ QString FormView::placeOf(const QObject* editor, const QString& name) const
             return suppliedValuesTitle();
     const BaseTaxPage* page = pageOf(editor);
     return page && std::ranges::binary_search(m_sharedNames, name) ? tabTitle(*page) : QString();
+}
+
+QList<QList<int>> FormView::paneSizes() const
+{
+    QList<QList<int>> sizes;
+    for (const QSplitter* splitter : m_splitters)
+        sizes << splitter->sizes();
+    return sizes;
+}
+
+void FormView::setPaneSizes(const QList<QList<int>>& sizes)
+{
+    for (qsizetype index = 0; index < m_splitters.size(); ++index)
+        m_splitters[index]->setSizes(sizes[index]);
 }
 
 void FormView::storeEntryInProgress()

@@ -14,6 +14,7 @@
 class OutputView;
 class Pane;
 class QListWidget;
+class QSplitter;
 class QTabWidget;
 class SuppliedPanel;
 
@@ -36,6 +37,9 @@ public:
     /// The pages, the supplied values, the messages and the filing output, for F6. A page or the panel gives the focus back to the entry
     /// that had it last there, or else to its first.
     const QList<Pane*>& panes() const { return m_panes; }
+    /// The sizes of the pages and the panels, as the user gave them, for the view of the form that comes next.
+    QList<QList<int>> paneSizes() const;
+    void setPaneSizes(const QList<QList<int>>& sizes);
     /// The entries that were refused or cut, and the edits that cannot show what their fields hold, while they stay marked: latest first.
     QList<Notice> refusals() const;
     /// Those of them that lost something that the user typed or had copied, which leaving or saving leaves behind.
@@ -82,6 +86,7 @@ private:
     OutputView* m_output;
     QTabWidget* m_tabs = nullptr;
     QList<Pane*> m_panes;
+    QList<QSplitter*> m_splitters;                           ///< the pages above the panels, and the panels side by side
     std::map<const QWidget*, QPointer<QWidget>> m_entryLeft; ///< by page and the panel
 
     // The latest entry, and the button or list whose click ended it

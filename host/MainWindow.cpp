@@ -120,8 +120,11 @@ void MainWindow::addMenus()
 void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path)
 {
     const QList<int> sizes = m_splitter->sizes();
+    const QList<QList<int>> paneSizes = m_view ? m_view->paneSizes() : QList<QList<int>>();
     delete m_view;
     m_view = new FormView(std::move(driver));
+    if (!paneSizes.isEmpty())
+        m_view->setPaneSizes(paneSizes);
     connect(m_view, &FormView::dataChanged, this, [this] { setWindowModified(true); });
     connect(m_view, &FormView::noticed, m_status, &StatusLine::showNotices);
     m_status->showNotices({}, m_view->refusals()); // what the edits cannot show of the file

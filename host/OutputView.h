@@ -10,13 +10,14 @@ class OutputView : public QPlainTextEdit
 public:
     OutputView();
 
-    /// Shows the text. Only the part that differs from the text shown is replaced, so that the lines before it keep their layout and the
-    /// view shows the same lines as before.
+    /// Shows the text. Only the lines that differ from those shown are replaced, so that the others keep their layout, and the lines in
+    /// view stay there as lines above them come and go.
     void setOutput(const QString& text);
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
-    QString m_text; ///< as it was last given, which is far quicker to compare than the document, and which holds no carriage return
+    /// The text as it was last given, with a line feed after it: far quicker to compare than the document, and without carriage returns.
+    QString m_lines;
 };

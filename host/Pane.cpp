@@ -1,5 +1,6 @@
 #include <host/Pane.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -17,6 +18,17 @@ Pane::Pane(const QString& name, QWidget* content, std::function<QWidget*()> land
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(frameWidth, frameWidth, frameWidth, frameWidth);
     layout->addWidget(content);
+    // Qt gives a click's focus to the nearest widget, up from the one clicked, that takes the focus by a click: from a scroll bar, to its
+    // area. So an area that takes it by a click alone takes none itself, and its view gives it the focus as it is clicked.
+    QList<QAbstractScrollArea*> areas = content->findChildren<QAbstractScrollArea*>();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(content))
+        areas << area;
+    for (QAbstractScrollArea* area : std::as_const(areas)) {
+        if (area->focusPolicy() == Qt::ClickFocus) {
+            area->setFocusPolicy(Qt::NoFocus);
+            area->viewport()->installEventFilter(this);
+        }
+    }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (const bool lit = isAncestorOf(now); lit != m_lit) {
             m_lit = lit;
@@ -39,6 +51,14 @@ void Pane::move(const QList<Pane*>& panes, int step)
         if (panes[index]->isAncestorOf(focus))
             at = index;
     panes[((at + step) % count + count) % count]->m_landing()->setFocus(Qt::ShortcutFocusReason);
+}
+
+// As Qt gives the focus for a click that the window system tells of: on a press of any button, and on a double click.
+bool Pane::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && event->spontaneous())
+        static_cast<QWidget*>(watched)->parentWidget()->setFocus(Qt::MouseFocusReason);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Pane::paintEvent(QPaintEvent* /*event*/)

@@ -6,7 +6,8 @@
 
 /// A part of the window that F6 and Shift+F6 go to, round: the list of forms, the pages, the supplied values, the messages or the filing
 /// output. While the focus is within it, a frame in the palette's highlight shows it; the frame's room stays when it does not, so that
-/// nothing moves.
+/// nothing moves. A click on a scroll bar of the pane scrolls it and leaves the focus where it was; a click on the text of a list or a view
+/// that Tab passes by gives it the focus.
 class Pane : public QWidget
 {
 public:
@@ -19,6 +20,8 @@ public:
     static void move(const QList<Pane*>& panes, int step);
 
 protected:
+    /// Gives the focus to a scroll area that takes it by a click alone, from a click on its view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include <host/FormFile.h>
 #include <host/FormView.h>
 #include <host/MainWindow.h>
+#include <host/OutputView.h>
 #include <host/Questions.h>
 #include <host/StatusLine.h>
 #include <host/SuppliedPanel.h>
@@ -27,10 +28,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -579,8 +582,8 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
     }
 
-    // A click on the scroll bars of the page or the panel, or on the page's bare background, leaves the focus and the entry in
-    // progress where they are, as the wheel does: Tab then goes on from that entry.
+    // A click on any pane's scroll bar, or on the page's bare background, leaves the focus and the entry in progress where they are, as
+    // the wheel does: Tab then goes on from that entry.
     void clicksOnScrollBarsAndTheBackgroundLeaveTheEntryInProgress()
     {
         pick("t1135");
@@ -599,15 +602,20 @@ private slots:
         const QPoint bare(4, area->viewport()->height() / 2); // the page's margin
         QVERIFY(!page->childAt(page->mapFrom(area->viewport(), bare)));
         auto* panelArea = qobject_cast<QScrollArea*>(window->findChild<SuppliedPanel*>()->parentWidget()->parentWidget());
-        QScrollBar* panelBar = panelArea->verticalScrollBar();
-        QVERIFY(panelBar->isVisible());
-        for (QScrollBar* bar : {area->verticalScrollBar(), panelBar}) {
+        const auto barOf = [this](const char* name) { return window->findChild<QAbstractScrollArea*>(name)->verticalScrollBar(); };
+        const std::pair<QScrollBar*, const char*> bars[] = {{area->verticalScrollBar(), "page"},
+                                                            {panelArea->verticalScrollBar(), "panel"},
+                                                            {barOf("messages"), "messages"},
+                                                            {barOf("output"), "filing output"},
+                                                            {barOf("forms"), "list of forms"}};
+        for (const auto& [bar, pane] : bars) {
+            QVERIFY2(bar->isVisible(), pane);
             for (const auto& [part, name] : {std::pair{QStyle::SC_ScrollBarAddLine, "the arrow down"},
                                              {QStyle::SC_ScrollBarSubLine, "the arrow up"},
                                              {QStyle::SC_ScrollBarAddPage, "the trough"},
                                              {QStyle::SC_ScrollBarSlider, "the slider"}}) {
                 clickOn(bar, part);
-                const QString where = QString("%1 of the %2's bar").arg(name, bar == panelBar ? "panel" : "page");
+                const QString where = QString("%1 of the bar of the %2").arg(name, pane);
                 QVERIFY2(QApplication::focusWidget() == entry,
                          qPrintable(describe(QApplication::focusWidget()) + " after a click on " + where));
             }
@@ -853,6 +861,163 @@ private slots:
             const int nameLine = int(output().first(output().indexOf(u"Alexandre")).count(u'\n'));
             QCOMPARE(nameLine > top.first, notches == 1); // in sight, or above the view
         }
+    }
+
+    /// Turns the mouse wheel over the widget, a notch at a time, down for a positive count: the window finds the widget under the wheel.
+    static void turnWheel(QWidget* widget, int notches)
+    {
+        constexpr int notch = 120; // of a wheel's angle, in eighths of a degree
+        const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+        for (int turned = 0; turned < std::abs(notches); ++turned) {
+            QWheelEvent wheel(at, widget->mapToGlobal(widget->rect().center()), {}, {0, notches > 0 ? -notch : notch}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget->window()->windowHandle(), &wheel);
+        }
+    }
+
+    // Whatever lines change, the output shows the text that it was given last: lines added, taken away or changed at its start, in its
+    // middle or at its end, a few at a time or too many to follow one by one, and texts that end in a line feed or not.
+    void theOutputShowsTheTextAsGiven()
+    {
+        OutputView view;
+        view.resize(200, 100);
+        view.show();
+        QRandomGenerator random(35); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases each run
+        const QStringList kinds{"", "<a>", "<a>1</a>", "<b>\U0001F600\u00a0\u2028</b>",
+                                "67650=2101"}; // lines that repeat, as a filing's do
+        QStringList lines;
+        for (int step = 0; step < 300; ++step) {
+            const int edits = step % 40 == 39 ? 90 : 1 + random.bounded(4);
+            for (int edit = 0; edit < edits; ++edit) {
+                const auto at = static_cast<int>(random.bounded(lines.size() + 1));
+                const QString& kind = kinds[random.bounded(kinds.size())];
+                if (const int how = random.bounded(3); how == 0 || at == lines.size())
+                    lines.insert(at, kind);
+                else if (how == 1)
+                    lines.removeAt(at);
+                else
+                    lines[at] = kind;
+            }
+            const QString text = lines.join(u'\n') + (step % 3 == 0 ? "\n" : "");
+            view.setOutput(text);
+            QCOMPARE(view.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), text);
+        }
+    }
+
+    void theOutputKeepsTheLinesInView_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("before"); // an entry made before the output is scrolled, if any
+        QTest::addColumn<QString>("entry");  // and the one made after
+        QTest::addColumn<int>("linesAbove"); // that the entry adds above the view
+        QTest::newRow("a name filed above the view and below it") << "t1135"
+                                                                  << ""
+                                                                  << "fld_firstname" << 0;
+        QTest::newRow("a representative's identifier") << "rc59"
+                                                       << ""
+                                                       << "fld_Auth2RepID" << 2;
+        QTest::newRow("an authorization") << "t1013"
+                                          << "fld_Online_RepID"
+                                          << "fld_ws_AuthLevel_0" << 8;
+    }
+
+    // As an entry changes the filing output, the lines in view stay there, as an editor keeps the text under the view: lines that the
+    // entry adds above the view move it on with its text, and lines in view that it leaves as they were stay where they were.
+    void theOutputKeepsTheLinesInView()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, before);
+        QFETCH(QString, entry);
+        QFETCH(int, linesAbove);
+        window->resize(1280, 800); // where many lines wrap
+        pick(qPrintable(form));
+        const auto enter = [this](const QString& name) {
+            auto* widget = window->findChild<QWidget*>(name);
+            if (qobject_cast<QLineEdit*>(widget)) {
+                typeInto(widget, "Jean");
+                tab();
+            } else {
+                click(widget);
+            }
+        };
+        if (!before.isEmpty())
+            enter(before);
+        auto* view = window->findChild<QPlainTextEdit*>("output");
+        turnWheel(view->viewport(), 15);
+        const auto inView = [view] {
+            QStringList lines;
+            const QTextBlock last = view->cursorForPosition({0, view->viewport()->height() - 1}).block();
+            for (QTextBlock block = view->cursorForPosition({}).block(); block.isValid() && block.blockNumber() <= last.blockNumber();
+                 block = block.next())
+                lines << QString::number(block.blockNumber()) + ' ' + block.text();
+            return lines;
+        };
+        const QStringList seen = inView();
+        QVERIFY(seen.size() > 2);
+        const int topWrappedAt = view->cursorForPosition({}).positionInBlock(); // of a line that wraps, the part at the top
+        const QString shown = output();
+        enter(entry);
+        QVERIFY(output() != shown);
+        QStringList expected;
+        for (const QString& line : seen) {
+            const qsizetype blank = line.indexOf(u' ');
+            expected << QString::number(line.first(blank).toInt() + linesAbove) + line.sliced(blank);
+        }
+        // A line in view that the entry changes, if any, is an element that now holds the name, at the same place; the others stay
+        // as they were.
+        QStringList now = inView();
+        QCOMPARE(now.size(), expected.size());
+        for (qsizetype line = 0; line < now.size(); ++line)
+            if (now[line] == QString(expected[line]).replace("></", ">Jean</"))
+                now[line] = expected[line];
+        QCOMPARE(now, expected);
+        QCOMPARE(view->cursorForPosition({}).positionInBlock(), topWrappedAt);
+    }
+
+    /// Drags the handle of the splitter before its pane `index` by `by` pixels, down or to the right, as the mouse does.
+    static void drag(QSplitter* splitter, int index, int by)
+    {
+        QSplitterHandle* handle = splitter->handle(index);
+        const QPoint from = handle->rect().center();
+        const QPoint to = from + (splitter->orientation() == Qt::Horizontal ? QPoint(by, 0) : QPoint(0, by));
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, to);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    }
+
+    // The panes keep the sizes that the user gave them, whichever form the window shows next: from a file, a new one or another.
+    void thePanesKeepTheSizesTheUserGave()
+    {
+        pick("t1135");
+        const auto sizes = [this] {
+            QList<QList<int>> all;
+            for (const QSplitter* splitter : window->findChildren<QSplitter*>())
+                all << splitter->sizes();
+            return all;
+        };
+        const QList<QList<int>> first = sizes();
+        QCOMPARE(first.size(), 3); // the list of forms beside the form; its pages above its panels; and those side by side
+        const auto splitter = [this](const QString& holding) {
+            QWidget* pane = window->findChild<QWidget*>(holding);
+            while (!qobject_cast<QSplitter*>(pane->parentWidget()))
+                pane = pane->parentWidget();
+            return qobject_cast<QSplitter*>(pane->parentWidget());
+        };
+        drag(splitter("formsPane"), 1, 40);
+        drag(splitter("pagesPane"), 1, -60);
+        drag(splitter("messagesPane"), 2, 50);
+        const QList<QList<int>> given = sizes();
+        for (qsizetype index = 0; index < given.size(); ++index)
+            QVERIFY2(given[index] != first[index], qPrintable(QString::number(index)));
+
+        willChoose(QT_TESTCASE_SOURCEDIR "/fixtures/longest-t183-1fef8db.orvane");
+        shortcut(Qt::Key_O);
+        QVERIFY(chosenTitle().startsWith("T183"));
+        QCOMPARE(sizes(), given);
+        shortcut(Qt::Key_N);
+        QCOMPARE(sizes(), given);
+        pick("t1212");
+        QCOMPARE(sizes(), given);
     }
 
     // Out of the Tab chain, the list of forms still takes a click, and then the keys that choose in a list.
