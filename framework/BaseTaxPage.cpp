@@ -52,11 +52,10 @@ public:
     }
 
 protected:
-    /// While a button has the focus, Qt's stop is that button, and Tab leads away from it all the same. A button that is disabled or
-    /// enabled changes what `takesEntries` reads of it.
+    /// While a button has the focus, Qt's stop is that button, and Tab leads away from it all the same.
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut || event->type() == QEvent::EnabledChange)
+        if (event->type() == QEvent::FocusOut)
             place();
         return false;
     }

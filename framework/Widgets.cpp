@@ -91,10 +91,11 @@ private:
 
 } // namespace
 
-bool takesEntries(const QWidget& widget)
+namespace {
+
+/// Whether the widget takes entries while it is enabled.
+bool takesEntriesEnabled(const QWidget& widget)
 {
-    if (widget.testAttribute(Qt::WA_ForceDisabled))
-        return false;
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return !edit->isReadOnly();
     if (const auto* date = qobject_cast<const QDateTimeEdit*>(&widget))
@@ -102,9 +103,16 @@ bool takesEntries(const QWidget& widget)
     return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
 }
 
+} // namespace
+
+bool takesEntries(const QWidget& widget)
+{
+    return !widget.testAttribute(Qt::WA_ForceDisabled) && takesEntriesEnabled(widget);
+}
+
 void setTabStop(QWidget& widget, bool isStop)
 {
-    if (isStop && takesEntries(widget))
+    if (isStop && takesEntriesEnabled(widget))
         widget.setFocusPolicy(Qt::StrongFocus);   // not the wheel, which scrolls the page over a list
     else if (widget.focusPolicy() != Qt::NoFocus) // a tab widget, by Tab alone, would take a click on its page's background
         widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
@@ -112,7 +120,7 @@ void setTabStop(QWidget& widget, bool isStop)
 
 void keepTabStop(QWidget& editor, const QEvent& change)
 {
-    if (change.type() == QEvent::EnabledChange || change.type() == QEvent::ReadOnlyChange)
+    if (change.type() == QEvent::ReadOnlyChange)
         setTabStop(editor);
 }
 
@@ -190,12 +198,6 @@ QString showText(StringLineEdit& edit, const QString& value)
     return unshown;
 }
 
-void StyledCheckBox::changeEvent(QEvent* event)
-{
-    QCheckBox::changeEvent(event);
-    keepTabStop(*this, *event);
-}
-
 void StyledCheckBox::showValue(bool ticked)
 {
     if (ticked == isChecked())
@@ -253,12 +255,6 @@ int CT1ComboBox::itemOf(int value) const
 }
 
 /// The wheel scrolls the page, and never changes an entry.
-void CT1ComboBox::changeEvent(QEvent* event)
-{
-    QComboBox::changeEvent(event);
-    keepTabStop(*this, *event);
-}
-
 void CT1ComboBox::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
