@@ -162,26 +162,30 @@ QString entryName(const QWidget& editor)
     return answers.join(QStringLiteral(" / "));
 }
 
-QString markUnoffered(const QWidgetList& editors, int value, Choices choices)
+template <class Editors> QString markUnoffered(const Editors& editors, int value, Choices choices)
 {
-    if (editors.isEmpty())
-        return {};
-    if (choices.offers(value)) {
-        if (isMarked(editors.front())) {
-            for (QWidget* editor : editors)
-                unmarkEntry(editor); // a list or a question refuses nothing, so its only mark is this one
-        }
-        return {};
+    if (std::empty(editors) || (choices.offers(value) && !isMarked(*std::begin(editors))))
+        return {}; // as on nearly every refresh
+    const QWidget& first = **std::begin(editors);
+    QString held;
+    if (!choices.offers(value)) {
+        held = qobject_cast<const QAbstractButton*>(&first)
+                   ? QObject::tr("It holds %1, which none of its buttons stands for. A choice replaces it.").arg(value)
+                   : QObject::tr("It holds %1, which is no item of its list. A choice replaces it.").arg(value);
+        if (isMarked(&first) && first.accessibleDescription() == held)
+            return {};
     }
-    const QString held = qobject_cast<const QAbstractButton*>(editors.front())
-                             ? QObject::tr("It holds %1, which none of its buttons stands for. A choice replaces it.").arg(value)
-                             : QObject::tr("It holds %1, which is no item of its list. A choice replaces it.").arg(value);
-    if (isMarked(editors.front()) && editors.front()->accessibleDescription() == held)
-        return {};
-    for (QWidget* editor : editors)
-        markEntry(editor, {.problem = held});
+    for (QWidget* editor : editors) {
+        if (held.isEmpty())
+            unmarkEntry(editor); // a list or a question refuses nothing, so its only mark is this one
+        else
+            markEntry(editor, {.problem = held});
+    }
     return held;
 }
+
+template QString markUnoffered(const std::array<QWidget*, 1>& editors, int value, Choices choices);
+template QString markUnoffered(const QList<QAbstractButton*>& editors, int value, Choices choices);
 
 QString showText(StringLineEdit& edit, const QString& value)
 {

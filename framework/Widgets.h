@@ -81,8 +81,9 @@ KELVRA_EXPORT bool isMarked(const QWidget* editor);
 KELVRA_EXPORT QString entryName(const QWidget& editor);
 /// Marks the editors of a choice, a list or a question's buttons, while no item or button of theirs stands for the `value` that the
 /// field holds, for which `choices` tells whether they offer one; takes the mark away once they do. Returns the mark's text when the
-/// mark is new, for the host to name the first editor; nothing otherwise.
-KELVRA_EXPORT QString markUnoffered(const QWidgetList& editors, int value, Choices choices);
+/// mark is new, for the host to name the first editor; nothing otherwise. `Editors` is a list's `std::array<QWidget*, 1>` or a
+/// question's `QList<QAbstractButton*>`.
+template <class Editors> KELVRA_EXPORT QString markUnoffered(const Editors& editors, int value, Choices choices);
 /// Shows a field's text in `edit`. While the edit cannot show it whole, it is marked with what it holds, until an entry replaces it or it
 /// shows a value that it can. Returns the mark's text when the mark is new, for the host to name the edit; nothing otherwise.
 KELVRA_EXPORT QString showText(StringLineEdit& edit, const QString& value);

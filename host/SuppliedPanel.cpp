@@ -139,7 +139,7 @@ QWidget* SuppliedPanel::listEditor(int* value, const SuppliedValue& supplied)
     list->addItems(supplied.items);
     m_refreshers.emplace_back([this, list, value, choices] {
         list->showValue(*value);
-        if (const QString held = markUnoffered({list}, *value, choices); !held.isEmpty())
+        if (const QString held = markUnoffered(std::array<QWidget*, 1>{list}, *value, choices); !held.isEmpty())
             emit valueUnshown(list, held);
     });
     const auto store = [this, list, value](int chosen) {
