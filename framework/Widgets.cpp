@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QWheelEvent>
 
+#include <array>
+
 namespace {
 
 constexpr const char* markName = "entryMark";
@@ -88,10 +90,6 @@ private:
     QString m_ownToolTip;
     QString m_ownDescription;
 };
-
-} // namespace
-
-namespace {
 
 /// Whether the widget takes entries while it is enabled.
 bool takesEntriesEnabled(const QWidget& widget)
