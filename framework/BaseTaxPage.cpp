@@ -52,11 +52,10 @@ public:
     }
 
 protected:
-    /// While a button has the focus, Qt's stop is that button, and Tab leads away from it all the same. A button that is disabled or
-    /// enabled changes what `takesEntries` reads of it.
+    /// While a button has the focus, Qt's stop is that button, and Tab leads away from it all the same.
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut || event->type() == QEvent::EnabledChange)
+        if (event->type() == QEvent::FocusOut)
             place();
         return false;
     }
@@ -196,25 +195,20 @@ void BaseTaxPage::GetDataFromDoc()
     showFields<StyledCheckBox, int>(m_checkBoxFields);
     showFields<StyledDateEdit, QDate>(m_dateEditFields);
     showFields<StyledDateTimeEdit, QDateTime>(m_dateTimeEditFields);
+    const auto markUnofferedChoice = [this](const auto& editors, const CField& field) {
+        const auto& choice = static_cast<const CIntField&>(field);
+        if (const QString held = markUnoffered(editors, choice.value, choice.choices); !held.isEmpty())
+            Q_EMIT valueUnshown(*std::begin(editors), held);
+    };
     for (const auto& [list, field] : m_comboBoxFields) {
         static_cast<CT1ComboBox*>(list)->showValue(valueOf<int>(*field));
-        markUnoffered(std::array{list}, *field);
+        markUnofferedChoice(std::array{list}, *field);
     }
     // A question's marks are on all its buttons, and it is named once, by the first: its Tab stop while no button is chosen.
     for (const auto& [group, field] : m_radioGroupFields) {
         showChoice(*static_cast<QButtonGroup*>(group), valueOf<int>(*field));
-        markUnoffered(static_cast<QButtonGroup*>(group)->buttons(), *field);
+        markUnofferedChoice(static_cast<QButtonGroup*>(group)->buttons(), *field);
     }
-}
-
-template <class Editors> void BaseTaxPage::markUnoffered(const Editors& editors, const CField& field)
-{
-    const auto& choice = static_cast<const CIntField&>(field);
-    if (std::empty(editors) || (choice.choices.offers(choice.value) && !isMarked(*std::begin(editors))))
-        return; // as on nearly every refresh, which then makes no list of the editors
-    const QWidgetList all(std::begin(editors), std::end(editors));
-    if (const QString held = ::markUnoffered(all, choice.value, choice.choices); !held.isEmpty())
-        Q_EMIT valueUnshown(all.front(), held);
 }
 
 void BaseTaxPage::markCopy(const CField& field, const QString& problem)

@@ -112,8 +112,6 @@ private:
     void announce(CField* field, QObject* editor, const EntryOutcome& outcome);
     void storeAmount(QWidget* edit, CField& field);
     void storeText(QWidget* edit, CField& field);
-    /// Marks the editors of the choice `field`, and reports the first, while the field holds a value that they do not offer.
-    template <class Editors> void markUnoffered(const Editors& editors, const CField& field);
     template <class Object> CField* senderField(const std::map<Object*, CField*>& fields) const;
     template <class Value> void store(CField* field, const Value& value);
 

@@ -71,7 +71,7 @@ template <class Editor> OptionalDateEditor<Editor>::OptionalDateEditor(const QSt
     this->setTimeSpec(Qt::UTC);
     this->setDateTimeRange(wallClock(noDate(), {0, 0}), wallClock(DateRange::last(), QTime(23, 59, 59, 999)));
     this->setSpecialValueText(QStringLiteral(" ")); // an empty text would switch the feature off
-    setTabStop(*this);                              // a locked date takes no typing, so Tab passes over it
+    setTabStop(*this);
     setValue({}, {});
     this->lineEdit()->installEventFilter(this);
     // All other input is diverted, so this is a cut or a deletion.
@@ -125,7 +125,7 @@ template <class Editor> void OptionalDateEditor<Editor>::stepBy(int steps)
 template <class Editor> void OptionalDateEditor<Editor>::changeEvent(QEvent* event)
 {
     Editor::changeEvent(event);
-    keepTabStop(*this, *event);
+    keepTabStop(*this, *event); // a read-only date takes no typing, so Tab passes over it
 }
 
 template <class Editor> bool OptionalDateEditor<Editor>::event(QEvent* event)

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QWheelEvent>
 
+#include <array>
+
 namespace {
 
 constexpr const char* markName = "entryMark";
@@ -89,12 +91,9 @@ private:
     QString m_ownDescription;
 };
 
-} // namespace
-
-bool takesEntries(const QWidget& widget)
+/// Whether the widget takes entries while it is enabled.
+bool takesEntriesEnabled(const QWidget& widget)
 {
-    if (widget.testAttribute(Qt::WA_ForceDisabled))
-        return false;
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return !edit->isReadOnly();
     if (const auto* date = qobject_cast<const QDateTimeEdit*>(&widget))
@@ -102,9 +101,16 @@ bool takesEntries(const QWidget& widget)
     return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
 }
 
+} // namespace
+
+bool takesEntries(const QWidget& widget)
+{
+    return !widget.testAttribute(Qt::WA_ForceDisabled) && takesEntriesEnabled(widget);
+}
+
 void setTabStop(QWidget& widget, bool isStop)
 {
-    if (isStop && takesEntries(widget))
+    if (isStop && takesEntriesEnabled(widget))
         widget.setFocusPolicy(Qt::StrongFocus);   // not the wheel, which scrolls the page over a list
     else if (widget.focusPolicy() != Qt::NoFocus) // a tab widget, by Tab alone, would take a click on its page's background
         widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
@@ -112,7 +118,7 @@ void setTabStop(QWidget& widget, bool isStop)
 
 void keepTabStop(QWidget& editor, const QEvent& change)
 {
-    if (change.type() == QEvent::EnabledChange || change.type() == QEvent::ReadOnlyChange)
+    if (change.type() == QEvent::ReadOnlyChange)
         setTabStop(editor);
 }
 
@@ -154,26 +160,30 @@ QString entryName(const QWidget& editor)
     return answers.join(QStringLiteral(" / "));
 }
 
-QString markUnoffered(const QWidgetList& editors, int value, Choices choices)
+template <class Editors> QString markUnoffered(const Editors& editors, int value, Choices choices)
 {
-    if (editors.isEmpty())
-        return {};
-    if (choices.offers(value)) {
-        if (isMarked(editors.front())) {
-            for (QWidget* editor : editors)
-                unmarkEntry(editor); // a list or a question refuses nothing, so its only mark is this one
-        }
-        return {};
+    if (std::empty(editors) || (choices.offers(value) && !isMarked(*std::begin(editors))))
+        return {}; // as on nearly every refresh
+    const QWidget& first = **std::begin(editors);
+    QString held;
+    if (!choices.offers(value)) {
+        held = qobject_cast<const QAbstractButton*>(&first)
+                   ? QObject::tr("It holds %1, which none of its buttons stands for. A choice replaces it.").arg(value)
+                   : QObject::tr("It holds %1, which is no item of its list. A choice replaces it.").arg(value);
+        if (isMarked(&first) && first.accessibleDescription() == held)
+            return {};
     }
-    const QString held = qobject_cast<const QAbstractButton*>(editors.front())
-                             ? QObject::tr("It holds %1, which none of its buttons stands for. A choice replaces it.").arg(value)
-                             : QObject::tr("It holds %1, which is no item of its list. A choice replaces it.").arg(value);
-    if (isMarked(editors.front()) && editors.front()->accessibleDescription() == held)
-        return {};
-    for (QWidget* editor : editors)
-        markEntry(editor, {.problem = held});
+    for (QWidget* editor : editors) {
+        if (held.isEmpty())
+            unmarkEntry(editor); // a list or a question refuses nothing, so its only mark is this one
+        else
+            markEntry(editor, {.problem = held});
+    }
     return held;
 }
+
+template QString markUnoffered(const std::array<QWidget*, 1>& editors, int value, Choices choices);
+template QString markUnoffered(const QList<QAbstractButton*>& editors, int value, Choices choices);
 
 QString showText(StringLineEdit& edit, const QString& value)
 {
@@ -188,12 +198,6 @@ QString showText(StringLineEdit& edit, const QString& value)
     }
     markEntry(&edit, {.problem = unshown});
     return unshown;
-}
-
-void StyledCheckBox::changeEvent(QEvent* event)
-{
-    QCheckBox::changeEvent(event);
-    keepTabStop(*this, *event);
 }
 
 void StyledCheckBox::showValue(bool ticked)
@@ -253,12 +257,6 @@ int CT1ComboBox::itemOf(int value) const
 }
 
 /// The wheel scrolls the page, and never changes an entry.
-void CT1ComboBox::changeEvent(QEvent* event)
-{
-    QComboBox::changeEvent(event);
-    keepTabStop(*this, *event);
-}
-
 void CT1ComboBox::wheelEvent(QWheelEvent* event)
 {
     event->ignore();

@@ -17,9 +17,6 @@ public:
 
     /// Emits no signal.
     void showValue(bool ticked);
-
-protected:
-    void changeEvent(QEvent* event) override;
 };
 
 /// A list of choices: on a page, of provinces or currencies, where an item's index is that of its record in the table; in the supplied
@@ -51,7 +48,6 @@ Q_SIGNALS:
     void reentered(int index);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -64,11 +60,12 @@ KELVRA_EXPORT bool takesEntries(const QWidget& widget);
 /// Sets the widget's focus policy by the one rule of the Tab chain: Tab visits the widgets that take entries, a question only at its one
 /// stop (`isStop`), and no other. Those take the focus by Tab and by a click; any other widget that takes it by a click goes on taking it
 /// so, by a click alone, so that it can still be read and copied, and one that takes it by Tab alone, as a tab widget does, takes none:
-/// else a click on the scroll bar or the bare background of a page that it holds would take the focus from the entry. Each editor of a
-/// field starts as the rule has it and applies it again with `keepTabStop`, the question to its buttons, and the page builder and the host
-/// window to their other widgets.
+/// else a click on the scroll bar or the bare background of a page that it holds would take the focus from the entry. A disabled widget
+/// is given the policy that it has once enabled, since Qt gives a disabled widget no focus whatever its policy. Each editor of a field
+/// starts as the rule has it, and one that can turn read-only applies it again with `keepTabStop`; the question applies it to its
+/// buttons, and the page builder and the host window to their other widgets.
 KELVRA_EXPORT void setTabStop(QWidget& widget, bool isStop = true);
-/// Applies the rule again on a change that alters what `takesEntries` reads, as the editor turns read-only or is disabled and back.
+/// Applies the rule again as the editor turns read-only and back.
 KELVRA_EXPORT void keepTabStop(QWidget& editor, const QEvent& change);
 
 /// Marks an editor whose entry was refused or cut, or takes the mark away once it takes an entry. The mark is a frame and a faint tint
@@ -84,8 +81,9 @@ KELVRA_EXPORT bool isMarked(const QWidget* editor);
 KELVRA_EXPORT QString entryName(const QWidget& editor);
 /// Marks the editors of a choice, a list or a question's buttons, while no item or button of theirs stands for the `value` that the
 /// field holds, for which `choices` tells whether they offer one; takes the mark away once they do. Returns the mark's text when the
-/// mark is new, for the host to name the first editor; nothing otherwise.
-KELVRA_EXPORT QString markUnoffered(const QWidgetList& editors, int value, Choices choices);
+/// mark is new, for the host to name the first editor; nothing otherwise. `Editors` is a list's `std::array<QWidget*, 1>` or a
+/// question's `QList<QAbstractButton*>`.
+template <class Editors> KELVRA_EXPORT QString markUnoffered(const Editors& editors, int value, Choices choices);
 /// Shows a field's text in `edit`. While the edit cannot show it whole, it is marked with what it holds, until an entry replaces it or it
 /// shows a value that it can. Returns the mark's text when the mark is new, for the host to name the edit; nothing otherwise.
 KELVRA_EXPORT QString showText(StringLineEdit& edit, const QString& value);

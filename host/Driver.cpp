@@ -72,9 +72,9 @@ void Driver::setHostValues(const QJsonObject& values, Value::Source source)
     }
 }
 
-void Driver::supply(const QString& key, const QString& label, Value::Target target)
+void Driver::supply(const QString& key, const QString& label, Value::Member member)
 {
-    m_supplied.push_back({key, label, Value(target), nullptr});
+    m_supplied.push_back({key, label, Value(member), nullptr});
 }
 
 void Driver::supply(const QString& key, const QString& label, int* number, Choices choices)

@@ -88,14 +88,13 @@ protected:
     virtual int writeXml(CString& /*document*/) { return 0; }
 
     /// Supplies a host-set member, or a value that the driver itself keeps.
-    void supply(const QString& key, const QString& label, Value::Target target);
+    void supply(const QString& key, const QString& label, Value::Member member);
     /// The same for an integer, which an entry or a request gives as one of `choices`.
     void supply(const QString& key, const QString& label, int* number, Choices choices);
     /// The same for an index in a list of `items`.
     void supply(const QString& key, const QString& label, int* index, const QStringList& items);
-    void supply(const QString& key, const QString& label, int* number) = delete; ///< an integer is supplied with its choices
     /// Takes and saves a host-set member that the form never reads, and that the window therefore does not show.
-    void keep(const QString& key, Value::Target target) { supply(key, {}, target); }
+    void keep(const QString& key, Value::Member member) { supply(key, {}, member); }
     /// Supplies a field that no page lets the user type. A choice's `items` name its answers from 0, as its field states them.
     void supply(CField& field, const QString& label, const QStringList& items = {});
     /// Copies a text into a field as an entry gives it: judged by the field's mask, or cut to its length between whole characters.

@@ -94,7 +94,20 @@ QWidget* SuppliedPanel::numberEditor(int* number, const SuppliedValue& supplied)
     const Choices choices = supplied.value.choices();
     auto* edit = new DoubleLineEdit;
     edit->m_decimals = 0;
-    m_refreshers.emplace_back([=] { edit->showValue(*number); });
+    // A file may hold a number that no entry gives. It stays, marked as a list's value is, until an entry replaces it, and an entry
+    // refused meanwhile keeps its own mark.
+    const auto held = [number, choices] {
+        return choices.offers(*number) ? QString()
+                                       : tr("It holds %1, which is not %2. An entry replaces it.")
+                                             .arg(QString::number(*number), entryFault(CField::Kind::Choice, *number, 0, choices));
+    };
+    m_refreshers.emplace_back([this, edit, number, held] {
+        edit->showValue(*number);
+        if (const QString unoffered = held(); !unoffered.isEmpty() && !isMarked(edit)) {
+            markEntry(edit, {.problem = unoffered});
+            emit valueUnshown(edit, unoffered);
+        }
+    });
     onEntry(edit, [=] {
         const QString typed = edit->text();
         double entry = *number;
@@ -107,6 +120,8 @@ QWidget* SuppliedPanel::numberEditor(int* number, const SuppliedValue& supplied)
                                       .arg(quoted(typed), entryFault(CField::Kind::Choice, static_cast<int>(entry), 0, choices))};
         else if (outcome.stored)
             outcome = {.problem = tr("%1 was not taken. It is too large.").arg(quoted(typed))};
+        if (const QString unoffered = held(); !outcome.problem.isEmpty() && !unoffered.isEmpty())
+            outcome.problem += u' ' + unoffered;
         edit->showValue(*number);
         return outcome;
     });
@@ -124,7 +139,7 @@ QWidget* SuppliedPanel::listEditor(int* value, const SuppliedValue& supplied)
     list->addItems(supplied.items);
     m_refreshers.emplace_back([this, list, value, choices] {
         list->showValue(*value);
-        if (const QString held = markUnoffered({list}, *value, choices); !held.isEmpty())
+        if (const QString held = markUnoffered(std::array<QWidget*, 1>{list}, *value, choices); !held.isEmpty())
             emit valueUnshown(list, held);
     });
     const auto store = [this, list, value](int chosen) {

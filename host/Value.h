@@ -19,12 +19,14 @@ public:
         int* flag;
     };
     using Target = std::variant<double*, int*, bool*, Tick, CString*, QDate*, QDateTime*>;
+    /// A plain member, which may be of any kind but an integer: that comes with its choices, so that none is taken without them.
+    using Member = std::variant<double*, bool*, CString*, QDate*, QDateTime*>;
 
     /// Where a value comes from: what is entered is held to the entry's rule, and what a file holds to the rule of what a form may hold,
     /// so that every file opens that the forms and the host have made, with earlier versions' limits too.
     enum class Source { Entry, Stored };
 
-    explicit Value(Target target) : m_target(target) {}
+    explicit Value(Member member) : m_target(std::visit([](auto* value) { return Target(value); }, member)) {}
     /// An integer that an entry or a request gives as one of `choices`.
     Value(int* number, Choices choices) : m_target(number), m_choices(choices) {}
     explicit Value(CField& field);

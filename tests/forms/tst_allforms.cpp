@@ -26,6 +26,24 @@
 
 namespace {
 
+/// A driver may supply an integer only with the range that an entry or a request may give it: the compiler refuses every way without.
+struct Supplier : Driver
+{
+    template <class Bare> static consteval bool takes()
+    {
+        return requires(Supplier & driver, Bare value)
+        {
+            driver.supply(QString(), QString(), value);
+        }
+        || requires(Supplier & driver, Bare value)
+        {
+            driver.keep(QString(), value);
+        }
+        || std::is_constructible_v<Value, Bare>;
+    }
+};
+static_assert(!Supplier::takes<int*>() && !Supplier::takes<Value::Target>());
+
 struct Size
 {
     int number;

@@ -201,13 +201,17 @@ private slots:
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("disabled");
         QTest::addColumn<bool>("whenBound");
         for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time"})
-            QTest::newRow(qPrintable(QString(editor) + ", read-only")) << editor << true << false;
+            QTest::newRow(qPrintable(QString(editor) + ", read-only")) << editor << true << false << false;
         for (const char* editor : {"fld_amount", "fld_text", "fld_date", "fld_time", "fld_tick", "fld_province", "fld_choice"}) {
-            QTest::newRow(qPrintable(QString(editor) + ", disabled")) << editor << false << false;
-            QTest::newRow(qPrintable(QString(editor) + ", disabled when bound")) << editor << false << true;
+            QTest::newRow(qPrintable(QString(editor) + ", disabled")) << editor << false << true << false;
+            QTest::newRow(qPrintable(QString(editor) + ", disabled when bound")) << editor << false << true << true;
         }
+        // and unlocked in that order: an edit that turns writable while it is disabled takes entries once it is enabled
+        for (const char* editor : {"fld_text", "fld_date"})
+            QTest::newRow(qPrintable(QString(editor) + ", read-only and disabled")) << editor << true << true << false;
     }
 
     // Typing is lost on an editor that is read-only or disabled, so Tab passes over it, whatever its kind; once it takes entries again,
@@ -216,6 +220,7 @@ private slots:
     {
         QFETCH(QString, editor);
         QFETCH(bool, readOnly);
+        QFETCH(bool, disabled);
         QFETCH(bool, whenBound);
         const auto lockedOnes = [&] { // a question's buttons alike
             const auto* question = page->findChild<QButtonGroup*>(editor);
@@ -223,8 +228,12 @@ private slots:
             return question ? QList<QWidget*>(buttons.begin(), buttons.end()) : QList<QWidget*>{page->findChild<QWidget*>(editor)};
         };
         const auto lock = [&](bool on) {
-            for (QWidget* locked : lockedOnes())
-                readOnly ? (void)locked->setProperty("readOnly", on) : locked->setEnabled(!on);
+            for (QWidget* locked : lockedOnes()) {
+                if (readOnly)
+                    locked->setProperty("readOnly", on);
+                if (disabled)
+                    locked->setEnabled(!on);
+            }
         };
         if (whenBound) {
             page = std::make_unique<SamplePage>(form.get());

@@ -1725,6 +1725,50 @@ private slots:
         QCOMPARE(named(), QStringList());
     }
 
+    // A file may hold a supplied number past the range that an entry takes. The panel marks it as it marks a list's value, and keeps it
+    // until an entry replaces it: a refused entry leaves it, and the refusal's own mark, which leaving asks about.
+    void aSuppliedNumberPastItsRangeIsMarkedUntilReplaced()
+    {
+        FormView* view = openFixture("t183-sequence-out-of-range-f875454");
+        QLineEdit* sequence = edit("supplied_m_nDCNSequence");
+        const auto held = [view] { return view->driver().hostValues().value("m_nDCNSequence"); };
+        const QString holds = "Supplied values, Sequence number for Auto DCN(3): It holds 5000, which is not an integer from 0 to 999. "
+                              "An entry replaces it.";
+        QCOMPARE(refusalLines(*view), QStringList{holds});
+        QVERIFY2(window->statusBar()->currentMessage().startsWith("1 entry cannot show what it holds — "),
+                 qPrintable(window->statusBar()->currentMessage()));
+        QVERIFY(view->entriesNotAsTyped().isEmpty());
+        QCOMPARE(sequence->text(), "5,000");
+        QVERIFY(isMarked(sequence));
+
+        view->startNewYear();
+        QCOMPARE(held(), 5000);
+        QCOMPARE(refusalLines(*view), QStringList{holds});
+
+        const auto enter = [sequence](const char* typed) {
+            sequence->setFocus();
+            sequence->selectAll();
+            QTest::keyClicks(sequence, typed);
+            tab();
+        };
+        enter("6000");
+        QCOMPARE(held(), 5000);
+        QCOMPARE(refusalLines(*view),
+                 QStringList{"Supplied values, Sequence number for Auto DCN(3): \"6000\" was not taken. Type an integer "
+                             "from 0 to 999. It holds 5000, which is not an integer from 0 to 999. An entry replaces it."});
+        QCOMPARE(view->entriesNotAsTyped().size(), 1);
+        edit("supplied_m_strExemptEfilerNumber")->setFocus(); // an entry elsewhere refreshes the panel, which leaves the refusal
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        tab();
+        QCOMPARE(view->entriesNotAsTyped().size(), 1);
+
+        enter("7");
+        QCOMPARE(held(), 7);
+        QVERIFY(!isMarked(sequence));
+        QCOMPARE(refusalLines(*view), QStringList());
+    }
+
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
     void aHostTextLongerThanThePanelsEditIsKeptUntilReplaced()
     {
