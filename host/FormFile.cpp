@@ -9,10 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -274,6 +275,20 @@ bool writeAll(QIODevice& file, QByteArrayView content)
     return true;
 }
 
+/// A second name for the file at `path`, hidden in its folder, or the error that keeps it from one. A file system without hard links
+/// gets a copy.
+std::filesystem::path secondName(const std::filesystem::path& path, std::error_code& error)
+{
+    for (;;) {
+        const std::filesystem::path name = path.parent_path() / (".orvane-" + std::to_string(QRandomGenerator::global()->generate()));
+        std::filesystem::create_hard_link(path, name, error);
+        if (error && error != std::errc::file_exists)
+            std::filesystem::copy_file(path, name, error);
+        if (error != std::errc::file_exists)
+            return name;
+    }
+}
+
 } // namespace
 
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
@@ -355,10 +370,34 @@ PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path), m_
         throw HostError(QString("cannot save %1: %2").arg(shown(path), m_file.errorString()));
 }
 
-void PendingSave::commit()
+void PendingSave::commit(const std::function<void()>& then)
 {
-    if (!m_file.commit())
+    // Until `then` is done, the old file has a second name in its folder, under which it can take its place again. Its place is the
+    // file that a link leads to, as for QSaveFile.
+    const QString old = QFileInfo(m_path).canonicalFilePath();
+    const std::filesystem::path place(QFile::encodeName(old).toStdString());
+    std::filesystem::path kept;
+    std::error_code error;
+    if (then && !old.isEmpty()) {
+        kept = secondName(place, error);
+        if (error)
+            throw HostError(QString("cannot save %1: %2").arg(shown(m_path), QString::fromStdString(error.message())));
+    }
+    if (!m_file.commit()) {
+        std::filesystem::remove(kept, error);
         throw HostError(QString("cannot save %1: %2").arg(shown(m_path), m_file.errorString()));
+    }
+    try {
+        if (then)
+            then();
+    } catch (...) {
+        if (kept.empty())
+            QFile::remove(m_path);
+        else
+            std::filesystem::rename(kept, place, error);
+        throw;
+    }
+    std::filesystem::remove(kept, error);
 }
 
 std::unique_ptr<Driver> loadForm(const QString& path)

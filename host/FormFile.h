@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <functional>
+
 /// The most bytes that an input may hold, and how a message says it.
 struct InputLimit
 {
@@ -44,7 +46,8 @@ public:
     PendingSave(Driver& driver, const QString& path);
     Q_DISABLE_COPY_MOVE(PendingSave)
 
-    void commit();
+    /// Puts the new file in place, then runs `then`. Where that throws, the old file is back in its place, or the new one gone.
+    void commit(const std::function<void()>& then = {});
 
 private:
     QString m_path;

@@ -188,8 +188,7 @@ private slots:
 
     void loadsAppliesAndRollsOver()
     {
-        const Run rolled =
-            run({"--batch", "-", "--load", "t1212.orvane", "--new-year"}, R"({"form": "t1212", "fields": {"fld_65210": 100}})");
+        const Run rolled = run({"--batch", "-", "--load", "t1212.orvane", "--new-year"}, R"({"fields": {"fld_65210": 100}})");
         const QJsonObject expected{
             {"form", "t1212"},
             {"fields", QJsonObject{{"fld_1", 800}, {"fld_65210", 0}, {"fld_65220", 800}}},
@@ -333,6 +332,8 @@ private slots:
         row("file cut short", R"({"form": "t1212"})", "cannot open cut.orvane: it is damaged: the data ends early",
             {"--load", "cut.orvane"});
         row("failed save", fields(""), "nowhere/a.orvane", {"--save", "nowhere/a.orvane"});
+        row("save that fails as the file takes its place", fields(""), "File name too long", {"--save", QString(300, u'n')});
+        row("form not a name with a file", R"({"form": 1212})", "\"form\" must be the name of a form", {"--load", "t1212.orvane"});
         row("empty request path", "", "the path for --batch is empty: it names no file", {"--batch", ""});
         row("empty load path", fields(""), "the path for --load is empty: it names no file", {"--load", ""});
         row("empty save path", fields(""), "the path for --save is empty: it names no file", {"--save", ""});
@@ -532,6 +533,7 @@ private slots:
     void resultThatCannotBePrintedSavesNothing()
     {
         const QByteArray before = contentOf(directory.filePath("t1212.orvane"));
+        const QStringList files = QDir(directory.path()).entryList(QDir::Files | QDir::Hidden);
         for (const char* path : {"t1212.orvane", "unprinted.orvane"}) {
             const Run full = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", "exec >/dev/full;");
             QCOMPARE(full.status, 2);
@@ -539,7 +541,7 @@ private slots:
                      qPrintable(full.errors));
         }
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
-        QCOMPARE(QDir(directory.path()).entryList({"*unprinted*", "t1212.orvane.*"}), QStringList());
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
     void fullDiskIsNamed()
