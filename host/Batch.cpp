@@ -3,6 +3,7 @@
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/HostError.h>
+#include <host/Json.h>
 
 #include <QFile>
 #include <QJsonArray>

@@ -288,6 +288,9 @@ private slots:
         row("number without a digit after its point", R"({"form": "t1212", "fields": {"fld_1": 1.}})", "at byte 39: illegal number");
         row("number without a digit before its point", R"({"form": "t1212", "fields": {"fld_1": -.5}})", "at byte 39: illegal number");
         row("raw tab in a text", "{\"form\": \"t12\t12\"}", "at byte 13: unescaped control character U+0009");
+        // The first fault of the text is told, at its own byte.
+        row("key without its colon", R"({"a" 1})", "malformed JSON in standard input at byte 5: missing name separator");
+        row("member without its comma before a control", "{\"a\":1 \"\x01\"}", "at byte 7: missing value separator");
         row("raw control in a key", "{\"form\": \"t1212\", \"fields\": {\"fld\x01\": 1}}",
             "malformed JSON in standard input at byte 33: unescaped control character U+0001");
         row("not an object", "[]", "object");
