@@ -4,10 +4,10 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QStringDecoder>
 
+#include <array>
 #include <cmath>
-#include <string>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -69,33 +69,56 @@ private:
         skipSpace();
     }
 
+    /// A plain ASCII key, as most are, is a view of the text; any other is a copy of what was read.
+    using Key = std::variant<QLatin1StringView, QString>;
+
     QJsonObject object(int depth)
     {
         enter(depth);
         QJsonObject object;
         if (take('}'))
             return object;
-        QString last;
-        bool inOrder = true;
         for (;;) {
             if (!isAt('"'))
                 fail("unterminated object");
             const qsizetype keyAt = m_at;
-            QString key = std::visit([](auto text) { return text.toString(); }, string());
-            // Keys in order so far, as most requests and all files have them, are told apart from those before without a search.
-            inOrder = inOrder && (object.isEmpty() || last < key);
-            if (!inOrder && object.contains(key))
-                fail(QString("the key %1 is named twice in one object").arg(quoted(key)), keyAt);
-            skipSpace();
-            if (!take(':'))
-                fail(atEnd() ? "unterminated object" : "missing name separator");
-            object.insert(key, value(depth, "unterminated object"));
-            last = std::move(key);
+            const std::optional<QLatin1StringView> plain = string();
+            const Key key = plain ? Key(*plain) : Key(QStringView(m_string).toString());
+            // A key named twice is found as the object takes it, with no search of its own, and is told first: a fault after the key
+            // gives way to it.
+            const qsizetype size = object.size();
+            try {
+                skipSpace();
+                if (!take(':'))
+                    fail(atEnd() ? "unterminated object" : "missing name separator");
+                std::visit([&](const auto& key) { insert(object, key, value(depth, "unterminated object")); }, key);
+            } catch (const JsonFault&) {
+                if (std::visit([&](const auto& key) { return object.contains(key); }, key))
+                    twice(key, keyAt);
+                throw;
+            }
+            if (object.size() == size)
+                twice(key, keyAt);
             if (!separated('}', "unterminated object"))
                 return object;
             if (isAt('}'))
                 fail("object is missing after a comma");
         }
+    }
+
+    /// Qt finds a key among the others sooner in UTF-16 than in Latin-1, so a plain key is widened first, into a buffer kept for its
+    /// capacity.
+    void insert(QJsonObject& object, QLatin1StringView key, const QJsonValue& value)
+    {
+        m_key = key;
+        object.insert(QStringView(m_key), value);
+    }
+    static void insert(QJsonObject& object, const QString& key, const QJsonValue& value) { object.insert(key, value); }
+
+    [[noreturn]] static void twice(const Key& key, qsizetype at)
+    {
+        const QString name = std::visit([](const auto& key) { return QString(key); }, key);
+        fail(QString("the key %1 is named twice in one object").arg(quoted(name)), at);
     }
 
     QJsonArray array(int depth)
@@ -131,7 +154,11 @@ private:
         switch (m_text[m_at]) {
         case '{': return object(depth + 1);
         case '[': return array(depth + 1);
-        case '"': return std::visit([](auto text) { return json(text); }, string());
+        case '"': {
+            if (const std::optional<QLatin1StringView> plain = string())
+                return *plain;
+            return m_string;
+        }
         case 't': return literal("true", true);
         case 'f': return literal("false", false);
         case 'n': return literal("null", QJsonValue::Null);
@@ -172,6 +199,12 @@ private:
                 fail("illegal number");
         }
         const QByteArrayView text = m_text.sliced(start, m_at - start);
+        if (const bool negative = text.front() == '-'; integral && text.size() <= 18) { // too short to overflow
+            qint64 integer = 0;
+            for (const char digit : text.sliced(negative))
+                integer = integer * 10 + (digit - '0');
+            return negative ? -integer : integer;
+        }
         bool ok = false;
         if (integral) {
             if (const qint64 integer = text.toLongLong(&ok); ok)
@@ -193,63 +226,57 @@ private:
         return m_at > start;
     }
 
-    static QJsonValue json(QLatin1StringView text) { return text; }
-    static QJsonValue json(QStringView text) { return text.toString(); }
-
-    /// The string at the reader: its bytes as given where they are ASCII with no escape, as most are, and else its UTF-16 code units,
-    /// which last until the next string is read. Plain runs are read whole; escapes and what is not UTF-8 go a character at a time.
-    std::variant<QLatin1StringView, QStringView> string()
+    /// Reads the string at the reader, and returns its bytes where they are plain ASCII, as most strings are, or else nothing, having
+    /// read the string into `m_string`, where it lasts until the next string is read.
+    std::optional<QLatin1StringView> string()
     {
-        m_units.clear();
         const qsizetype start = ++m_at;
-        qsizetype run = start; // where the plain bytes not yet read begin
-        bool ascii = true;
-        for (;; ++m_at) {
-            if (atEnd()) {
-                plain(m_text.sliced(run, m_at - run), ascii);
+        skipPlain();
+        if (take('"'))
+            return QLatin1StringView(m_text.sliced(start, m_at - 1 - start));
+        // UTF-16 takes no more code units than UTF-8 takes bytes, nor than an escape takes.
+        m_string.resize(m_text.size() - start);
+        m_units = reinterpret_cast<char16_t*>(m_string.data());
+        m_length = 0;
+        for (qsizetype run = start;;) {
+            for (; run < m_at; ++run)
+                m_units[m_length++] = static_cast<char16_t>(m_text[run]);
+            if (atEnd())
                 fail("unterminated string");
-            }
             const auto byte = static_cast<unsigned char>(m_text[m_at]);
-            if (byte == '"' && run == start && ascii)
-                return QLatin1StringView(m_text.sliced(start, m_at++ - start));
-            if (byte == '"' || byte == '\\' || byte < 0x20) {
-                if (m_at > run)
-                    plain(m_text.sliced(run, m_at - run), ascii);
-                if (byte == '"')
-                    break;
-                if (byte < 0x20)
-                    fail("unescaped control character U+" + QString::number(byte, 16).toUpper().rightJustified(4, u'0'));
+            if (byte == '"')
+                break;
+            if (byte < 0x20)
+                fail("unescaped control character U+" + QString::number(byte, 16).toUpper().rightJustified(4, u'0'));
+            if (byte == '\\')
                 escape();
-                run = m_at + 1;
-                ascii = true;
-            }
-            ascii = ascii && byte < 0x80;
+            else
+                characters();
+            run = m_at;
+            skipPlain();
         }
         ++m_at;
-        return QStringView(m_units);
+        m_string.truncate(m_length);
+        return std::nullopt;
     }
 
-    /// Reads bytes with no quote, backslash or control, which begin at `m_at - run.size()`.
-    void plain(QByteArrayView run, bool ascii)
+    /// Passes bytes that stand for themselves in a string: ASCII but for a control, a quote or a backslash.
+    void skipPlain()
     {
-        const qsizetype size = qsizetype(m_units.size());
-        if (ascii) {
-            m_units.append(run.begin(), run.end());
-            return;
-        }
-        m_units.resize(size + run.size()); // UTF-16 takes no more units than UTF-8 bytes
-        QChar* const end = m_decoder.appendToBuffer(reinterpret_cast<QChar*>(m_units.data() + size), run);
-        m_units.resize(end - reinterpret_cast<QChar*>(m_units.data()));
-        if (m_decoder.hasError()) { // to find the culprit
-            m_decoder.resetState();
-            m_units.resize(size);
-            for (qsizetype at = m_at - run.size(); at < m_at;)
-                at = character(at);
-        }
+        static constexpr auto plain = [] {
+            std::array<bool, 256> plain{};
+            for (int byte = 0x20; byte < 0x80; ++byte)
+                plain[byte] = byte != '"' && byte != '\\';
+            return plain;
+        }();
+        const char* at = m_text.begin() + m_at;
+        while (at != m_text.end() && plain[static_cast<unsigned char>(*at)])
+            ++at;
+        m_at = at - m_text.begin();
     }
 
-    /// The escape whose backslash is at the reader, which stops at its last byte. "\u" and four hexadecimal digits stand for one
-    /// UTF-16 code unit, even one of a pair alone.
+    /// Reads the escape whose backslash is at the reader. "\u" and four hexadecimal digits stand for one UTF-16 code unit, even one of
+    /// a pair alone.
     void escape()
     {
         if (++m_at == m_text.size())
@@ -276,7 +303,8 @@ private:
             break;
         default: fail("invalid escape sequence");
         }
-        m_units.push_back(unit);
+        m_units[m_length++] = unit;
+        ++m_at;
     }
 
     /// The value of a hexadecimal digit, or -1 for another byte.
@@ -288,42 +316,49 @@ private:
         return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
     }
 
-    /// Reads the character that begins at `at`, and returns the offset after it: the shortest UTF-8 for a character that is not a
-    /// surrogate.
-    qsizetype character(qsizetype at)
+    /// Reads the characters at the reader up to the next ASCII byte, each the shortest UTF-8 for a character that is not a surrogate.
+    void characters()
     {
-        const auto byte = [this](qsizetype at) { return at < m_text.size() ? static_cast<unsigned char>(m_text[at]) : 0; };
-        const unsigned char lead = byte(at);
-        if (lead < 0x80) {
-            m_units.push_back(lead);
-            return at + 1;
-        }
-        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         static constexpr char32_t least[]{0, 0, 0x80, 0x800, 0x10000};
-        char32_t point = lead & (0x7F >> length);
-        for (int next = 1; next < length; ++next) {
-            if ((byte(at + next) & 0xC0) != 0x80)
-                fail("invalid UTF8 string", at);
-            point = point << 6 | (byte(at + next) & 0x3F);
+        const auto byte = [this](qsizetype at) { return static_cast<unsigned char>(m_text[at]); };
+        char16_t* unit = m_units + m_length;
+        while (!atEnd() && byte(m_at) >= 0x80) {
+            const unsigned char lead = byte(m_at);
+            if (lead >= 0xC2 && lead < 0xE0 && m_at + 1 < m_text.size() && (byte(m_at + 1) & 0xC0) == 0x80) {
+                // A character of two bytes, as an accented letter is, is read without the general case's checks.
+                *unit++ = static_cast<char16_t>((lead & 0x1F) << 6 | (byte(m_at + 1) & 0x3F));
+                m_at += 2;
+                continue;
+            }
+            const int length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+            if (length == 0 || m_text.size() - m_at < length)
+                fail("invalid UTF8 string");
+            char32_t point = lead & (0x7F >> length);
+            for (int next = 1; next < length; ++next) {
+                if ((byte(m_at + next) & 0xC0) != 0x80)
+                    fail("invalid UTF8 string");
+                point = point << 6 | (byte(m_at + next) & 0x3F);
+            }
+            if (point < least[length] || QChar::isSurrogate(point) || point > QChar::LastValidCodePoint)
+                fail("invalid UTF8 string");
+            if (QChar::requiresSurrogates(point)) {
+                *unit++ = QChar::highSurrogate(point);
+                *unit++ = QChar::lowSurrogate(point);
+            } else {
+                *unit++ = static_cast<char16_t>(point);
+            }
+            m_at += length;
         }
-        if ((lead & 0xC0) != 0xC0 || lead > 0xF4 || point < least[length] || QChar::isSurrogate(point) || point > QChar::LastValidCodePoint)
-            fail("invalid UTF8 string", at);
-        if (QChar::requiresSurrogates(point)) {
-            m_units.push_back(QChar::highSurrogate(point));
-            m_units.push_back(QChar::lowSurrogate(point));
-        } else {
-            m_units.push_back(static_cast<char16_t>(point));
-        }
-        return at + length;
+        m_length = unit - m_units;
     }
 
     QByteArrayView m_text;
     qsizetype m_at = 0;
-    std::u16string m_units; ///< the string being read, kept for the next one's sake
-    /// Which keeps a byte-order mark, as `QString::fromUtf8` does not where it begins the text.
-    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    QString m_string;            ///< the last string that was not plain ASCII, kept for its capacity
+    char16_t* m_units = nullptr; ///< the code units of the string being read into `m_string`
+    qsizetype m_length = 0;      ///< how many
+    QString m_key;               ///< the last plain key, widened
 };
-
 } // namespace
 
 QJsonDocument readJson(QByteArrayView content)

@@ -282,6 +282,9 @@ private slots:
             R"(at byte 48: the key "m_taxpayerAge" is named twice)");
         row("key named twice after an object", R"({"fields": {"fld_1": 900}, "form": "t1212", "fields": {}})",
             R"(at byte 44: the key "fields" is named twice)");
+        row("key named twice before a fault in its value", R"({"fields": {}, "form": "t1212", "fields": {"fld_1" 1}})",
+            R"(at byte 32: the key "fields" is named twice)");
+        row("key named twice without its colon", R"({"form": "t1212", "form" "sch12"})", R"(at byte 18: the key "form" is named twice)");
         row("key named twice by its escapes", R"({"form": "t1212", "\u0066orm": "sch12"})", R"(at byte 18: the key "form" is named twice)");
         row("key of the request in its fields", R"({"form": "t1212", "fields": {"form": 1}})", R"(unknown field "form" in the form t1212)");
         row("escape that JSON has not", R"({"form": "\x74"})", "malformed JSON in standard input at byte 11: invalid escape sequence");
