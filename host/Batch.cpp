@@ -3,24 +3,28 @@
 #include <host/Catalogue.h>
 #include <host/FormFile.h>
 #include <host/HostError.h>
+#include <host/Json.h>
 
 #include <QFile>
 #include <QJsonArray>
 
 namespace {
 
-const CatalogueEntry& requestedForm(const QJsonObject& request)
+/// The form that the request names, or none where a file is loaded, which names its own, and the request leaves it out.
+const CatalogueEntry* requestedForm(const QJsonObject& request, bool fromFile)
 {
     for (const QString& key : request.keys()) {
         if (key != "form" && key != "fields" && key != "host")
             throw HostError(QString("unknown key %1 in the request").arg(quoted(key)));
     }
+    if (fromFile && !request.contains("form"))
+        return nullptr;
     if (!request["form"].isString())
         throw HostError("\"form\" must be the name of a form");
     const CatalogueEntry* entry = findForm(request["form"].toString());
     if (!entry)
         throw HostError(QString("unknown form %1").arg(quoted(request["form"].toString())));
-    return *entry;
+    return entry;
 }
 
 QJsonObject optionalObject(const QJsonObject& request, const QString& key)
@@ -66,11 +70,12 @@ QJsonObject readRequest(const QString& path)
 
 std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optional<QString>& loadPath)
 {
-    const CatalogueEntry& entry = requestedForm(request);
-    auto driver = loadPath ? loadForm(*loadPath) : entry.create();
+    const CatalogueEntry* named = requestedForm(request, loadPath.has_value());
+    auto driver = loadPath ? loadForm(*loadPath) : named->create();
     CTaxData_Form& form = driver->form();
-    if (loadPath && form.formNumber() != entry.number)
-        throw HostError(QString("%1 holds the form %2, not %3").arg(shown(*loadPath), findForm(form.formNumber())->name, entry.name));
+    const CatalogueEntry& entry = *findForm(form.formNumber());
+    if (named && named != &entry)
+        throw HostError(QString("%1 holds the form %2, not %3").arg(shown(*loadPath), entry.name, named->name));
 
     driver->withEntries([&] {
         const QJsonObject fields = optionalObject(request, "fields");
@@ -96,17 +101,22 @@ QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options, co
     for (CField* field : driver->form().fields())
         fields[QString::fromStdString(field->name)] = Value(*field).toJson();
     QJsonObject result{
-        {"form", request["form"]},   {"fields", fields},  {"messages", QJsonArray::fromStringList(filing.messages)},
-        {"netfile", filing.netfile}, {"xml", filing.xml}, {"filer", toJson(filing.filer.get())},
+        {"form", findForm(driver->form().formNumber())->name},
+        {"fields", fields},
+        {"messages", QJsonArray::fromStringList(filing.messages)},
+        {"netfile", filing.netfile},
+        {"xml", filing.xml},
+        {"filer", toJson(filing.filer.get())},
     };
     driver->report(result);
 
-    std::optional<PendingSave> save;
+    const auto published = [&] {
+        if (publish)
+            publish(result);
+    };
     if (options.savePath)
-        save.emplace(*driver, *options.savePath);
-    if (publish)
-        publish(result);
-    if (save)
-        save->commit();
+        PendingSave(*driver, *options.savePath).commit(published);
+    else
+        published();
     return result;
 }

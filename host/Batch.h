@@ -22,7 +22,7 @@ QJsonObject readRequest(const QString& path);
 /// The form that the request names, new or loaded from a file, with the request's values in it and calculated.
 std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optional<QString>& loadPath = {});
 
-/// Takes the form through its whole life, hands the result to `publish`, and returns it. The saved file takes the old one's place
-/// last, so that a failure, also one of `publish`, changes no file.
+/// Takes the form through its whole life, hands the result to `publish` once the saved file is in place, and returns it. A failure,
+/// also one of `publish`, changes no file.
 QJsonObject runBatch(const QJsonObject& request, const BatchOptions& options = {},
                      const std::function<void(const QJsonObject&)>& publish = {});

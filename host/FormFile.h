@@ -6,8 +6,9 @@
 #include <host/Driver.h>
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QSaveFile>
+
+#include <functional>
 
 /// The most bytes that an input may hold, and how a message says it.
 struct InputLimit
@@ -25,17 +26,6 @@ inline constexpr InputLimit fileLimit{4'000'000, "4 MB"};
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
 
-/// Why JSON text is refused, and where: the offset of the byte, counted in the text as given.
-struct JsonFault
-{
-    qsizetype offset;
-    QString reason;
-};
-
-/// The JSON document in `content`, read only as it was written: a key named twice in one object, an escape that JSON has not, or a
-/// control character raw in a string is refused, as malformed JSON is. Throws a JsonFault for the first fault.
-QJsonDocument readJson(const QByteArray& content);
-
 /// A form written to a new file, which takes the old one's place on `commit`, and is gone again when not committed.
 class PendingSave
 {
@@ -44,7 +34,8 @@ public:
     PendingSave(Driver& driver, const QString& path);
     Q_DISABLE_COPY_MOVE(PendingSave)
 
-    void commit();
+    /// Puts the new file in place, then runs `then`. Where that throws, the old file is back in its place, or the new one gone.
+    void commit(const std::function<void()>& then = {});
 
 private:
     QString m_path;

@@ -188,8 +188,7 @@ private slots:
 
     void loadsAppliesAndRollsOver()
     {
-        const Run rolled =
-            run({"--batch", "-", "--load", "t1212.orvane", "--new-year"}, R"({"form": "t1212", "fields": {"fld_65210": 100}})");
+        const Run rolled = run({"--batch", "-", "--load", "t1212.orvane", "--new-year"}, R"({"fields": {"fld_65210": 100}})");
         const QJsonObject expected{
             {"form", "t1212"},
             {"fields", QJsonObject{{"fld_1", 800}, {"fld_65210", 0}, {"fld_65220", 800}}},
@@ -283,12 +282,18 @@ private slots:
             R"(at byte 48: the key "m_taxpayerAge" is named twice)");
         row("key named twice after an object", R"({"fields": {"fld_1": 900}, "form": "t1212", "fields": {}})",
             R"(at byte 44: the key "fields" is named twice)");
+        row("key named twice before a fault in its value", R"({"fields": {}, "form": "t1212", "fields": {"fld_1" 1}})",
+            R"(at byte 32: the key "fields" is named twice)");
+        row("key named twice without its colon", R"({"form": "t1212", "form" "sch12"})", R"(at byte 18: the key "form" is named twice)");
         row("key named twice by its escapes", R"({"form": "t1212", "\u0066orm": "sch12"})", R"(at byte 18: the key "form" is named twice)");
         row("key of the request in its fields", R"({"form": "t1212", "fields": {"form": 1}})", R"(unknown field "form" in the form t1212)");
         row("escape that JSON has not", R"({"form": "\x74"})", "malformed JSON in standard input at byte 11: invalid escape sequence");
         row("number without a digit after its point", R"({"form": "t1212", "fields": {"fld_1": 1.}})", "at byte 39: illegal number");
         row("number without a digit before its point", R"({"form": "t1212", "fields": {"fld_1": -.5}})", "at byte 39: illegal number");
         row("raw tab in a text", "{\"form\": \"t12\t12\"}", "at byte 13: unescaped control character U+0009");
+        // The first fault of the text is told, at its own byte.
+        row("key without its colon", R"({"a" 1})", "malformed JSON in standard input at byte 5: missing name separator");
+        row("member without its comma before a control", "{\"a\":1 \"\x01\"}", "at byte 7: missing value separator");
         row("raw control in a key", "{\"form\": \"t1212\", \"fields\": {\"fld\x01\": 1}}",
             "malformed JSON in standard input at byte 33: unescaped control character U+0001");
         row("not an object", "[]", "object");
@@ -333,6 +338,8 @@ private slots:
         row("file cut short", R"({"form": "t1212"})", "cannot open cut.orvane: it is damaged: the data ends early",
             {"--load", "cut.orvane"});
         row("failed save", fields(""), "nowhere/a.orvane", {"--save", "nowhere/a.orvane"});
+        row("save that fails as the file takes its place", fields(""), "File name too long", {"--save", QString(300, u'n')});
+        row("form not a name with a file", R"({"form": 1212})", "\"form\" must be the name of a form", {"--load", "t1212.orvane"});
         row("empty request path", "", "the path for --batch is empty: it names no file", {"--batch", ""});
         row("empty load path", fields(""), "the path for --load is empty: it names no file", {"--load", ""});
         row("empty save path", fields(""), "the path for --save is empty: it names no file", {"--save", ""});
@@ -532,6 +539,7 @@ private slots:
     void resultThatCannotBePrintedSavesNothing()
     {
         const QByteArray before = contentOf(directory.filePath("t1212.orvane"));
+        const QStringList files = QDir(directory.path()).entryList(QDir::Files | QDir::Hidden);
         for (const char* path : {"t1212.orvane", "unprinted.orvane"}) {
             const Run full = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", "exec >/dev/full;");
             QCOMPARE(full.status, 2);
@@ -539,7 +547,7 @@ private slots:
                      qPrintable(full.errors));
         }
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
-        QCOMPARE(QDir(directory.path()).entryList({"*unprinted*", "t1212.orvane.*"}), QStringList());
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
     void fullDiskIsNamed()
