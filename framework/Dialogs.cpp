@@ -164,7 +164,8 @@ int askAfresh(QDialog& dialog)
     }
     // The window manager may give the keyboard to no window, as a dialog that another closes goes too.
     if (window && window->isVisible()) {
-        window->activateWindow();
+        if (!window->isActiveWindow())
+            window->activateWindow();
         if (entry)
             entry->setFocus(Qt::ActiveWindowFocusReason); // which scrolls no page
     }
