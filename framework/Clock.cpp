@@ -4,7 +4,8 @@
 
 namespace {
 QDateTime stoppedAt;
-}
+std::optional<Clock::Steady> steadyStoppedAt;
+} // namespace
 
 QDateTime Clock::now()
 {
@@ -19,4 +20,14 @@ QDate Clock::today()
 void Clock::set(const QDateTime& time)
 {
     stoppedAt = time;
+}
+
+Clock::Steady Clock::steady()
+{
+    return steadyStoppedAt.value_or(std::chrono::steady_clock::now());
+}
+
+void Clock::setSteady(std::optional<Steady> time)
+{
+    steadyStoppedAt = time;
 }

@@ -1,5 +1,8 @@
 #include <framework/DlgMsgWithLink.h>
 
+#include <framework/BaseTaxPage.h>
+#include <framework/Dialogs.h>
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QUrl>
@@ -18,11 +21,11 @@ void setMessage(QLabel* label, const QString& text, Qt::TextFormat format = Qt::
 
 } // namespace
 
-DlgMsgWithLink::DlgMsgWithLink(const QString& title, QWidget* parent)
-    : QDialog(parent), m_first(new QLabel(this)), m_second(new QLabel(this)), m_link(new QLabel(this))
+DlgMsgWithLink::DlgMsgWithLink(const QString& title, BaseTaxPage& page)
+    : QDialog(&page), m_first(new QLabel(this)), m_second(new QLabel(this)), m_link(new QLabel(this))
 {
     setWindowTitle(title);
-    m_link->setOpenExternalLinks(true);
+    page.openLinksOf(*m_link);
 
     auto* layout = new QVBoxLayout(this);
     for (QLabel* label : {m_first, m_second, m_link}) {
@@ -34,6 +37,11 @@ DlgMsgWithLink::DlgMsgWithLink(const QString& title, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
+}
+
+int DlgMsgWithLink::exec()
+{
+    return askAfresh(*this);
 }
 
 void DlgMsgWithLink::setMsg1(const QString& text)

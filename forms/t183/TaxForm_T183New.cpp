@@ -4,6 +4,7 @@
 #include <forms/t183/TaxData_T183New.h>
 #include <forms/t183/ui/Ui_TaxForm_T183New_tab1.h>
 #include <framework/Clock.h>
+#include <framework/Dialogs.h>
 #include <framework/DlgMsgWithLink.h>
 #include <framework/Events.h>
 
@@ -50,7 +51,8 @@ void TaxForm_T183New_tab1::on_btnT183_GEN_DOC_NUM3_clicked()
 void TaxForm_T183New_tab1::on_btnT183_NOA_SETUP_clicked()
 {
     const NoticeDelivery delivery = NoticeDelivery::ask([this](const QString& question) {
-        return QMessageBox::warning(this, "NOA Setup", question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::Warning, "NOA Setup", question, QMessageBox::Yes | QMessageBox::No, this);
+        return askAfresh(box) == QMessageBox::Yes;
     });
     if (!form())
         return;
@@ -61,7 +63,7 @@ void TaxForm_T183New_tab1::on_btnT183_NOA_SETUP_clicked()
     Q_EMIT dataChanged();
 
     const NoticeDelivery::Summary summary = delivery.summary();
-    DlgMsgWithLink dialog("NOA Option", this);
+    DlgMsgWithLink dialog("NOA Option", *this);
     dialog.setMsg1(summary.first);
     dialog.setMsg2(summary.second);
     dialog.setLink(summary.outcome);

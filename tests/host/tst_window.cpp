@@ -1,5 +1,6 @@
 // Drives the real window with key and mouse events.
 
+#include <framework/Clock.h>
 #include <framework/Quoting.h>
 #include <framework/Widgets.h>
 #include <host/Batch.h>
@@ -46,6 +47,8 @@
 #include <deque>
 #include <ranges>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 /// A folder of its own for a test, made the current one, where the file dialogs start; the one before comes back after.
@@ -60,74 +63,91 @@ private:
     QString m_before;
 };
 
-/// A key that a typist has pressed, on its way through the event queue.
+/// Moves the steady clock on, which the tests stop, so that no load of the machine moves the times that dialogs judge keys by.
+void letPass(std::chrono::milliseconds time)
+{
+    Clock::setSteady(Clock::steady() + time);
+}
+
+/// A key that a typist has pressed before a dialog showed, on its way through the event queue.
 struct TypedKey : QEvent
 {
-    enum Stroke { Click, Press, Repeat, Release };
-    TypedKey(QKeyCombination key, Stroke stroke) : QEvent(User), key(key), stroke(stroke) {}
+    explicit TypedKey(QKeyCombination key) : QEvent(User), key(key) {}
     QKeyCombination key;
-    Stroke stroke;
 };
 
-/// Delivers each key where the keyboard is when the key comes out of the queue: to the dialog in front, once there is one. So keys typed
-/// before a dialog shows may reach it, as they do where the window system gives it the keyboard before a quick typist sees it.
+/// Presses keys where the keyboard is: in the dialog in front, once there is one, at times in milliseconds from its making on the
+/// steady clock.
 class Typist : public QObject
 {
 public:
+    /// Queues the keys, which reach the dialog as it shows, as they do where the window system is slower than a quick typist.
     void typeAhead(const QList<QKeyCombination>& keys)
     {
         for (const QKeyCombination key : keys)
-            QCoreApplication::postEvent(this, new TypedKey(key, TypedKey::Click));
+            QCoreApplication::postEvent(this, new TypedKey(key));
     }
 
-    /// Presses each key when its time, in milliseconds from now, comes.
     void typeIn(const QList<int>& times, const QList<QKeyCombination>& keys)
     {
-        for (int i = 0; i < keys.size(); ++i)
-            strike(times.at(i), keys.at(i), TypedKey::Click);
+        for (int i = 0; i < keys.size(); ++i) {
+            at(times.at(i));
+            if (QWidget* widget = keyboard())
+                QTest::keyClick(widget, keys.at(i).key(), keys.at(i).keyboardModifiers());
+        }
     }
 
-    /// Presses the key at the time, in milliseconds from now, and holds it down until the other, while the window system repeats it.
-    void holdDown(QKeyCombination key, int from, int until)
+    /// The key held down from one time until the other, as the window system sends it: its press, and after a delay a release and a
+    /// press together, each with the time of the repeat, which Qt marks as a repeat only at times. `seen` is the part of that time in
+    /// which its events come; a key held since before the dialog showed is seen only from then.
+    void holdDown(Qt::Key key, int from, int until, std::pair<int, int> seen = {0, std::numeric_limits<int>::max()})
     {
-        strike(from, key, TypedKey::Press);
-        for (int at = from + repeatDelay; at < until; at += repeatInterval)
-            strike(at, key, TypedKey::Repeat);
-        strike(until, key, TypedKey::Release);
+        const auto send = [&](QEvent::Type type, int time) {
+            QWidget* widget = keyboard();
+            if (time < seen.first || time > seen.second || !widget)
+                return;
+            at(time);
+            QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
+            event.setTimestamp(static_cast<quint64>(time) + 1000);
+            QApplication::sendEvent(widget, &event);
+        };
+        send(QEvent::KeyPress, from);
+        for (int time = from + repeatDelay; time < until; time += repeatInterval)
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+                send(type, time);
+        send(QEvent::KeyRelease, until);
     }
 
 protected:
     void customEvent(QEvent* event) override
     {
-        const QWidget* dialog = QApplication::activeModalWidget();
-        QWidget* keyboard = dialog ? dialog->focusWidget() : QApplication::focusWidget();
-        if (!keyboard)
-            return; // as a key goes nowhere while no window has the keyboard
-        const auto& typed = *static_cast<TypedKey*>(event);
-        const Qt::Key key = typed.key.key();
-        const Qt::KeyboardModifiers modifiers = typed.key.keyboardModifiers();
-        switch (typed.stroke) {
-        case TypedKey::Click: QTest::keyClick(keyboard, key, modifiers); break;
-        case TypedKey::Press: QTest::keyPress(keyboard, key, modifiers); break;
-        case TypedKey::Release: QTest::keyRelease(keyboard, key, modifiers); break;
-        case TypedKey::Repeat:
-            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                QKeyEvent repeat(type, key, modifiers, {}, true);
-                QApplication::sendEvent(keyboard, &repeat);
-            }
-        }
+        if (QWidget* widget = keyboard())
+            QTest::keyClick(widget, static_cast<TypedKey*>(event)->key.key(), static_cast<TypedKey*>(event)->key.keyboardModifiers());
     }
+
+public:
+    /// Moves the steady clock on to the time.
+    void at(int time) const { Clock::setSteady(m_start + std::chrono::milliseconds(time)); }
 
 private:
     static constexpr int repeatDelay = 500;   ///< the desktops' usual wait before a held key repeats, in milliseconds
     static constexpr int repeatInterval = 30; ///< and between its repeats
 
-    void strike(int at, QKeyCombination key, TypedKey::Stroke stroke)
+    /// None while no window has the keyboard, where a key goes nowhere.
+    static QWidget* keyboard()
     {
-        QTimer::singleShot(at, Qt::PreciseTimer, this,
-                           [this, key, stroke] { QCoreApplication::postEvent(this, new TypedKey(key, stroke)); });
+        const QWidget* dialog = QApplication::activeModalWidget();
+        return dialog ? dialog->focusWidget() : QApplication::focusWidget();
     }
+
+    Clock::Steady m_start = Clock::steady();
 };
+
+/// No button of the box is down, as one that its mnemonic is clicking would be.
+bool noneIsDown(const QMessageBox& box)
+{
+    return std::ranges::none_of(box.buttons(), &QAbstractButton::isDown);
+}
 
 /// The lines of the refusals that the view names.
 QStringList refusalLines(const FormView& view)
@@ -275,16 +295,22 @@ private slots:
             }
             const auto answer = answers.front();
             answers.pop_front();
+            QTRY_VERIFY(QApplication::activeWindow() == dialog); // which the user reads from then
             answer(dialog);
         });
         dialogWatcher.start(10);
     }
 
-    void init() { start(); }
+    void init()
+    {
+        Clock::setSteady(Clock::steady());
+        start();
+    }
 
     void cleanup()
     {
         window.reset();
+        Clock::setSteady({});
         QVERIFY(std::exchange(answers, {}).empty());
     }
 
@@ -1333,8 +1359,7 @@ private slots:
             QVERIFY(box);
             if (!arriving.isEmpty()) {
                 typist.typeIn(arriving, keys);
-                QTest::qWait(arriving.back() + 250); // past the 100 ms in which a mnemonic clicks its button
-                QVERIFY(box->isVisible());
+                QVERIFY(box->isVisible() && noneIsDown(*box));
             }
             QCOMPARE(box->focusWidget(), box->defaultButton());
             click(box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No));
@@ -1378,7 +1403,7 @@ private slots:
         answers.emplace_back([press](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
-            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            letPass(readingTime + 100ms);
             const QAbstractButton* discard = box->button(QMessageBox::Discard);
             for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries)
                 QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
@@ -1403,7 +1428,7 @@ private slots:
         tab();
         answers.emplace_back([](QWidget* dialog) {
             QVERIFY(qobject_cast<QMessageBox*>(dialog));
-            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            letPass(readingTime + 100ms);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); // Save, the default
             QTRY_VERIFY(!dialog->isVisible());
         });
@@ -1411,18 +1436,18 @@ private slots:
         answers.emplace_back([&typed](QWidget* dialog) {
             QVERIFY(qobject_cast<QFileDialog*>(dialog));
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            letPass(readingTime + 100ms);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
             for (const char letter : QByteArray("mine")) {
                 QTest::keyClick(dialog->windowHandle(), letter);
-                QTest::qWait(120);
+                letPass(120ms);
             }
             typed = name->text();
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
         answers.emplace_back([](QWidget* dialog) {
             QVERIFY(qobject_cast<QMessageBox*>(dialog));
-            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
+            letPass(readingTime + 100ms);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_R); // Roll Over Without Saving
             QTRY_VERIFY(!dialog->isVisible());
         });
@@ -1436,21 +1461,24 @@ private slots:
 
     void keysHeldBackAreToldAndEndInTime_data()
     {
-        QTest::addColumn<QList<int>>("taps");    ///< presses of Return, in milliseconds from the question's showing
-        QTest::addColumn<QList<int>>("repeats"); ///< of Return held down since the first tap
-        QTest::addColumn<int>("answersAt");      ///< the tap that answers, if any
-        QTest::addColumn<bool>("told");          ///< that keys are held back
+        QTest::addColumn<QList<int>>("taps"); ///< presses of Return, in milliseconds from the question's showing
+        QTest::addColumn<QList<int>>("held"); ///< Return held down from, until, and seen from, if it is
+        QTest::addColumn<int>("answersAt");   ///< the tap that answers, if any
+        QTest::addColumn<bool>("told");       ///< that keys are held back
         QList<int> burst;
         for (int at = 50; at < 3000; at += 150)
             burst << at;
-        QList<int> held;
-        for (int at = 550; at < 3000; at += 30)
-            held << at;
         QTest::newRow("pressed once the keyboard is still") << QList{600} << QList<int>() << 600 << false;
         // The burst's last tap at 2900, and one more the reading time and a little after.
-        QTest::newRow("a burst that runs on, then a pause") << burst + QList{3450} << QList<int>() << 3450 << true;
-        QTest::newRow("held down") << QList{50} << held << -1 << true;
-        QTest::newRow("held down, then pressed again at once, then after a pause") << QList{50, 3050, 3550} << held << 3550 << true;
+        QTest::newRow("a burst that runs on, then a pause") << burst + QList{3350} << QList<int>() << 3350 << true;
+        QTest::newRow("held down") << QList<int>() << QList{50, 3000, 0} << -1 << true;
+        QTest::newRow("held down, then pressed again at once, then after a pause")
+            << QList{3050, 3450} << QList{50, 3000, 0} << 3450 << true;
+        // Its press came before the question, which sees its release and press together half a second later, and may have been still
+        // for the reading time.
+        QTest::newRow("held since before it showed") << QList<int>() << QList{-100, 2000, 0} << -1 << true;
+        QTest::newRow("held since before it showed, then pressed at once, then after a pause")
+            << QList{2300, 2750} << QList{-100, 2000, 0} << 2750 << true;
     }
 
     // While keys are held back the question says so, where nothing moves, and the hold ends once the keyboard is still for the reading
@@ -1458,7 +1486,7 @@ private slots:
     void keysHeldBackAreToldAndEndInTime()
     {
         QFETCH(QList<int>, taps);
-        QFETCH(QList<int>, repeats);
+        QFETCH(QList<int>, held);
         QFETCH(int, answersAt);
         QFETCH(bool, told);
         QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No);
@@ -1473,18 +1501,11 @@ private slots:
         QList<QRect> aimedAt;
         QStringList faults;
         bool said = false;
-        QElapsedTimer shown;
-        qint64 answeredAt = -1;
-        connect(&question, &QMessageBox::finished, this, [&] { answeredAt = shown.elapsed(); });
-        const auto press = [&](bool repeat) {
-            if (!question.isVisible())
-                return;
-            if (buttons() != aimedAt)
-                faults << "the buttons moved";
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r", repeat);
-                QApplication::sendEvent(question.focusWidget(), &key);
-            }
+        const Clock::Steady shown = Clock::steady();
+        std::chrono::milliseconds answeredAt{-1};
+        connect(&question, &QMessageBox::finished, this,
+                [&] { answeredAt = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::steady() - shown); });
+        const auto look = [&] {
             const auto* line = question.findChild<QLabel*>("keysHeldBack");
             if (!question.isVisible() || !line || !line->isVisible())
                 return;
@@ -1501,13 +1522,20 @@ private slots:
                     faults << "the line overlaps " + describe(other);
         };
         answers.emplace_back([&](QWidget*) {
-            shown.start();
             aimedAt = buttons();
-            for (const int at : taps)
-                QTimer::singleShot(at, Qt::PreciseTimer, &question, [&press] { press(false); });
-            for (const int at : repeats)
-                QTimer::singleShot(at, Qt::PreciseTimer, &question, [&press] { press(true); });
-            QTest::qWait(std::max(taps.back(), repeats.value(repeats.size() - 1)) + 100);
+            Typist typist;
+            if (!held.isEmpty()) {
+                typist.holdDown(Qt::Key_Return, held[0], held[1], {held[2], std::numeric_limits<int>::max()});
+                look();
+            }
+            for (const int at : taps) {
+                if (!question.isVisible())
+                    break;
+                if (buttons() != aimedAt)
+                    faults << "the buttons moved";
+                typist.typeIn({at}, {Qt::Key_Return});
+                look();
+            }
             if (question.isVisible())
                 click(question.button(QMessageBox::No));
         });
@@ -1517,7 +1545,56 @@ private slots:
         QCOMPARE(said, told);
         QCOMPARE(answer == QMessageBox::Yes, answersAt >= 0);
         if (answersAt >= 0) // and by that tap, not one before
-            QVERIFY2(answeredAt >= answersAt - 5, qPrintable(QString::number(answeredAt)));
+            QCOMPARE(answeredAt.count(), answersAt);
+    }
+
+    // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
+    // press together again and again. Its repeats move the focus among the buttons no more than they answer, and no Save As opens.
+    void aKeyHeldAsAQuestionShowsAnswersNothing_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("inTheList"); ///< that it asks by leaving the form in the list of forms, or else for a new year
+        QTest::addColumn<int>("from");       ///< in milliseconds from the question's showing
+        QTest::addColumn<int>("until");
+        QTest::addColumn<bool>("moves"); ///< that its press moves the focus, once
+        QTest::newRow("Return held 1.2 s after Ctrl+Shift+N, as it shows") << Qt::Key_Return << false << 20 << 1200 << false;
+        QTest::newRow("Return held 1.2 s after Ctrl+Shift+N, before it shows") << Qt::Key_Return << false << -20 << 1200 << false;
+        QTest::newRow("Down held in the list of forms") << Qt::Key_Down << true << -5 << 1500 << false;
+        QTest::newRow("Down held once the question could be read") << Qt::Key_Down << false << 600 << 1800 << true;
+    }
+
+    void aKeyHeldAsAQuestionShowsAnswersNothing()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, inTheList);
+        QFETCH(int, from);
+        QFETCH(int, until);
+        QFETCH(bool, moves);
+        typeInto(edit("fld_1"), "900");
+        tab();
+        answers.emplace_back([=](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            Typist typist;
+            typist.holdDown(key, from, until, {0, from});
+            const QWidget* pressed = box->focusWidget();
+            QCOMPARE(pressed != box->defaultButton(), moves);
+            typist.holdDown(key, from, until, {std::max(0, from + 1), until});
+            QVERIFY(box->isVisible() && noneIsDown(*box));
+            QCOMPARE(box->focusWidget(), pressed);
+            click(box->button(QMessageBox::Cancel));
+        });
+        if (inTheList) {
+            pick("t1212"); // which takes the keyboard to the list
+            QTest::keyPress(QApplication::focusWidget(), key);
+            QApplication::processEvents();
+        } else {
+            shortcut(Qt::Key_N, Qt::ShiftModifier);
+        }
+        QVERIFY(answers.empty());
+        QVERIFY(chosenTitle().startsWith("T1212"));
+        QCOMPARE(edit("fld_1")->text(), "900.00"); // not rolled over
+        QVERIFY(window->isWindowModified());
     }
 
     // Untitled work asks to be saved before a new year, and Save opens the file dialog. A second Return, or the first held down, was
@@ -1536,19 +1613,22 @@ private slots:
         typeInto(edit("fld_1"), "900");
         tab();
         Typist typist;
-        constexpr int answering = readingTime.count() + 100;
-        constexpr int heldFor = 1500;
+        static constexpr int answering = readingTime.count() + 100;
+        static constexpr int heldUntil = answering + 1500;
         answers.emplace_back([&typist, held](QWidget* dialog) {
             QVERIFY(qobject_cast<QMessageBox*>(dialog));
             if (held)
-                typist.holdDown(Qt::Key_Return, answering, answering + heldFor);
+                typist.holdDown(Qt::Key_Return, answering, heldUntil, {0, answering});
             else
-                typist.typeIn({answering, answering + 100}, {Qt::Key_Return, Qt::Key_Return});
-            QTRY_VERIFY(!dialog->isVisible()); // Save, the default
+                typist.typeIn({answering}, {Qt::Key_Return});
+            QVERIFY(!dialog->isVisible()); // Save, the default
         });
-        answers.emplace_back([held](QWidget* dialog) {
+        answers.emplace_back([&typist, held](QWidget* dialog) {
             QVERIFY(qobject_cast<QFileDialog*>(dialog));
-            QTest::qWait(held ? heldFor + 100 : 300);
+            if (held)
+                typist.holdDown(Qt::Key_Return, answering, heldUntil, {answering + 1, heldUntil});
+            else
+                typist.typeIn({answering + 100}, {Qt::Key_Return});
             QVERIFY(dialog->isVisible());
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
@@ -1579,28 +1659,29 @@ private slots:
         lastYears.close();
         typeInto(edit("fld_1"), "900");
         tab();
-        Typist typist;
         QStringList seen;
-        answers.emplace_back([&typist, &after, &seen](QWidget* dialog) {
+        answers.emplace_back([&after, &seen](QWidget* dialog) {
             QVERIFY(qobject_cast<QFileDialog*>(dialog));
-            QTest::qWait(static_cast<int>(readingTime.count()) + 100);
-            QList<int> times{0};
+            letPass(readingTime + 100ms);
+            Typist typist;
+            QList<int> times;
             for (int key = 1; key <= after.size(); ++key)
                 times << key * 100;
-            typist.typeIn(times, QList<QKeyCombination>{Qt::Key_Return} + after);
-            // The question of replacing runs within the Return that accepts the file dialog, so it is looked at from a timer.
-            // Once the keyboard was still, a key right after the answer was meant for the question too, and types nothing into the name
-            // that comes back in front.
+            // Once the keyboard was still, a key right after the answer was meant for the question too, and types nothing into the
+            // name that comes back in front.
             const int answering = times.back() + static_cast<int>(readingTime.count()) + 200;
-            QTimer::singleShot(answering, [&seen, &typist, dialog] {
-                auto* replacing = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                seen << (replacing && replacing != dialog ? replacing->text() : QString("no question"));
-                if (replacing)
-                    click(replacing->button(QMessageBox::No));
+            // The question of replacing runs within the Return that accepts the file dialog, so it is answered from a timer.
+            QTimer::singleShot(0, dialog, [&typist, &times, &after, &seen, answering, dialog] {
+                typist.typeIn(times, after);
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                seen << (box && box->isVisible() && noneIsDown(*box) ? box->text() : QString("no question"));
+                typist.at(answering);
+                if (box)
+                    click(box->button(QMessageBox::No));
                 dialog->activateWindow(); // as the window system gives it the keyboard back
-                typist.typeIn({100}, {Qt::Key_Y});
             });
-            QTest::qWait(answering + 300);
+            typist.typeIn({0}, {Qt::Key_Return}); // which asks, within
+            typist.typeIn({answering + 100}, {Qt::Key_Y});
             QVERIFY(dialog->isVisible());
             QCOMPARE(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "t1212.orvane");
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));

@@ -1,0 +1,173 @@
+#include <framework/Dialogs.h>
+
+#include <framework/Clock.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+/// A key, or the shortcut that a key starts past any filter of its own.
+bool isKey(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut: return true;
+    default: return false;
+    }
+}
+
+/// A key event as the window system made it, which Qt passes on to a widget's parents, and a popup to the widget that it serves. A
+/// press's shortcut override, press and shortcut are one stroke. Key events are made on the stack, so their address tells nothing.
+struct Stroke
+{
+    bool press = false;
+    int key = 0;
+    quint64 time = 0;
+    bool operator==(const Stroke&) const = default;
+};
+
+constexpr const char* heldBackLineName = "keysHeldBack";
+
+/// Gives the dialog the line that tells of keys held back, below all else, whose room is kept while it is hidden.
+void addHeldBackLine(QDialog& dialog)
+{
+    QLayout* layout = dialog.layout();
+    if (!layout || dialog.findChild<QLabel*>(heldBackLineName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* line = new QLabel(QCoreApplication::translate("Dialogs", "Keys are held back until you stop typing."), &dialog);
+    line->setObjectName(heldBackLineName);
+    QSizePolicy room = line->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(room);
+    line->hide();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) // as Qt lays out its message boxes and file dialogs
+        grid->addWidget(line, grid->rowCount(), 0, 1, -1);
+    else
+        layout->addWidget(line);
+}
+
+/// A key that types a character other than a blank, which a message box takes for a button's mnemonic without Alt.
+bool typesMnemonic(const QKeyEvent& key)
+{
+    return !key.text().isEmpty() && key.text().front().isPrint() && !key.text().front().isSpace() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+/// Keeps from a running dialog, whatever their receiver, the input and the keys meant for what stood before it, as `askAfresh` says.
+class Hold : public QObject
+{
+public:
+    explicit Hold(QDialog& dialog) : m_dialog(dialog)
+    {
+        addHeldBackLine(dialog);
+        QCoreApplication::instance()->installEventFilter(this);
+        m_told.setSingleShot(true);
+        connect(&m_told, &QTimer::timeout, this, [this] {
+            for (QLabel* line : m_dialog.findChildren<QLabel*>(heldBackLineName)) // its own, and those of the dialogs that it opened
+                line->hide();
+        });
+    }
+    ~Hold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(Hold)
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_dialog.isVisible())
+            return event->isInputEvent() || isKey(*event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) {
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+                if (type == QEvent::Show)
+                    addHeldBackLine(*dialog);
+                m_holding = true;
+                m_lastKey = Clock::steady();
+            }
+            return false;
+        }
+        if (!isKey(*event) || !(watched->isWidgetType() || type == QEvent::Shortcut))
+            return false;
+        if (type != QEvent::Shortcut) { // which follows its press's shortcut override
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            const Stroke stroke{type != QEvent::KeyRelease, key.key(), key.timestamp()};
+            if (stroke != m_stroke) {
+                m_dropped = dropped(key, stroke);
+                m_stroke = stroke;
+            }
+        }
+        if (m_dropped)
+            sayKeysAreHeldBack();
+        return m_dropped;
+    }
+
+private:
+    bool dropped(const QKeyEvent& key, const Stroke& stroke)
+    {
+        const Clock::Steady now = Clock::steady();
+        const bool still = m_down.isEmpty() && now - m_lastKey >= readingTime;
+        m_lastKey = now;
+        const bool again = stroke.press ? key.isAutoRepeat() || m_down.contains(stroke.key) ||
+                                              (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time})
+                                        : !m_down.contains(stroke.key);
+        if (stroke.press)
+            m_down.insert(stroke.key);
+        else
+            m_down.remove(stroke.key);
+        const QWidget* keyboard = QApplication::focusWidget(); // not the list that a file's name pops up, which passes keys on
+        const bool typist =
+            stroke.press && !still && typesMnemonic(key) && !(keyboard && keyboard->testAttribute(Qt::WA_InputMethodEnabled));
+        m_holding = (m_holding && !still) || again || typist;
+        return m_holding;
+    }
+
+    /// In the dialog in front, for as long as keys are dropped, and the reading time after.
+    void sayKeysAreHeldBack()
+    {
+        if (QWidget* front = QApplication::activeModalWidget())
+            if (auto* line = front->findChild<QLabel*>(heldBackLineName, Qt::FindDirectChildrenOnly))
+                line->show();
+        m_told.start(readingTime);
+    }
+
+    QDialog& m_dialog;
+    bool m_holding = true;
+    Clock::Steady m_lastKey;
+    QSet<int> m_down;
+    Stroke m_stroke; ///< the one last judged
+    bool m_dropped = false;
+    QTimer m_told;
+};
+
+} // namespace
+
+int askAfresh(QDialog& dialog)
+{
+    // A file dialog of the desktop's own would take its keys where no filter sees them.
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+        files->setOption(QFileDialog::DontUseNativeDialog);
+    const QPointer<QWidget> window = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const QPointer<QWidget> entry = window ? window->focusWidget() : nullptr;
+    int answer = QDialog::Rejected;
+    {
+        const Hold hold(dialog);
+        QCoreApplication::processEvents(); // what is already on its way
+        answer = dialog.QDialog::exec();
+    }
+    // The window manager may give the keyboard to no window, as a dialog that another closes goes too.
+    if (window && window->isVisible()) {
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        if (entry)
+            entry->setFocus(Qt::ActiveWindowFocusReason); // which scrolls no page
+    }
+    return answer;
+}
