@@ -91,9 +91,12 @@ private:
     QString m_ownDescription;
 };
 
-/// Whether the widget takes entries while it is enabled.
-bool takesEntriesEnabled(const QWidget& widget)
+/// Whether the widget takes entries, or, `evenDisabled`, would take them once enabled. Each of the two is called from one place only,
+/// where it is inlined, for a refresh asks it of every text edit.
+template <bool evenDisabled> bool takes(const QWidget& widget)
 {
+    if (!evenDisabled && widget.testAttribute(Qt::WA_ForceDisabled))
+        return false;
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return !edit->isReadOnly();
     if (const auto* date = qobject_cast<const QDateTimeEdit*>(&widget))
@@ -105,12 +108,12 @@ bool takesEntriesEnabled(const QWidget& widget)
 
 bool takesEntries(const QWidget& widget)
 {
-    return !widget.testAttribute(Qt::WA_ForceDisabled) && takesEntriesEnabled(widget);
+    return takes<false>(widget);
 }
 
 void setTabStop(QWidget& widget, bool isStop)
 {
-    if (isStop && takesEntriesEnabled(widget))
+    if (isStop && takes<true>(widget))
         widget.setFocusPolicy(Qt::StrongFocus);   // not the wheel, which scrolls the page over a list
     else if (widget.focusPolicy() != Qt::NoFocus) // a tab widget, by Tab alone, would take a click on its page's background
         widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
