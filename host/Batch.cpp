@@ -57,7 +57,7 @@ QJsonObject readRequest(const QString& path)
         throw HostError(QString("cannot read %1: %2").arg(source, error.message()));
     }
 
-    QJsonDocument json;
+    QJsonValue json;
     try {
         json = readJson(content);
     } catch (const JsonFault& fault) {
@@ -65,7 +65,7 @@ QJsonObject readRequest(const QString& path)
     }
     if (!json.isObject())
         throw HostError(QString("the request in %1 must be a JSON object").arg(source));
-    return json.object();
+    return json.toObject();
 }
 
 std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optional<QString>& loadPath)

@@ -65,7 +65,7 @@ std::unique_ptr<Driver> readForm(QByteArray content)
             throw Damage{stream.damage()};
         if (!stream.atEnd())
             throw Damage{"more data follows the form's"};
-        QJsonDocument json;
+        QJsonValue json;
         try {
             json = readJson(hostValues);
         } catch (const JsonFault& fault) {
@@ -74,7 +74,7 @@ std::unique_ptr<Driver> readForm(QByteArray content)
         if (!json.isObject())
             throw Damage{"the host's values are not a JSON object"};
         try {
-            driver->setHostValues(json.object(), Value::Source::Stored);
+            driver->setHostValues(json.toObject(), Value::Source::Stored);
         } catch (const HostError& error) {
             throw Damage{error.message()};
         }

@@ -18,18 +18,11 @@ class Reader
 public:
     explicit Reader(QByteArrayView text) : m_text(text) {}
 
-    QJsonDocument document()
+    QJsonValue document()
     {
         if (m_text.startsWith("\xEF\xBB\xBF"))
             m_at = 3;
-        skipSpace();
-        QJsonDocument document;
-        if (isAt('{'))
-            document = QJsonDocument(object(1));
-        else if (isAt('['))
-            document = QJsonDocument(array(1));
-        else
-            fail("illegal value");
+        const QJsonValue document = value(0, "illegal value");
         skipSpace();
         if (m_at < m_text.size())
             fail("garbage at the end of the document");
@@ -80,7 +73,7 @@ private:
             return object;
         for (;;) {
             if (!isAt('"'))
-                fail("unterminated object");
+                fail(atEnd() ? "unterminated object" : "missing key");
             const qsizetype keyAt = m_at;
             const std::optional<QLatin1StringView> plain = string();
             const Key key = plain ? Key(*plain) : Key(QStringView(m_string).toString());
@@ -101,8 +94,6 @@ private:
                 twice(key, keyAt);
             if (!separated('}', "unterminated object"))
                 return object;
-            if (isAt('}'))
-                fail("object is missing after a comma");
         }
     }
 
@@ -162,23 +153,25 @@ private:
         case 't': return literal("true", true);
         case 'f': return literal("false", false);
         case 'n': return literal("null", QJsonValue::Null);
-        case '}':
-        case ']': fail("object is missing after a comma");
-        case ',': fail("illegal value");
-        default: return number();
+        default:
+            if (isAt('-') || isAtDigit())
+                return number();
+            fail("illegal value");
         }
     }
 
+    /// The word, which is the fault where a byte of it differs.
     QJsonValue literal(QByteArrayView word, const QJsonValue& value)
     {
-        if (!m_text.sliced(m_at).startsWith(word))
-            fail("illegal value");
-        m_at += word.size();
+        for (const char letter : word) {
+            if (!take(letter))
+                fail("illegal value");
+        }
         return value;
     }
 
-    /// A point needs a digit on each side, and is the fault where one lacks. A number that a qint64 holds exactly is read as one, as Qt
-    /// does, and any other as the double nearest it.
+    /// The byte where a digit is wanted and lacks is the fault: after a minus, a point or an exponent's sign. A number that a qint64 holds
+    /// exactly is read as one, as Qt does, and any other as the double nearest it.
     QJsonValue number()
     {
         const qsizetype start = m_at;
@@ -186,10 +179,10 @@ private:
         if (!take('0') && !digits())
             fail("illegal number");
         bool integral = true;
-        if (const qsizetype point = m_at; take('.')) {
+        if (take('.')) {
             integral = false;
             if (!digits())
-                fail("illegal number", point);
+                fail("illegal number");
         }
         if (take('e') || take('E')) {
             integral = false;
@@ -361,7 +354,7 @@ private:
 };
 } // namespace
 
-QJsonDocument readJson(QByteArrayView content)
+QJsonValue readJson(QByteArrayView content)
 {
     return Reader(content).document();
 }

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +145,10 @@ void print(const QByteArray& text)
 
 int batch(const Command& command)
 {
+#ifdef SIGPIPE
+    // A reader that has gone makes the result's write fail, which puts the saved file's old content back, rather than end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const QJsonObject result =
         runBatch(readRequest(command.argument), command.options, [](const QJsonObject& result) { print(QJsonDocument(result).toJson()); });
     return result["messages"].toArray().isEmpty() ? Success : HasMessages;

@@ -273,8 +273,8 @@ private slots:
         const auto fields = [](const char* members) { return R"({"form": "t5004", "fields": {)" + QByteArray(members) + "}}"; };
 
         row("malformed JSON", "{\"form\": ", "malformed JSON");
-        // What Qt's parser lets by: a key named twice at any level, however it is written, an escape that JSON has not, a raw control, a
-        // number cut short at its point.
+        // What a lenient reader lets by: a key named twice at any level, however it is written, an escape that JSON has not, a raw
+        // control, a number cut short at its point.
         row("form named twice", R"({"form": "t1212", "form": "sch12"})", R"(at byte 18: the key "form" is named twice in one object)");
         row("field named twice", R"({"form": "t1212", "fields": {"fld_1": "x", "fld_1": 5}})",
             R"(at byte 43: the key "fld_1" is named twice in one object)");
@@ -288,15 +288,21 @@ private slots:
         row("key named twice by its escapes", R"({"form": "t1212", "\u0066orm": "sch12"})", R"(at byte 18: the key "form" is named twice)");
         row("key of the request in its fields", R"({"form": "t1212", "fields": {"form": 1}})", R"(unknown field "form" in the form t1212)");
         row("escape that JSON has not", R"({"form": "\x74"})", "malformed JSON in standard input at byte 11: invalid escape sequence");
-        row("number without a digit after its point", R"({"form": "t1212", "fields": {"fld_1": 1.}})", "at byte 39: illegal number");
+        row("number without a digit after its point", R"({"form": "t1212", "fields": {"fld_1": 1.}})", "at byte 40: illegal number");
         row("number without a digit before its point", R"({"form": "t1212", "fields": {"fld_1": -.5}})", "at byte 39: illegal number");
         row("raw tab in a text", "{\"form\": \"t12\t12\"}", "at byte 13: unescaped control character U+0009");
         // The first fault of the text is told, at its own byte.
         row("key without its colon", R"({"a" 1})", "malformed JSON in standard input at byte 5: missing name separator");
         row("member without its comma before a control", "{\"a\":1 \"\x01\"}", "at byte 7: missing value separator");
+        row("word that goes wrong at its end", R"({"form": tru})", "malformed JSON in standard input at byte 12: illegal value");
+        row("word that no value begins with", R"({"form": True})", "malformed JSON in standard input at byte 9: illegal value");
+        row("member without its value", R"({"form": })", "malformed JSON in standard input at byte 9: illegal value");
+        row("comma without its member", R"({"form": "t1212",, "x": 1})", "malformed JSON in standard input at byte 17: missing key");
+        row("key that is no text", R"({1: 2})", "malformed JSON in standard input at byte 1: missing key");
         row("raw control in a key", "{\"form\": \"t1212\", \"fields\": {\"fld\x01\": 1}}",
             "malformed JSON in standard input at byte 33: unescaped control character U+0001");
         row("not an object", "[]", "object");
+        row("a value, but not an object", "null", "the request in standard input must be a JSON object");
         row("no form", "{}", "form");
         row("unknown form", R"({"form": "t4"})", "t4");
         row("unknown key", R"({"form": "t5004", "feilds": {}})", "feilds");
@@ -540,11 +546,18 @@ private slots:
     {
         const QByteArray before = contentOf(directory.filePath("t1212.orvane"));
         const QStringList files = QDir(directory.path()).entryList(QDir::Files | QDir::Hidden);
-        for (const char* path : {"t1212.orvane", "unprinted.orvane"}) {
-            const Run full = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", "exec >/dev/full;");
-            QCOMPARE(full.status, 2);
-            QVERIFY2(full.errors.contains("standard output: No space left on device") && full.errors.count('\n') == 1,
-                     qPrintable(full.errors));
+        // A full device, and a pipe whose reader has gone: one that opened it and left at once.
+        const std::pair<const char*, const char*> outputs[]{
+            {"exec >/dev/full;", "No space left on device"},
+            {"rm -f gone && mkfifo gone && { sh -c 'exec <gone' & } && exec >gone && wait && rm gone;", "Broken pipe"},
+        };
+        for (const auto& [output, reason] : outputs) {
+            for (const char* path : {"t1212.orvane", "unprinted.orvane"}) {
+                const Run unprinted = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", output);
+                QCOMPARE(unprinted.status, 2);
+                QVERIFY2(unprinted.errors.contains(QString("standard output: ") + reason) && unprinted.errors.count('\n') == 1,
+                         qPrintable(unprinted.errors));
+            }
         }
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), files);
