@@ -181,16 +181,19 @@ class TestWindow : public QObject
     }
 
     /// Names the file, and clicks to accept it: Return at once would be held back, as it could have been meant for what came before.
+    static void choose(QWidget* dialog, const QString& path)
+    {
+        QVERIFY(qobject_cast<QFileDialog*>(dialog));
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                click(button);
+    }
+
     void willChoose(const QString& path)
     {
-        answers.emplace_back([path](QWidget* dialog) {
-            QVERIFY(qobject_cast<QFileDialog*>(dialog));
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-            const auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            for (QAbstractButton* button : buttons->buttons())
-                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                    click(button);
-        });
+        answers.emplace_back([path](QWidget* dialog) { choose(dialog, path); });
     }
 
     void activate()
@@ -1692,6 +1695,57 @@ private slots:
         QVERIFY2(seen.front().contains("already exists"), qPrintable(seen.front()));
         QVERIFY(lastYears.open(QIODevice::ReadOnly));
         QCOMPARE(lastYears.readAll(), "last year's");
+    }
+
+    // As a dialog closes the keyboard goes back to the entry that had it, where the window manager would give it to no window, and
+    // the page stays where it was: an entry that the view's bottom edge cuts, as the wheel may leave one, is not brought into sight.
+    void theKeyboardGoesBackToItsEntryAsADialogCloses()
+    {
+        const WorkingFolder here;
+        const QString taken = here.filePath("taken.orvane");
+        QFile lastYears(taken);
+        QVERIFY(lastYears.open(QIODevice::WriteOnly));
+        lastYears.close();
+        pick("t1135");
+        auto* area = qobject_cast<QScrollArea*>(currentPage());
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setValue(bar->maximum() / 3);
+        QWidget* low = entriesInSight().constLast();
+        const int cut = 6;
+        bar->setValue(low->mapTo(area->widget(), QPoint(0, low->height() - cut)).y() - area->viewport()->height());
+        const int scrolled = bar->value();
+        QTest::mouseClick(low, Qt::LeftButton, {}, {4, (low->height() - cut) / 2});
+        QCOMPARE(QApplication::focusWidget(), low);
+        const auto keyboardIsBack = [&](const char* after) {
+            QTRY_VERIFY2(window->isActiveWindow(), after); // which the window system tells in its own time
+            QVERIFY2(QApplication::focusWidget() == low, qPrintable(after + (": " + describe(QApplication::focusWidget()))));
+            QVERIFY2(bar->value() == scrolled, after);
+        };
+
+        // The file dialog asks whether to replace the file within the click that accepts it, and both go at once.
+        QString asked;
+        answers.emplace_back([&](QWidget* dialog) {
+            QTimer::singleShot(0, dialog, [&asked] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                asked = box->text();
+                click(box->button(QMessageBox::Yes));
+            });
+            choose(dialog, taken);
+        });
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(answers.empty());
+        QVERIFY2(asked.contains("already exists"), qPrintable(asked));
+        QVERIFY(QFileInfo(taken).size() > 0); // replaced
+        keyboardIsBack("Save As onto a file that is there");
+
+        typeInto(low, "7");
+        QTest::mouseClick(low, Qt::LeftButton, {}, {4, (low->height() - cut) / 2});
+        bar->setValue(scrolled);
+        willPress(QMessageBox::Cancel);
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(answers.empty());
+        keyboardIsBack("a question answered Cancel");
     }
 
     // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what
