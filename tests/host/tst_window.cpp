@@ -1,6 +1,8 @@
 // Drives the real window with key and mouse events.
 
+#include <framework/BaseTaxPage.h>
 #include <framework/Clock.h>
+#include <framework/DlgMsgWithLink.h>
 #include <framework/Quoting.h>
 #include <framework/Widgets.h>
 #include <host/Batch.h>
@@ -1237,6 +1239,37 @@ private slots:
             const QString said = QString("%1: %2 could not be opened in a browser.").arg(text, guides + guide);
             QCOMPARE(status(), said + " · " + refused);
         }
+    }
+
+    // A form's message with a link tells of one that no browser opens as the pages do, naming its address in full, and keeps, as every
+    // dialog does, the keys meant for what came before: a Return as it shows closes it no more than the click on its link.
+    void aMessagesLinkThatCannotOpenSaysSo()
+    {
+        pick("t183");
+        const QString address =
+            "https://www.canada.ca/en/revenue-agency/services/e-services/digital-services-individuals/account-individuals.html";
+        DlgMsgWithLink message("NOA Option", *currentPage()->findChild<BaseTaxPage*>());
+        message.setMsg1("Taxpayer will view and access their notices online through MyAccount.");
+        message.setLink(address);
+        bool shown = false;
+        answers.emplace_back([&](QWidget* dialog) {
+            QCOMPARE(dialog, &message);
+            shown = true;
+            QTest::keyClick(message.focusWidget(), Qt::Key_Return); // meant for what came before, as it came at once
+            QLabel* link = nullptr;
+            for (QLabel* label : message.findChildren<QLabel*>())
+                if (label->text().contains("href"))
+                    link = label;
+            QVERIFY(link);
+            const int middle = link->fontMetrics().horizontalAdvance(address) / 4; // within the text's first line
+            QTest::mouseClick(link, Qt::LeftButton, {}, {link->contentsRect().left() + middle, link->fontMetrics().height() / 2});
+            QVERIFY(message.isVisible());
+            letPass(readingTime + 100ms);
+            QTest::keyClick(message.focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(message.exec(), QDialog::Accepted);
+        QVERIFY(shown);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("%1: %1 could not be opened in a browser.").arg(address));
     }
 
     // T3010 has its "Professional and consulting fees" on page 3 and again in Schedule 6 on page 8: a refusal there names the page, so
