@@ -1452,10 +1452,19 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    void keysThroughTheWindowOnceADialogCanBeReadReachIt_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("answering"); ///< what is held with the letter that answers
+        QTest::newRow("a letter") << Qt::KeyboardModifiers();
+        // whose press comes just before the letter's, and is no key of a burst before it
+        QTest::newRow("Shift and a letter") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
     // Once a dialog could be read, keys come through its window as the window system gives them: a letter answers a question by its
     // button's mnemonic, and a file's name is typed at a typist's pace.
     void keysThroughTheWindowOnceADialogCanBeReadReachIt()
     {
+        QFETCH(Qt::KeyboardModifiers, answering);
         const WorkingFolder here;
         for (const char* name : {"mi", "mint.orvane", "minutes"}) // which the name's list of completions offers as it is typed
             QVERIFY(QDir(here.path()).mkdir(name));
@@ -1481,10 +1490,10 @@ private slots:
             typed = name->text();
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
-        answers.emplace_back([](QWidget* dialog) {
+        answers.emplace_back([answering](QWidget* dialog) {
             QVERIFY(qobject_cast<QMessageBox*>(dialog));
             letPass(readingTime + 100ms);
-            QTest::keyClick(dialog->windowHandle(), Qt::Key_R); // Roll Over Without Saving
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_R, answering); // Roll Over Without Saving
             QTRY_VERIFY(!dialog->isVisible());
         });
         shortcut(Qt::Key_N, Qt::ShiftModifier);
