@@ -46,8 +46,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <deque>
-#include <ranges>
 
 using namespace std::chrono_literals;
 
@@ -470,7 +470,7 @@ private slots:
             const auto first = std::ranges::find_if(entries, isStop);
             if (first == entries.end())
                 continue;
-            QWidget* last = *std::ranges::find_if(entries | std::views::reverse, isStop);
+            QWidget* last = *std::find_if(entries.crbegin(), entries.crend(), isStop);
             const auto expect = [&](const QString& step, const QWidget* expected) {
                 if (QWidget* focus = QApplication::focusWidget(); focus != expected)
                     faults << tabs->tabText(page) + ": " + step + " leads to " + describe(focus) + ", not to " + describe(expected);
@@ -671,7 +671,7 @@ private slots:
         QWidget* firstInPanel = nullptr;
         for (int step = 1; step <= 2 * panes.size(); ++step) {
             press(Qt::Key_F6);
-            const QString pane = panes[step % panes.size()];
+            const QString& pane = panes[step % panes.size()];
             QCOMPARE(focusedPane(), pane);
             QCOMPARE(framedPanes(), QStringList{pane});
             QWidget* focus = QApplication::focusWidget();
@@ -687,7 +687,7 @@ private slots:
         QVERIFY(window->findChild<SuppliedPanel*>()->isAncestorOf(firstInPanel));
         for (int step = 1; step <= panes.size(); ++step) {
             press(Qt::Key_F6, Qt::ShiftModifier);
-            const QString pane = panes[(panes.size() - step) % panes.size()];
+            const QString& pane = panes[(panes.size() - step) % panes.size()];
             QCOMPARE(focusedPane(), pane);
             QCOMPARE(framedPanes(), QStringList{pane});
         }
@@ -713,7 +713,7 @@ private slots:
 
         // A form that needs no supplied values has their pane all the same, which says so.
         pick("t1212");
-        for (const QString& pane : panes | std::views::drop(1)) {
+        for (const QString& pane : panes.sliced(1)) {
             press(Qt::Key_F6);
             QCOMPARE(focusedPane(), pane);
             QCOMPARE(framedPanes(), QStringList{pane});
