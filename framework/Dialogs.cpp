@@ -55,6 +55,21 @@ void addHeldBackLine(QDialog& dialog)
         layout->addWidget(line);
 }
 
+/// A key held with others, which is no key of its own: Shift pressed for the letter that it shifts is no key of a burst before it.
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return true;
+    default: return false;
+    }
+}
+
 /// A key that types a character other than a blank, which a message box takes for a button's mnemonic without Alt.
 bool typesMnemonic(const QKeyEvent& key)
 {
@@ -98,6 +113,8 @@ protected:
             return false;
         if (type != QEvent::Shortcut) { // which follows its press's shortcut override
             const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (isModifier(key.key()))
+                return false;
             const Stroke stroke{type != QEvent::KeyRelease, key.key(), key.timestamp()};
             if (stroke != m_stroke) {
                 m_dropped = dropped(key, stroke);

@@ -1,6 +1,8 @@
 // Drives the real window with key and mouse events.
 
+#include <framework/BaseTaxPage.h>
 #include <framework/Clock.h>
+#include <framework/DlgMsgWithLink.h>
 #include <framework/Quoting.h>
 #include <framework/Widgets.h>
 #include <host/Batch.h>
@@ -44,8 +46,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <deque>
-#include <ranges>
 
 using namespace std::chrono_literals;
 
@@ -181,16 +183,19 @@ class TestWindow : public QObject
     }
 
     /// Names the file, and clicks to accept it: Return at once would be held back, as it could have been meant for what came before.
+    static void choose(QWidget* dialog, const QString& path)
+    {
+        QVERIFY(qobject_cast<QFileDialog*>(dialog));
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                click(button);
+    }
+
     void willChoose(const QString& path)
     {
-        answers.emplace_back([path](QWidget* dialog) {
-            QVERIFY(qobject_cast<QFileDialog*>(dialog));
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-            const auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            for (QAbstractButton* button : buttons->buttons())
-                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                    click(button);
-        });
+        answers.emplace_back([path](QWidget* dialog) { choose(dialog, path); });
     }
 
     void activate()
@@ -465,7 +470,7 @@ private slots:
             const auto first = std::ranges::find_if(entries, isStop);
             if (first == entries.end())
                 continue;
-            QWidget* last = *std::ranges::find_if(entries | std::views::reverse, isStop);
+            QWidget* last = *std::find_if(entries.crbegin(), entries.crend(), isStop);
             const auto expect = [&](const QString& step, const QWidget* expected) {
                 if (QWidget* focus = QApplication::focusWidget(); focus != expected)
                     faults << tabs->tabText(page) + ": " + step + " leads to " + describe(focus) + ", not to " + describe(expected);
@@ -666,7 +671,7 @@ private slots:
         QWidget* firstInPanel = nullptr;
         for (int step = 1; step <= 2 * panes.size(); ++step) {
             press(Qt::Key_F6);
-            const QString pane = panes[step % panes.size()];
+            const QString& pane = panes[step % panes.size()];
             QCOMPARE(focusedPane(), pane);
             QCOMPARE(framedPanes(), QStringList{pane});
             QWidget* focus = QApplication::focusWidget();
@@ -682,7 +687,7 @@ private slots:
         QVERIFY(window->findChild<SuppliedPanel*>()->isAncestorOf(firstInPanel));
         for (int step = 1; step <= panes.size(); ++step) {
             press(Qt::Key_F6, Qt::ShiftModifier);
-            const QString pane = panes[(panes.size() - step) % panes.size()];
+            const QString& pane = panes[(panes.size() - step) % panes.size()];
             QCOMPARE(focusedPane(), pane);
             QCOMPARE(framedPanes(), QStringList{pane});
         }
@@ -708,7 +713,7 @@ private slots:
 
         // A form that needs no supplied values has their pane all the same, which says so.
         pick("t1212");
-        for (const QString& pane : panes | std::views::drop(1)) {
+        for (const QString& pane : panes.sliced(1)) {
             press(Qt::Key_F6);
             QCOMPARE(focusedPane(), pane);
             QCOMPARE(framedPanes(), QStringList{pane});
@@ -1236,6 +1241,37 @@ private slots:
         }
     }
 
+    // A form's message with a link tells of one that no browser opens as the pages do, naming its address in full, and keeps, as every
+    // dialog does, the keys meant for what came before: a Return as it shows closes it no more than the click on its link.
+    void aMessagesLinkThatCannotOpenSaysSo()
+    {
+        pick("t183");
+        const QString address =
+            "https://www.canada.ca/en/revenue-agency/services/e-services/digital-services-individuals/account-individuals.html";
+        DlgMsgWithLink message("NOA Option", *currentPage()->findChild<BaseTaxPage*>());
+        message.setMsg1("Taxpayer will view and access their notices online through MyAccount.");
+        message.setLink(address);
+        bool shown = false;
+        answers.emplace_back([&](QWidget* dialog) {
+            QCOMPARE(dialog, &message);
+            shown = true;
+            QTest::keyClick(message.focusWidget(), Qt::Key_Return); // meant for what came before, as it came at once
+            QLabel* link = nullptr;
+            for (QLabel* label : message.findChildren<QLabel*>())
+                if (label->text().contains("href"))
+                    link = label;
+            QVERIFY(link);
+            const int middle = link->fontMetrics().horizontalAdvance(address) / 4; // within the text's first line
+            QTest::mouseClick(link, Qt::LeftButton, {}, {link->contentsRect().left() + middle, link->fontMetrics().height() / 2});
+            QVERIFY(message.isVisible());
+            letPass(readingTime + 100ms);
+            QTest::keyClick(message.focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(message.exec(), QDialog::Accepted);
+        QVERIFY(shown);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("%1: %1 could not be opened in a browser.").arg(address));
+    }
+
     // T3010 has its "Professional and consulting fees" on page 3 and again in Schedule 6 on page 8: a refusal there names the page, so
     // that each can be found.
     void aRefusalNamesItsPageWhereItsNameStandsOnSeveral()
@@ -1416,10 +1452,19 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    void keysThroughTheWindowOnceADialogCanBeReadReachIt_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("answering"); ///< what is held with the letter that answers
+        QTest::newRow("a letter") << Qt::KeyboardModifiers();
+        // whose press comes just before the letter's, and is no key of a burst before it
+        QTest::newRow("Shift and a letter") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
     // Once a dialog could be read, keys come through its window as the window system gives them: a letter answers a question by its
     // button's mnemonic, and a file's name is typed at a typist's pace.
     void keysThroughTheWindowOnceADialogCanBeReadReachIt()
     {
+        QFETCH(Qt::KeyboardModifiers, answering);
         const WorkingFolder here;
         for (const char* name : {"mi", "mint.orvane", "minutes"}) // which the name's list of completions offers as it is typed
             QVERIFY(QDir(here.path()).mkdir(name));
@@ -1445,10 +1490,10 @@ private slots:
             typed = name->text();
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
-        answers.emplace_back([](QWidget* dialog) {
+        answers.emplace_back([answering](QWidget* dialog) {
             QVERIFY(qobject_cast<QMessageBox*>(dialog));
             letPass(readingTime + 100ms);
-            QTest::keyClick(dialog->windowHandle(), Qt::Key_R); // Roll Over Without Saving
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_R, answering); // Roll Over Without Saving
             QTRY_VERIFY(!dialog->isVisible());
         });
         shortcut(Qt::Key_N, Qt::ShiftModifier);
@@ -1692,6 +1737,57 @@ private slots:
         QVERIFY2(seen.front().contains("already exists"), qPrintable(seen.front()));
         QVERIFY(lastYears.open(QIODevice::ReadOnly));
         QCOMPARE(lastYears.readAll(), "last year's");
+    }
+
+    // As a dialog closes the keyboard goes back to the entry that had it, where the window manager would give it to no window, and
+    // the page stays where it was: an entry that the view's bottom edge cuts, as the wheel may leave one, is not brought into sight.
+    void theKeyboardGoesBackToItsEntryAsADialogCloses()
+    {
+        const WorkingFolder here;
+        const QString taken = here.filePath("taken.orvane");
+        QFile lastYears(taken);
+        QVERIFY(lastYears.open(QIODevice::WriteOnly));
+        lastYears.close();
+        pick("t1135");
+        auto* area = qobject_cast<QScrollArea*>(currentPage());
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setValue(bar->maximum() / 3);
+        QWidget* low = entriesInSight().constLast();
+        const int cut = 6;
+        bar->setValue(low->mapTo(area->widget(), QPoint(0, low->height() - cut)).y() - area->viewport()->height());
+        const int scrolled = bar->value();
+        QTest::mouseClick(low, Qt::LeftButton, {}, {4, (low->height() - cut) / 2});
+        QCOMPARE(QApplication::focusWidget(), low);
+        const auto keyboardIsBack = [&](const char* after) {
+            QTRY_VERIFY2(window->isActiveWindow(), after); // which the window system tells in its own time
+            QVERIFY2(QApplication::focusWidget() == low, qPrintable(after + (": " + describe(QApplication::focusWidget()))));
+            QVERIFY2(bar->value() == scrolled, after);
+        };
+
+        // The file dialog asks whether to replace the file within the click that accepts it, and both go at once.
+        QString asked;
+        answers.emplace_back([&](QWidget* dialog) {
+            QTimer::singleShot(0, dialog, [&asked] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                asked = box->text();
+                click(box->button(QMessageBox::Yes));
+            });
+            choose(dialog, taken);
+        });
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(answers.empty());
+        QVERIFY2(asked.contains("already exists"), qPrintable(asked));
+        QVERIFY(QFileInfo(taken).size() > 0); // replaced
+        keyboardIsBack("Save As onto a file that is there");
+
+        typeInto(low, "7");
+        QTest::mouseClick(low, Qt::LeftButton, {}, {4, (low->height() - cut) / 2});
+        bar->setValue(scrolled);
+        willPress(QMessageBox::Cancel);
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(answers.empty());
+        keyboardIsBack("a question answered Cancel");
     }
 
     // 1fef8db's requests took any text for a masked number. What the edits cannot show of such a file is marked and named, with what
