@@ -21,11 +21,17 @@ void setMessage(QLabel* label, const QString& text, Qt::TextFormat format = Qt::
 
 } // namespace
 
-DlgMsgWithLink::DlgMsgWithLink(const QString& title, BaseTaxPage& page)
-    : QDialog(&page), m_first(new QLabel(this)), m_second(new QLabel(this)), m_link(new QLabel(this))
+DlgMsgWithLink::DlgMsgWithLink(const QString& title, QWidget* parent)
+    : QDialog(parent), m_first(new QLabel(this)), m_second(new QLabel(this)), m_link(new QLabel(this))
 {
     setWindowTitle(title);
-    page.openLinksOf(*m_link);
+    BaseTaxPage* page = nullptr;
+    for (QWidget* widget = parent; widget && !page; widget = widget->parentWidget())
+        page = qobject_cast<BaseTaxPage*>(widget);
+    if (page)
+        page->openLinksOf(*m_link);
+    else
+        m_link->setOpenExternalLinks(true);
 
     auto* layout = new QVBoxLayout(this);
     for (QLabel* label : {m_first, m_second, m_link}) {

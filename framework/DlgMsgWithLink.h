@@ -4,17 +4,17 @@
 
 #include <QDialog>
 
-class BaseTaxPage;
 class QLabel;
 
-/// A message of two texts and a link, from a page. An empty text takes no room.
+/// A message of two texts and a link. An empty text takes no room.
 class KELVRA_EXPORT DlgMsgWithLink : public QDialog
 {
     Q_OBJECT
 
 public:
-    /// The page opens the link, and tells of one that no browser opens as it tells of its own.
-    DlgMsgWithLink(const QString& title, BaseTaxPage& page);
+    /// The page that `parent` is or lies on opens the link, and tells of one that no browser opens as it tells of its own links; with
+    /// no page, Qt opens it.
+    explicit DlgMsgWithLink(const QString& title, QWidget* parent = nullptr);
 
     /// Runs as every dialog of the program does, with `askAfresh`.
     int exec() override;

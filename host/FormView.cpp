@@ -207,7 +207,8 @@ QWidget* FormView::makeTabs()
         connect(page, &BaseTaxPage::valueUnshown, this, &FormView::onUnshown);
         connect(page, &BaseTaxPage::linkUnopened, this, [this](const QLabel* link, const QString& address) {
             const QString remark = tr("%1 could not be opened in a browser.").arg(address); // in full, for the user to take to a browser
-            notice({}, QTextDocumentFragment::fromHtml(link->text()).toPlainText(), [remark] { return remark; });
+            const QString caption = QTextDocumentFragment::fromHtml(link->text()).toPlainText();
+            notice({}, caption == address ? QString() : caption, [remark] { return remark; }); // an address is named once
         });
         m_tabs->addTab(scrolling(page), tabTitle(*page));
     }

@@ -63,7 +63,7 @@ void TaxForm_T183New_tab1::on_btnT183_NOA_SETUP_clicked()
     Q_EMIT dataChanged();
 
     const NoticeDelivery::Summary summary = delivery.summary();
-    DlgMsgWithLink dialog("NOA Option", *this);
+    DlgMsgWithLink dialog("NOA Option", this);
     dialog.setMsg1(summary.first);
     dialog.setMsg2(summary.second);
     dialog.setLink(summary.outcome);

@@ -1248,7 +1248,7 @@ private slots:
         pick("t183");
         const QString address =
             "https://www.canada.ca/en/revenue-agency/services/e-services/digital-services-individuals/account-individuals.html";
-        DlgMsgWithLink message("NOA Option", *currentPage()->findChild<BaseTaxPage*>());
+        DlgMsgWithLink message("NOA Option", currentPage()->findChild<QLabel*>()); // a widget on the page
         message.setMsg1("Taxpayer will view and access their notices online through MyAccount.");
         message.setLink(address);
         bool shown = false;
@@ -1269,7 +1269,7 @@ private slots:
         });
         QCOMPARE(message.exec(), QDialog::Accepted);
         QVERIFY(shown);
-        QCOMPARE(window->statusBar()->currentMessage(), QString("%1: %1 could not be opened in a browser.").arg(address));
+        QCOMPARE(window->statusBar()->currentMessage(), QString("%1 could not be opened in a browser.").arg(address)); // named once
     }
 
     // T3010 has its "Professional and consulting fees" on page 3 and again in Schedule 6 on page 8: a refusal there names the page, so
