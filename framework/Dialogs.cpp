@@ -106,6 +106,7 @@ protected:
                     addHeldBackLine(*dialog);
                 m_holding = true;
                 m_lastKey = Clock::steady();
+                m_down.clear(); // a key may have been let go in the window that had the keyboard meanwhile
             }
             return false;
         }

@@ -1593,6 +1593,29 @@ private slots:
             QCOMPARE(answeredAt.count(), answersAt);
     }
 
+    // A key pressed in a dialog may be let go in another window, which the window manager gives the keyboard for a moment, as it does
+    // for Alt+Tab: once the dialog has the keyboard again, that key is down no longer, and a key after the reading time answers.
+    void aKeyLetGoElsewhereHoldsNothingBack()
+    {
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No);
+        question.setDefaultButton(QMessageBox::Yes);
+        answers.emplace_back([&](QWidget*) {
+            const int read = static_cast<int>(readingTime.count()) + 100;
+            Typist typist;
+            typist.at(read);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+            QApplication::sendEvent(question.focusWidget(), &press);
+            for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+                QEvent change(type);
+                QApplication::sendEvent(&question, &change);
+            }
+            typist.typeIn({2 * read}, {Qt::Key_Return});
+            if (question.isVisible())
+                click(question.button(QMessageBox::No));
+        });
+        QCOMPARE(askAfresh(question), QMessageBox::Yes);
+    }
+
     // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
     // press together again and again. Its repeats move the focus among the buttons no more than they answer, and no Save As opens.
     void aKeyHeldAsAQuestionShowsAnswersNothing_data()
