@@ -8,10 +8,15 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -82,11 +87,73 @@ std::unique_ptr<Driver> readForm(QByteArray content)
     return driver;
 }
 
+HostError cannotSave(const QString& path, const QString& reason)
+{
+    return HostError(QString("cannot save %1: %2").arg(shown(path), reason));
+}
+
+HostError cannotSave(const QString& path, const std::error_code& error)
+{
+    return cannotSave(path, QString::fromStdString(error.message()));
+}
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+/// The file that `path` names: where a link there leads, through links to links, each target read from its link's own folder. It
+/// need not exist. A path that cannot be looked at is taken as it is, and writing it then tells why.
+std::filesystem::path placeOf(std::filesystem::path path, std::error_code& error)
+{
+    constexpr int mostLinks = 40; // as many as Linux follows
+    for (int links = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)); ++links) {
+        if (links == mostLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return path;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error)
+            return path;
+        path = path.parent_path() / target; // which is the target alone where that is absolute
+    }
+    error.clear();
+    return path;
+}
+
+/// A name of its own beside `place`, hidden and short whatever the place's name is, under which `make` made something. `make` gives
+/// what kept it from that, and is tried again under another name while the name was taken; `error` tells the last outcome.
+std::filesystem::path hiddenBeside(const std::filesystem::path& place,
+                                   const std::function<std::error_code(const std::filesystem::path&)>& make, std::error_code& error)
+{
+    for (;;) {
+        const std::filesystem::path name = place.parent_path() / (".orvane-" + std::to_string(QRandomGenerator::global()->generate()));
+        error = make(name);
+        if (error != std::errc::file_exists)
+            return name;
+    }
+}
+
+/// A second name for the old file at `place`, or the error that keeps it from one. A file system without hard links gets a copy.
+std::filesystem::path secondName(const std::filesystem::path& place, std::error_code& error)
+{
+    return hiddenBeside(
+        place,
+        [&place](const std::filesystem::path& name) {
+            std::error_code linked;
+            std::filesystem::create_hard_link(place, name, linked);
+            if (linked && linked != std::errc::file_exists)
+                std::filesystem::copy_file(place, name, linked);
+            return linked;
+        },
+        error);
+}
+
 /// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.
-bool writeAll(QIODevice& file, QByteArrayView content)
+bool writeAll(int file, QByteArrayView content)
 {
     while (!content.isEmpty()) {
-        const qint64 written = file.write(content.data(), content.size());
+        const auto written = ::write(file, content.data(), content.size());
         if (written <= 0)
             return false;
         content = content.sliced(written);
@@ -94,19 +161,97 @@ bool writeAll(QIODevice& file, QByteArrayView content)
     return true;
 }
 
-/// A second name for the file at `path`, hidden in its folder, or the error that keeps it from one. A file system without hard links
-/// gets a copy.
-std::filesystem::path secondName(const std::filesystem::path& path, std::error_code& error)
+/// Writes `content` to disk in a new file beside `place`, which only its owner can read from the start, and returns its name.
+std::string writeBeside(const std::filesystem::path& place, QByteArrayView content, const QString& path)
 {
-    for (;;) {
-        const std::filesystem::path name = path.parent_path() / (".orvane-" + std::to_string(QRandomGenerator::global()->generate()));
-        std::filesystem::create_hard_link(path, name, error);
-        if (error && error != std::errc::file_exists)
-            std::filesystem::copy_file(path, name, error);
-        if (error != std::errc::file_exists)
-            return name;
+    int file = -1;
+    std::error_code error;
+    const std::filesystem::path name = hiddenBeside(
+        place,
+        [&file](const std::filesystem::path& name) {
+            file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            return file < 0 ? lastError() : std::error_code();
+        },
+        error);
+    if (error)
+        throw cannotSave(path, error);
+    // Reading and writing for the owner alone, whatever the umask leaves of them, as every saved file has had.
+    const bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && writeAll(file, content) && ::fsync(file) == 0;
+    error = written ? std::error_code() : lastError();
+    if (::close(file) != 0 && !error)
+        error = lastError();
+    if (error) {
+        ::unlink(name.c_str());
+        throw cannotSave(path, error);
     }
+    return name.string();
 }
+
+constexpr int stopSignals[]{SIGINT, SIGTERM, SIGHUP};
+
+sigset_t stopSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : stopSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
+/// Puts the old file back in its place, or takes the new one away where there was none (`kept` is empty), by rename and unlink
+/// alone, which a signal handler may call.
+void undoCommit(const char* kept, const char* place)
+{
+    if (*kept != '\0')
+        ::rename(kept, place);
+    else
+        ::unlink(place);
+}
+
+/// What a signal undoes while it may: see UndoneBySignal.
+const char* keptName = "";
+const char* placeName = "";
+
+void undoAndStop(int signal)
+{
+    undoCommit(keptName, placeName);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal); // which comes once the handler returns, so that the exit status tells it
+}
+
+/// While it lives, SIGINT, SIGTERM and SIGHUP come as they did before the save held them back, and undo the commit before they stop
+/// the program as they would have. One that was ignored still is.
+class UndoneBySignal
+{
+public:
+    UndoneBySignal(const std::string& kept, const std::string& place, const sigset_t& formerMask)
+    {
+        keptName = kept.c_str();
+        placeName = place.c_str();
+        struct sigaction undo = {};
+        undo.sa_handler = undoAndStop;
+        undo.sa_mask = stopSignalSet(); // so that one undo runs at a time
+        for (std::size_t at = 0; at < std::size(stopSignals); ++at) {
+            sigaction(stopSignals[at], nullptr, &m_former[at]);
+            if (m_former[at].sa_handler != SIG_IGN)
+                sigaction(stopSignals[at], &undo, nullptr);
+        }
+        pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
+    }
+
+    ~UndoneBySignal()
+    {
+        const sigset_t stop = stopSignalSet();
+        pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+        for (std::size_t at = 0; at < std::size(stopSignals); ++at)
+            sigaction(stopSignals[at], &m_former[at], nullptr);
+    }
+
+    Q_DISABLE_COPY_MOVE(UndoneBySignal)
+
+private:
+    struct sigaction m_former[std::size(stopSignals)] = {};
+};
 
 } // namespace
 
@@ -127,7 +272,7 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
     return content;
 }
 
-PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path), m_file(path)
+PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path)
 {
     QByteArray content = magic.toByteArray();
     QBuffer buffer(&content);
@@ -139,48 +284,68 @@ PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path), m_
     try {
         readForm(content.sliced(magic.size()));
     } catch (const Damage& damage) {
-        throw HostError(QString("cannot save %1: %2").arg(shown(path), damage.reason));
+        throw cannotSave(path, damage.reason);
     }
     content += QCryptographicHash::hash(content, checksumAlgorithm);
     if (content.size() > fileLimit.bytes)
-        throw HostError(QString("cannot save %1: it would be larger than %2, which no file may be").arg(shown(path), fileLimit.text));
+        throw cannotSave(path, QString("it would be larger than %1, which no file may be").arg(fileLimit.text));
 
+    std::error_code error;
+    const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
+    if (error)
+        throw cannotSave(path, error);
     // The new file takes the old one's place, which must not happen to a device or a pipe.
-    if (const QFileInfo old(path); old.exists() && !old.isFile())
-        throw HostError(QString("cannot save %1: it is not an ordinary file").arg(shown(path)));
-    if (!m_file.open(QIODevice::WriteOnly) || !m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || !writeAll(m_file, content) ||
-        !m_file.flush())
-        throw HostError(QString("cannot save %1: %2").arg(shown(path), m_file.errorString()));
+    if (const auto old = std::filesystem::status(place, error); std::filesystem::exists(old) && !std::filesystem::is_regular_file(old))
+        throw cannotSave(path, "it is not an ordinary file");
+    m_place = place.string();
+    m_newFile = writeBeside(place, content, path);
+}
+
+PendingSave::~PendingSave()
+{
+    if (!m_newFile.empty())
+        ::unlink(m_newFile.c_str());
 }
 
 void PendingSave::commit(const std::function<void()>& then)
 {
-    // Until `then` is done, the old file has a second name in its folder, under which it can take its place again. Its place is the
-    // file that a link leads to, as for QSaveFile.
-    const QString old = QFileInfo(m_path).canonicalFilePath();
-    const std::filesystem::path place(QFile::encodeName(old).toStdString());
-    std::filesystem::path kept;
+    // Until `then` is done, the old file has a second name beside it, under which it can take its place again.
+    std::string kept;
     std::error_code error;
-    if (then && !old.isEmpty()) {
-        kept = secondName(place, error);
+    if (then && std::filesystem::exists(m_place, error)) {
+        kept = secondName(m_place, error).string();
         if (error)
-            throw HostError(QString("cannot save %1: %2").arg(shown(m_path), QString::fromStdString(error.message())));
+            throw cannotSave(m_path, error);
     }
-    if (!m_file.commit()) {
-        std::filesystem::remove(kept, error);
-        throw HostError(QString("cannot save %1: %2").arg(shown(m_path), m_file.errorString()));
+    if (::rename(m_newFile.c_str(), m_place.c_str()) != 0) {
+        error = lastError();
+        if (!kept.empty())
+            ::unlink(kept.c_str());
+        throw cannotSave(m_path, error);
     }
+    m_newFile.clear();
+    if (!then)
+        return;
     try {
-        if (then)
-            then();
+        const UndoneBySignal undone(kept, m_place, m_held.former());
+        then();
     } catch (...) {
-        if (kept.empty())
-            QFile::remove(m_path);
-        else
-            std::filesystem::rename(kept, place, error);
+        undoCommit(kept.c_str(), m_place.c_str());
         throw;
     }
-    std::filesystem::remove(kept, error);
+    if (!kept.empty())
+        ::unlink(kept.c_str());
+}
+
+PendingSave::SignalsHeld::SignalsHeld()
+{
+    const sigset_t stop = stopSignalSet();
+    pthread_sigmask(SIG_BLOCK, &stop, &m_former);
+}
+
+PendingSave::SignalsHeld::~SignalsHeld()
+{
+    pthread_sigmask(SIG_SETMASK, &m_former, nullptr);
 }
 
 std::unique_ptr<Driver> loadForm(const QString& path)

@@ -6,9 +6,10 @@
 #include <host/Driver.h>
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <csignal>
 #include <functional>
+#include <string>
 
 /// The most bytes that an input may hold, and how a message says it.
 struct InputLimit
@@ -26,20 +27,44 @@ inline constexpr InputLimit fileLimit{4'000'000, "4 MB"};
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
 
-/// A form written to a new file, which takes the old one's place on `commit`, and is gone again when not committed.
+/// A form written to a new file, which takes the old one's place on `commit`, and is gone again when not committed. The place is the
+/// file that the path names, or that a link there leads to, through links to links, each target read from its link's folder.
+///
+/// The new file is written beside it under a short hidden name of its own. QSaveFile's name for it adds seven bytes to the file's,
+/// which the file system refuses for a name of 249 bytes or more, and once the file is there, gives no reason.
+/// While a save lives, SIGINT, SIGTERM and SIGHUP wait, so that a stopped program leaves no part of it behind; they come as they
+/// would have once it is gone, and while `commit` runs `then`, when they first undo the commit.
 class PendingSave
 {
 public:
     /// Throws also for a form that holds what no entry could, since the file would not open.
     PendingSave(Driver& driver, const QString& path);
+    ~PendingSave();
     Q_DISABLE_COPY_MOVE(PendingSave)
 
-    /// Puts the new file in place, then runs `then`. Where that throws, the old file is back in its place, or the new one gone.
+    /// Puts the new file in place, then runs `then`. Where that throws, or a signal stops it, the old file is back in its place, or
+    /// the new one gone.
     void commit(const std::function<void()>& then = {});
 
 private:
+    /// Holds SIGINT, SIGTERM and SIGHUP back while it lives.
+    class SignalsHeld
+    {
+    public:
+        SignalsHeld();
+        ~SignalsHeld();
+        Q_DISABLE_COPY_MOVE(SignalsHeld)
+
+        const sigset_t& former() const { return m_former; }
+
+    private:
+        sigset_t m_former{};
+    };
+
+    SignalsHeld m_held; // first, so that it lets the signals come only once the rest is gone
     QString m_path;
-    QSaveFile m_file;
+    std::string m_place;
+    std::string m_newFile; ///< its hidden name, until it takes the place
 };
 
 /// Replaces the file all at once or not at all. Only its owner can read it.

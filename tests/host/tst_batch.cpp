@@ -9,14 +9,19 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cmath>
+#include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -39,6 +44,30 @@ void write(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+}
+
+/// Works in the folder while it lives.
+struct InFolder
+{
+    explicit InFolder(const QString& folder) { QDir::setCurrent(folder); }
+    ~InFolder() { QDir::setCurrent(former); }
+    Q_DISABLE_COPY_MOVE(InFolder)
+
+    const QString former = QDir::currentPath();
+};
+
+/// Every entry under the folder by its path there, and what it holds: a link's target, or a file's content.
+QMap<QString, QByteArray> entriesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entry.hasNext()) {
+        const QFileInfo info(entry.next());
+        entries[QDir(folder).relativeFilePath(info.filePath())] = info.isSymLink() ? "link to " + QFile::encodeName(info.symLinkTarget())
+                                                                  : info.isDir()   ? "folder"
+                                                                                   : contentOf(info.filePath());
+    }
+    return entries;
 }
 
 /// The files that initTestCase writes with one value that no form could make, and what each is refused for.
@@ -112,13 +141,18 @@ class TestBatch : public QObject
 
     QTemporaryDir directory;
 
-    /// Runs the host without a display, in the test's directory, after the shell commands `setUp`.
-    Run run(const QStringList& arguments, const QByteArray& input = {}, const QString& setUp = {})
+    /// Starts the host without a display, in the test's directory, after the shell commands `setUp`. The host has the process's id.
+    void start(QProcess& process, const QStringList& arguments, const QString& setUp = {})
     {
-        QProcess process;
         process.setWorkingDirectory(directory.path());
         const QString script = "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; export LC_ALL=C; " + setUp + R"( exec "$0" "$@")";
         process.start("sh", QStringList{"-c", script, HOST_PROGRAM} + arguments);
+    }
+
+    Run run(const QStringList& arguments, const QByteArray& input = {}, const QString& setUp = {})
+    {
+        QProcess process;
+        start(process, arguments, setUp);
         process.write(input);
         process.closeWriteChannel();
         process.waitForFinished(120000);
@@ -344,7 +378,7 @@ private slots:
         row("file cut short", R"({"form": "t1212"})", "cannot open cut.orvane: it is damaged: the data ends early",
             {"--load", "cut.orvane"});
         row("failed save", fields(""), "nowhere/a.orvane", {"--save", "nowhere/a.orvane"});
-        row("save that fails as the file takes its place", fields(""), "File name too long", {"--save", QString(300, u'n')});
+        row("save that fails as the file takes its place", fields(""), "File name too long", {"--save", QString(256, u'n')});
         row("form not a name with a file", R"({"form": 1212})", "\"form\" must be the name of a form", {"--load", "t1212.orvane"});
         row("empty request path", "", "the path for --batch is empty: it names no file", {"--batch", ""});
         row("empty load path", fields(""), "the path for --load is empty: it names no file", {"--load", ""});
@@ -372,11 +406,13 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, culprit);
         const QByteArray before = contentOf(directory.filePath("t1212.orvane"));
+        const QMap<QString, QByteArray> entries = entriesOf(directory.path());
         const Run refused = run(QStringList{"--batch", "-", "--save", "t1212.orvane"} + options, request);
         QCOMPARE(refused.status, 2);
         QCOMPARE(refused.output, "");
         QVERIFY2(refused.errors.contains(culprit) && refused.errors.count('\n') == 1, qPrintable(refused.errors));
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
+        QCOMPARE(entriesOf(directory.path()), entries);
     }
 
     // A path is used as the bytes that it is, UTF-8 also in the C locale, and U+FFFD in it is text like any other. A path that is not
@@ -561,6 +597,148 @@ private slots:
         }
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // A save through a link writes the file that the link leads to, through a link to a link, each target read from its own folder;
+    // the links stay. A run that fails leaves the folder as it was: the links, and the file they lead to as it was or not there.
+    void aSaveThroughALinkKeepsTheLink()
+    {
+        QCOMPARE(run({"--batch", "-", "--save", "unlinked.orvane"}, R"({"form": "t1212"})").status, 0);
+        const QByteArray saved = contentOf(directory.filePath("unlinked.orvane"));
+        const struct
+        {
+            const char* folder;
+            std::vector<std::pair<std::string, std::string>> links; ///< a link's path in the folder, and its target
+            QString place;                                          ///< the file that the links lead to, in the folder
+            bool placeExists;
+        } cases[]{
+            {"linked to none", {{"link.orvane", "target.orvane"}}, "target.orvane", false},
+            {"linked to a file", {{"link.orvane", "target.orvane"}}, "target.orvane", true},
+            {"linked to a link to none",
+             {{"link.orvane", "inner/hop.orvane"}, {"inner/hop.orvane", "../target.orvane"}},
+             "target.orvane",
+             false},
+        };
+        for (const auto& [name, links, place, placeExists] : cases) {
+            const QString folder = directory.filePath(name);
+            QVERIFY(QDir().mkpath(folder + "/inner"));
+            for (const auto& [link, target] : links)
+                std::filesystem::create_symlink(target, QFile::encodeName(folder + '/' + QString::fromStdString(link)).toStdString());
+            if (placeExists)
+                write(folder + '/' + place, "old");
+            const QMap<QString, QByteArray> before = entriesOf(folder);
+            const QStringList arguments{"--batch", "-", "--save", QString(name) + "/link.orvane"};
+
+            const Run unprinted = run(arguments, R"({"form": "t1212"})", "exec >/dev/full;");
+            QVERIFY2(unprinted.status == 2 && unprinted.errors.contains("No space left on device"), qPrintable(unprinted.errors));
+            QCOMPARE(entriesOf(folder), before);
+
+            QCOMPARE(run(arguments, R"({"form": "t1212"})").status, 0);
+            QMap<QString, QByteArray> after = before;
+            after[place] = saved;
+            QCOMPARE(entriesOf(folder), after);
+        }
+    }
+
+    // A run stopped while its result waits on a pipe that no one reads (a pager quit with Ctrl+C, a job ended) never gave its result,
+    // so the old file goes back and no copy stays, or the new file goes; the exit status still tells the signal.
+    void aStoppedRunLeavesTheFolderAsItWas()
+    {
+        // Far more than a pipe holds.
+        write(directory.filePath("edge.json"), QJsonDocument(requestAtTheEdge(*findForm("t1135"))).toJson());
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            for (const bool existed : {true, false}) {
+                const QString folder = directory.filePath(QString("stopped by %1%2").arg(signal).arg(existed ? " over a file" : ""));
+                QVERIFY(QDir().mkpath(folder));
+                const QString path = folder + "/form.orvane";
+                if (existed)
+                    write(path, "old");
+                const QMap<QString, QByteArray> before = entriesOf(folder);
+
+                QProcess process;
+                start(process, {"--batch", "edge.json", "--save", path});
+                const QDeadlineTimer deadline(60000);
+                while (contentOf(path) == before.value("form.orvane") && !deadline.hasExpired())
+                    QThread::msleep(10);
+                QVERIFY2(!deadline.hasExpired(), "the new file never took the old one's place");
+                ::kill(static_cast<pid_t>(process.processId()), signal);
+                QVERIFY(process.waitForFinished(60000));
+                QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+                QCOMPARE(process.exitCode(), signal);
+                QCOMPARE(entriesOf(folder), before);
+            }
+        }
+    }
+
+    // The new file is written under a short name of its own beside the old, so that a name as long as the file system takes is saved,
+    // and saved over.
+    void theLongestNamesAreSavedOver()
+    {
+        for (const int length : {249, 255}) {
+            const QString name(length, u'l');
+            for (int time = 0; time < 2; ++time) {
+                const Run saved = run({"--batch", "-", "--save", name}, R"({"form": "t1212"})");
+                QVERIFY2(saved.status == 0, qPrintable(saved.errors));
+            }
+            QVERIFY(QFile::remove(directory.filePath(name)));
+        }
+        QCOMPARE(QDir(directory.path()).entryList({".orvane-*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Until its result is out, the old file has a second name beside it, under which it goes back. That name goes whatever happens.
+    void aCommitTakesTheSecondNameAway_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<bool>("newFileGone");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("left"); ///< the file's content afterwards, "new" for what the save wrote, or empty for none
+        const QString notOut = "the result did not come out";
+        QTest::newRow("result out") << true << false << QString() << QByteArray("new");
+        QTest::newRow("result not out") << true << false << notOut << QByteArray("old");
+        QTest::newRow("new file's result not out") << false << false << notOut << QByteArray();
+        QTest::newRow("commit that fails, its new file taken away")
+            << true << true << "cannot save form.orvane: No such file or directory" << QByteArray("old");
+    }
+
+    void aCommitTakesTheSecondNameAway()
+    {
+        QFETCH(bool, existed);
+        QFETCH(bool, newFileGone);
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, left);
+        const QTemporaryDir folder;
+        const auto driver = findForm("t1212")->create();
+        saveForm(*driver, folder.filePath("saved"));
+        const QByteArray saved = contentOf(folder.filePath("saved"));
+        QVERIFY(QFile::remove(folder.filePath("saved")));
+        const QString path = folder.filePath("form.orvane");
+        if (existed)
+            write(path, "old");
+        const InFolder inFolder(folder.path()); // so that the message names the file as it was given
+
+        QString told;
+        try {
+            PendingSave save(*driver, "form.orvane");
+            const QStringList written = QDir(folder.path()).entryList({".orvane-*"}, QDir::Files | QDir::Hidden);
+            QCOMPARE(written.size(), 1);
+            if (newFileGone)
+                QVERIFY(QFile::remove(folder.filePath(written.first())));
+            save.commit([&] {
+                QCOMPARE(contentOf(path), saved);
+                const QStringList second = QDir(folder.path()).entryList({".orvane-*"}, QDir::Files | QDir::Hidden);
+                QCOMPARE(second.size(), existed ? 1 : 0);
+                if (existed)
+                    QCOMPARE(contentOf(folder.filePath(second.first())), "old");
+                if (!fault.isEmpty())
+                    throw HostError(fault);
+            });
+        } catch (const HostError& error) {
+            told = error.message();
+        }
+        QCOMPARE(told, fault);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 left.isEmpty() ? QStringList() : QStringList{"form.orvane"});
+        QCOMPARE(contentOf(path), left == "new" ? saved : left);
     }
 
     void fullDiskIsNamed()
