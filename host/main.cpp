@@ -11,6 +11,9 @@
 #include <QJsonDocument>
 #include <QStringDecoder>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -154,6 +157,25 @@ int batch(const Command& command)
     return result["messages"].toArray().isEmpty() ? Success : HasMessages;
 }
 
+/// Which standard streams are closed, said as a sentence ("standard output is closed"), or empty for none. Each closed one is now open
+/// on /dev/null, so that no file of ours or Qt's takes its number: Qt's event descriptor would then take the result, or give the
+/// request. Call this before anything opens a file.
+QString closedStreams()
+{
+    const char* const names[]{"standard input", "standard output", "standard error"};
+    QStringList closed;
+    for (int number = STDIN_FILENO; number <= STDERR_FILENO; ++number) {
+        if (::fcntl(number, F_GETFD) == -1 && errno == EBADF) {
+            ::open("/dev/null", number == STDIN_FILENO ? O_RDONLY : O_WRONLY); // which takes the lowest free number, this one
+            closed << names[number];
+        }
+    }
+    if (closed.isEmpty())
+        return {};
+    const QString last = closed.takeLast();
+    return closed.isEmpty() ? last + " is closed" : closed.join(", ") + " and " + last + " are closed";
+}
+
 /// Qt has no way to ask for a display: it tries, and aborts if it finds none. This handler takes the place of the abort.
 void exitWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&)
 {
@@ -190,11 +212,15 @@ int window(const Command& command, char** argv)
 
 int main(int argc, char** argv)
 {
+    const QString closed = closedStreams();
     // Qt's remark on the locale would spoil the one line that an error gets on standard error.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     try {
         const Command command = parseCommand(argc, argv);
         qInstallMessageHandler(nullptr);
+        // The window tells in boxes what goes wrong, and needs no stream: a desktop may start it without a terminal.
+        if (!closed.isEmpty() && command.action != Command::Window)
+            throw HostError(closed);
         switch (command.action) {
         case Command::Print: print(command.argument.toUtf8()); return Success;
         case Command::Batch: return batch(command);

@@ -218,6 +218,36 @@ private slots:
         const Run window = run({});
         QCOMPARE(window.status, 2);
         QVERIFY(window.errors.contains("no display") && window.errors.contains("--batch REQUEST"));
+
+        // A window started from a desktop may have no terminal: it needs none of the standard streams, and goes on without them.
+        const Run streamless = run({}, {}, "exec <&- >&-;");
+        QCOMPARE(streamless.errors, window.errors);
+    }
+
+    // A stream closed as the program starts would give its number to the next file that opens, such as Qt's event descriptor, which
+    // would then take the result. A run that reads or prints says at once which is closed, and reads and saves nothing.
+    void aClosedStreamIsToldAtOnce_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("told");
+        const QStringList batch{"--batch", "-", "--save", "closed.orvane"};
+        QTest::newRow("input") << "<&-" << batch << "orvane-host: standard input is closed\n";
+        QTest::newRow("output") << ">&-" << batch << "orvane-host: standard output is closed\n";
+        QTest::newRow("error, which tells nothing") << "2>&-" << batch << "";
+        QTest::newRow("input and output") << "<&- >&-" << batch << "orvane-host: standard input and standard output are closed\n";
+        QTest::newRow("output of the list") << ">&-" << QStringList{"--list"} << "orvane-host: standard output is closed\n";
+    }
+
+    void aClosedStreamIsToldAtOnce()
+    {
+        QFETCH(QString, closing);
+        QFETCH(QStringList, arguments);
+        const Run refused = run(arguments, R"({"form": "t1212"})", "exec " + closing + ";");
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.output, "");
+        QTEST(refused.errors, "told");
+        QVERIFY(!QFile::exists(directory.filePath("closed.orvane")));
     }
 
     void loadsAppliesAndRollsOver()
