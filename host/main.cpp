@@ -126,7 +126,7 @@ Command parseCommand(int argc, char** argv)
              .arg(requestLimit.text, fileLimit.text),
          "REQUEST"},
         {"load", "With --batch: start from this saved form.", "FILE"},
-        {"new-year", "With --batch: roll the form over into a new year."},
+        {"new-year", "With --batch: roll the form over into a new year, once the request's values are entered."},
         {"save", "With --batch: save the form to this file.", "FILE"},
     });
     if (!parser.parse(arguments))
