@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWheelEvent>
 
@@ -113,7 +114,7 @@ bool takesEntries(const QWidget& widget)
 
 void setTabStop(QWidget& widget, bool isStop)
 {
-    if (isStop && takes<true>(widget))
+    if (isStop && (takes<true>(widget) || qobject_cast<const QPushButton*>(&widget)))
         widget.setFocusPolicy(Qt::StrongFocus);   // not the wheel, which scrolls the page over a list
     else if (widget.focusPolicy() != Qt::NoFocus) // a tab widget, by Tab alone, would take a click on its page's background
         widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);

@@ -42,8 +42,8 @@ QSet<QString> entryNamesOn(const BaseTaxPage& page)
     return names;
 }
 
-/// Leaves the widget and its parts out of the Tab chain, which visits the entries alone; F6 and a click still give them the focus, and a
-/// screen reader reaches them all the same.
+/// Leaves the widget and its parts out of the Tab chain, which visits the pages' entries and buttons alone; F6 and a click still give them
+/// the focus, and a screen reader reaches them all the same.
 void clickOnly(QWidget& widget)
 {
     QList<QWidget*> parts = widget.findChildren<QWidget*>();
