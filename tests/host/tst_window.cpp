@@ -1245,6 +1245,8 @@ private slots:
         edit("fld_controlnum")->setFocus(Qt::MouseFocusReason);
         tab(4); // past the three buttons that make the number
         QCOMPARE(QApplication::focusWidget(), setUp);
+        const QImage outline = setUp->grab().toImage(); // which hides the style's focus frame, so shows the focus itself
+        QCOMPARE(outline.pixelColor(0, outline.height() / 2), setUp->palette().color(QPalette::Active, QPalette::Highlight));
         for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes, QMessageBox::No}) // registered, no email
             willPress(answer);
         answers.emplace_back([](QWidget* dialog) {
