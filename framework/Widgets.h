@@ -57,6 +57,9 @@ private:
 /// Whether a widget of a page takes entries: it edits a field, as an amount, a text, a tick, a choice's button, a list or a date does, and
 /// is neither read-only nor disabled in its own right. A push button is no entry, though Tab visits it too (`setTabStop`).
 KELVRA_EXPORT bool takesEntries(const QWidget& widget);
+/// Whether Tab and Shift+Tab visit the widget of a page: it takes entries, or it is a push button that is not disabled in its own right.
+/// A question's buttons are stops alike, though Tab comes to one of them alone.
+KELVRA_EXPORT bool isTabStop(const QWidget& widget);
 /// Sets the widget's focus policy by the one rule of the Tab chain: Tab visits the widgets that take entries, a question only at its one
 /// stop (`isStop`), and the push buttons, which act and so must be pressed by a keyboard alone; no other, neither a calculated line nor
 /// a link. Those take the focus by Tab and by a click; any other widget that takes it by a click goes on taking it so, by a click alone,

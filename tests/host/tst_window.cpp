@@ -655,8 +655,8 @@ private slots:
         COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_FundMax_3"), 12);
     }
 
-    // Tab keeps to the entries, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page or the
-    // panel the focus comes back to the entry that it left there, or lands on the first.
+    // Tab keeps to the entries and buttons, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page
+    // or the panel the focus comes back to the entry or button that it left there, or lands on the first entry.
     void f6AndShiftF6GoRoundThePanes()
     {
         pick("t183");
@@ -701,6 +701,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), leftOnPage);
         press(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), leftInPanel);
+        QWidget* button = window->findChild<QWidget*>("btnT183_NOA_SETUP"); // a stop that is no entry
+        button->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_F6);
+        press(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button);
 
         // A click frames the pane that it gives the focus.
         QTest::mouseClick(window->findChild<QPlainTextEdit*>("output")->viewport(), Qt::LeftButton);
