@@ -274,8 +274,7 @@ QWidget* Grid::make(const Cell& cell, const QString& accessibleName)
         widget->setAccessibleName(m_rowNumber > 0 ? inRepeatedRow(accessibleName) : accessibleName);
     for (const auto& setting : cell.settings)
         setting(widget);
-    // Tab visits the entries alone. A button or a link would take the keys meant for the next entry, and a blank typed on a button
-    // would press it; a click or a screen reader reaches them all the same.
+    // Tab visits the entries and the buttons alone: a label's link is for the mouse and screen readers, as a calculated line is.
     if (cell.role != Role::Entry) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             label->setTextInteractionFlags(label->textInteractionFlags() & ~(Qt::LinksAccessibleByKeyboard | Qt::TextSelectableByKeyboard));

@@ -12,7 +12,7 @@
 //     table.rows(9, "%1", text("fld_name_%1"), amount("fld_amount_%1"));
 //
 // The builder numbers the objects, applies the standard settings and translates the texts. Tab follows the order of writing, and
-// visits the entries alone.
+// visits the entries and the buttons alone.
 
 #include <foundation/Cells.h>
 #include <framework/BaseTaxPage.h>

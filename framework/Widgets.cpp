@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWheelEvent>
 
@@ -104,6 +105,12 @@ template <bool evenDisabled> bool takes(const QWidget& widget)
     return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) || qobject_cast<const QComboBox*>(&widget);
 }
 
+/// Whether the widget acts as it is pressed, as a push button does, so that a keyboard alone must reach it.
+bool acts(const QWidget& widget)
+{
+    return qobject_cast<const QPushButton*>(&widget) != nullptr;
+}
+
 } // namespace
 
 bool takesEntries(const QWidget& widget)
@@ -111,9 +118,14 @@ bool takesEntries(const QWidget& widget)
     return takes<false>(widget);
 }
 
+bool isTabStop(const QWidget& widget)
+{
+    return takesEntries(widget) || (acts(widget) && !widget.testAttribute(Qt::WA_ForceDisabled));
+}
+
 void setTabStop(QWidget& widget, bool isStop)
 {
-    if (isStop && takes<true>(widget))
+    if (isStop && (takes<true>(widget) || acts(widget)))
         widget.setFocusPolicy(Qt::StrongFocus);   // not the wheel, which scrolls the page over a list
     else if (widget.focusPolicy() != Qt::NoFocus) // a tab widget, by Tab alone, would take a click on its page's background
         widget.setFocusPolicy(widget.focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);

@@ -55,15 +55,19 @@ private:
 };
 
 /// Whether a widget of a page takes entries: it edits a field, as an amount, a text, a tick, a choice's button, a list or a date does, and
-/// is neither read-only nor disabled in its own right. Tab visits these, and no other widget of the page (`setTabStop`).
+/// is neither read-only nor disabled in its own right. A push button is no entry, though Tab visits it too (`setTabStop`).
 KELVRA_EXPORT bool takesEntries(const QWidget& widget);
+/// Whether Tab and Shift+Tab visit the widget of a page: it takes entries, or it is a push button that is not disabled in its own right.
+/// A question's buttons are stops alike, though Tab comes to one of them alone.
+KELVRA_EXPORT bool isTabStop(const QWidget& widget);
 /// Sets the widget's focus policy by the one rule of the Tab chain: Tab visits the widgets that take entries, a question only at its one
-/// stop (`isStop`), and no other. Those take the focus by Tab and by a click; any other widget that takes it by a click goes on taking it
-/// so, by a click alone, so that it can still be read and copied, and one that takes it by Tab alone, as a tab widget does, takes none:
-/// else a click on the scroll bar or the bare background of a page that it holds would take the focus from the entry. A disabled widget
-/// is given the policy that it has once enabled, since Qt gives a disabled widget no focus whatever its policy. Each editor of a field
-/// starts as the rule has it, and one that can turn read-only applies it again with `keepTabStop`; the question applies it to its
-/// buttons, and the page builder and the host window to their other widgets.
+/// stop (`isStop`), and the push buttons, which act and so must be pressed by a keyboard alone; no other, neither a calculated line nor
+/// a link. Those take the focus by Tab and by a click; any other widget that takes it by a click goes on taking it so, by a click alone,
+/// so that it can still be read and copied, and one that takes it by Tab alone, as a tab widget does, takes none: else a click on the
+/// scroll bar or the bare background of a page that it holds would take the focus from the entry. A disabled widget is given the policy
+/// that it has once enabled, since Qt gives a disabled widget no focus whatever its policy. Each editor of a field starts as the rule has
+/// it, and one that can turn read-only applies it again with `keepTabStop`; the question applies it to its buttons, and the page builder
+/// and the host window to their other widgets.
 KELVRA_EXPORT void setTabStop(QWidget& widget, bool isStop = true);
 /// Applies the rule again as the editor turns read-only and back.
 KELVRA_EXPORT void keepTabStop(QWidget& editor, const QEvent& change);

@@ -42,8 +42,8 @@ QSet<QString> entryNamesOn(const BaseTaxPage& page)
     return names;
 }
 
-/// Leaves the widget and its parts out of the Tab chain, which visits the entries alone; F6 and a click still give them the focus, and a
-/// screen reader reaches them all the same.
+/// Leaves the widget and its parts out of the Tab chain, which visits the pages' entries and buttons alone; F6 and a click still give them
+/// the focus, and a screen reader reaches them all the same.
 void clickOnly(QWidget& widget)
 {
     QList<QWidget*> parts = widget.findChildren<QWidget*>();
@@ -142,8 +142,8 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     connect(m_supplied, &SuppliedPanel::valueUnshown, this, &FormView::onUnshown);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && takesEntries(*now) && isAncestorOf(now))
-            m_entryLeft[m_supplied->isAncestorOf(now) ? static_cast<const QWidget*>(m_supplied) : pageOf(now)] = now;
+        if (now && isTabStop(*now) && isAncestorOf(now))
+            m_stopLeft[m_supplied->isAncestorOf(now) ? static_cast<const QWidget*>(m_supplied) : pageOf(now)] = now;
     });
     m_messages->setObjectName("messages");
     m_messages->setWordWrap(true);
@@ -156,7 +156,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     auto* panels = new QSplitter;
     QWidget* suppliedArea = scrolling(m_supplied);
     m_panes << new Pane("suppliedPane", titled(suppliedValuesTitle(), suppliedArea),
-                        [this, suppliedArea] { return entryToLandOn(*m_supplied, suppliedArea); });
+                        [this, suppliedArea] { return stopToLandOn(*m_supplied, suppliedArea); });
     m_panes << new Pane("messagesPane", titled(tr("Messages"), m_messages), [this] { return m_messages; });
     m_panes << new Pane("outputPane", titled(tr("Filing output"), m_output), [this] { return m_output; });
     for (Pane* pane : std::as_const(m_panes))
@@ -166,7 +166,7 @@ FormView::FormView(std::unique_ptr<Driver> driver, QWidget* parent)
     auto* splitter = new QSplitter(Qt::Vertical);
     m_panes.prepend(new Pane("pagesPane", makeTabs(), [this] {
         auto* area = static_cast<QScrollArea*>(m_tabs->currentWidget());
-        return entryToLandOn(*area->widget(), area);
+        return stopToLandOn(*area->widget(), area);
     }));
     splitter->addWidget(m_panes.front());
     findSharedNames();
@@ -295,10 +295,10 @@ QWidget* FormView::firstEntryOf(const QWidget& holder)
     return nullptr;
 }
 
-QWidget* FormView::entryToLandOn(const QWidget& holder, QWidget* otherwise) const
+QWidget* FormView::stopToLandOn(const QWidget& holder, QWidget* otherwise) const
 {
-    const auto left = m_entryLeft.find(&holder);
-    if (left != m_entryLeft.end() && left->second && takesEntries(*left->second))
+    const auto left = m_stopLeft.find(&holder);
+    if (left != m_stopLeft.end() && left->second && isTabStop(*left->second))
         return left->second;
     QWidget* first = firstEntryOf(holder);
     return first ? first : otherwise;

@@ -63,8 +63,8 @@ private:
     QWidget* makeTabs();
     /// The first entry within that Tab visits, if any: of a question's buttons, its stop.
     static QWidget* firstEntryOf(const QWidget& holder);
-    /// The entry of a page or the panel that had the focus last, or its first, or `otherwise` where it has none.
-    QWidget* entryToLandOn(const QWidget& holder, QWidget* otherwise) const;
+    /// The entry or button of a page or the panel that had the focus last, or its first entry, or `otherwise` where it has none.
+    QWidget* stopToLandOn(const QWidget& holder, QWidget* otherwise) const;
     /// Notes the names that entries on more than one page share.
     void findSharedNames();
     /// Where the editor stands, if its name alone would not find it: its page, or the panel.
@@ -86,8 +86,8 @@ private:
     OutputView* m_output;
     QTabWidget* m_tabs = nullptr;
     QList<Pane*> m_panes;
-    QList<QSplitter*> m_splitters;                           ///< the pages above the panels, and the panels side by side
-    std::map<const QWidget*, QPointer<QWidget>> m_entryLeft; ///< by page and the panel
+    QList<QSplitter*> m_splitters;                          ///< the pages above the panels, and the panels side by side
+    std::map<const QWidget*, QPointer<QWidget>> m_stopLeft; ///< by page and the panel
 
     // The latest entry, and the button or list whose click ended it
     QString m_noticedPlace;

@@ -72,8 +72,8 @@ MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path)
     m_forms->setResizeMode(QListView::Adjust);
     m_forms->setAlternatingRowColors(true);
     m_forms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab visits the entries alone, and a letter typed into the list would choose another form. F6 and a click give it the keys, and
-    // then Up and Down choose a form as a click does.
+    // Tab visits the pages' entries and buttons alone, and a letter typed into the list would choose another form. F6 and a click give it
+    // the keys, and then Up and Down choose a form as a click does.
     setTabStop(*m_forms);
     for (const CatalogueEntry& entry : catalogue())
         m_forms->addItem(entry.title);

@@ -99,7 +99,7 @@ QString TaxForm_T183New_tab1::namePrefix() const
 
 void TaxForm_T183New_tab1::setControlNumber(const QString& number)
 {
-    PutDataToDoc(); // where a button takes no focus, a half-typed number would otherwise be stored later, over this one
+    PutDataToDoc(); // a button that a screen reader presses takes no focus, and a half-typed number would be stored later, over this one
     enter(form()->fld_controlnum, number.toUpper());
     GetDataFromDoc();
     Q_EMIT dataChanged();

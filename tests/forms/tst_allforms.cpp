@@ -327,19 +327,15 @@ std::vector<std::pair<QString, QObject*>> editableEntries(const BaseTaxPage& pag
     return entries;
 }
 
-/// What is wrong with Tab and Shift+Tab on the page: each must lead from its first entry to every other once, a question at its one
-/// stop, the other back, and past everything that takes none.
+/// What is wrong with Tab and Shift+Tab on the page: each must lead from its first stop to every other entry and button once, a question
+/// at its one stop, the other back, and past the calculated lines and the links.
 QStringList tabFaultsOn(const BaseTaxPage& page)
 {
-    QList<QWidget*> entries;
-    for (QWidget* widget : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (takesEntries(*widget))
-            entries << widget;
-    }
+    const QList<QWidget*> stops = tabStopsOf(page);
     QWidget* first = page.nextInFocusChain();
-    while (first != &page && !(takesEntries(*first) && first->parentWidget() == &page && (first->focusPolicy() & Qt::TabFocus)))
+    while (first != &page && !(stops.contains(first) && (first->focusPolicy() & Qt::TabFocus)))
         first = first->nextInFocusChain();
-    return first == &page ? QStringList() : tabFaults(first, entries, page);
+    return first == &page ? QStringList() : tabFaults(first, stops, page);
 }
 
 } // namespace
@@ -551,8 +547,9 @@ private slots:
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(' ')));
     }
 
-    // Typing lands where it is kept. Which entries a page has is settled when it binds, and the host's values take part in that.
-    void tabVisitsEveryEntryAndNothingElse()
+    // Typing lands where it is kept, and a keyboard alone presses every button. Which entries a page has is settled when it binds, and
+    // the host's values take part in that.
+    void tabVisitsEveryEntryAndButtonAndNothingElse()
     {
         QStringList faults;
         for (const bool isExample : {false, true}) {

@@ -422,14 +422,16 @@ private slots:
         tab();
         QCOMPARE(focused(), "fld_part4_4A"); // past the sums of Part 3
 
-        // A button takes no entry, and a blank typed on it would press it.
+        // A button takes no entry, yet it stands in its place among them, for a keyboard alone to press.
         pick("t1013");
         window->findChild<QWidget*>("fld_ws_AuthLevel_2")->setFocus(Qt::MouseFocusReason);
         tab();
-        QCOMPARE(focused(), "fld_Online_RepID"); // past "Copy representative info from preference"
+        QCOMPARE(focused(), "btnCOPY_T1013_CONFIG1");
+        tab();
+        QCOMPARE(focused(), "fld_Online_RepID");
     }
 
-    void tabVisitsEveryEntryOfTheWindowAndNothingElse_data()
+    void tabVisitsEveryStopOfTheWindowAndNothingElse_data()
     {
         QTest::addColumn<QString>("form");
         for (const char* form : {"t183", "t657", "t1135", "t2043", "t1212"}) // three with supplied values and two without, one a page alone
@@ -446,40 +448,33 @@ private slots:
         return !area || area->viewport()->rect().contains(widget.mapTo(area->viewport(), widget.rect().center()));
     }
 
-    // On every page, Tab leads from the page's entries to the panel's and round again, and Shift+Tab the same way back, past the list
-    // of forms, the tabs, the messages and the filing output.
-    void tabVisitsEveryEntryOfTheWindowAndNothingElse()
+    // On every page, Tab leads from the page's entries and buttons to the panel's entries and round again, and Shift+Tab the same way
+    // back, past the list of forms, the tabs, the messages and the filing output.
+    void tabVisitsEveryStopOfTheWindowAndNothingElse()
     {
         QFETCH(QString, form);
         pick(qPrintable(form));
-        const auto entriesOf = [](const QWidget& holder) {
-            QList<QWidget*> entries;
-            for (QWidget* widget : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (takesEntries(*widget))
-                    entries << widget;
-            return entries;
-        };
-        const QList<QWidget*> panelEntries = entriesOf(*window->findChild<SuppliedPanel*>());
+        const QList<QWidget*> panelStops = tabStopsOf(*window->findChild<SuppliedPanel*>());
         auto* tabs = window->findChild<QTabWidget*>();
         QStringList faults;
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
-            const QList<QWidget*> pageEntries = entriesOf(*tabs->currentWidget()->findChild<BaseTaxPage*>());
-            const QList<QWidget*> entries = pageEntries + panelEntries;
+            const QList<QWidget*> pageStops = tabStopsOf(*tabs->currentWidget()->findChild<BaseTaxPage*>());
+            const QList<QWidget*> stops = pageStops + panelStops;
             const auto isStop = [](const QWidget* widget) { return widget->focusPolicy() & Qt::TabFocus; }; // a question's one button
-            const auto first = std::ranges::find_if(entries, isStop);
-            if (first == entries.end())
+            const auto first = std::ranges::find_if(stops, isStop);
+            if (first == stops.end())
                 continue;
-            QWidget* last = *std::find_if(entries.crbegin(), entries.crend(), isStop);
+            QWidget* last = *std::find_if(stops.crbegin(), stops.crend(), isStop);
             const auto expect = [&](const QString& step, const QWidget* expected) {
                 if (QWidget* focus = QApplication::focusWidget(); focus != expected)
                     faults << tabs->tabText(page) + ": " + step + " leads to " + describe(focus) + ", not to " + describe(expected);
             };
-            if (!pageEntries.isEmpty()) {
+            if (!pageStops.isEmpty()) {
                 window->findChild<FormView*>()->focusFirstEntry();
                 expect("the start", *first);
             }
-            faults << tabFaults(*first, entries, *window).replaceInStrings(QRegularExpression("^"), tabs->tabText(page) + ": ");
+            faults << tabFaults(*first, stops, *window).replaceInStrings(QRegularExpression("^"), tabs->tabText(page) + ": ");
             last->setFocus(Qt::TabFocusReason); // and from the last of the panel, round to the first of the page
             tab();
             expect("Tab from the last entry", *first);
@@ -660,8 +655,8 @@ private slots:
         COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_FundMax_3"), 12);
     }
 
-    // Tab keeps to the entries, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page or the
-    // panel the focus comes back to the entry that it left there, or lands on the first.
+    // Tab keeps to the entries and buttons, and F6 and Shift+F6 go round the panes, each of which shows that it has the focus. On a page
+    // or the panel the focus comes back to the entry or button that it left there, or lands on the first entry.
     void f6AndShiftF6GoRoundThePanes()
     {
         pick("t183");
@@ -706,6 +701,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), leftOnPage);
         press(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), leftInPanel);
+        QWidget* button = window->findChild<QWidget*>("btnT183_NOA_SETUP"); // a stop that is no entry
+        button->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_F6);
+        press(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button);
 
         // A click frames the pane that it gives the focus.
         QTest::mouseClick(window->findChild<QPlainTextEdit*>("output")->viewport(), Qt::LeftButton);
@@ -1239,6 +1239,32 @@ private slots:
             const QString said = QString("%1: %2 could not be opened in a browser.").arg(text, guides + guide);
             QCOMPARE(status(), said + " · " + refused);
         }
+    }
+
+    // A keyboard alone sets up T183's notices: Tab reaches the button in its place, Space presses it, and as its questions and its
+    // summary close, the keyboard is on the button again, from where Tab goes on.
+    void spacePressesAButtonThatKeepsTheKeyboard()
+    {
+        pick("t183");
+        auto* setUp = window->findChild<QWidget*>("btnT183_NOA_SETUP");
+        edit("fld_controlnum")->setFocus(Qt::MouseFocusReason);
+        tab(4); // past the three buttons that make the number
+        QCOMPARE(QApplication::focusWidget(), setUp);
+        const QImage outline = setUp->grab().toImage(); // which hides the style's focus frame, so shows the focus itself
+        QCOMPARE(outline.pixelColor(0, outline.height() / 2), setUp->palette().color(QPalette::Active, QPalette::Highlight));
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes, QMessageBox::No}) // registered, no email
+            willPress(answer);
+        answers.emplace_back([](QWidget* dialog) {
+            QVERIFY(qobject_cast<DlgMsgWithLink*>(dialog));
+            click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        press(Qt::Key_Space);
+        activate();
+        QVERIFY(answers.empty());
+        QVERIFY(window->findChild<QAbstractButton*>("fld_SignedFlag")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), setUp);
+        tab(); // past the three ticks, which the button sets
+        QCOMPARE(QApplication::focusWidget(), edit("fld_email"));
     }
 
     // A form's message with a link tells of one that no browser opens as the pages do, naming its address in full, and keeps, as every

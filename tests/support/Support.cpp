@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QPushButton>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
@@ -219,18 +220,25 @@ QString describe(const QWidget* widget)
     return widget->parentWidget()->objectName() + ": " + widget->objectName() + " " + widget->property("text").toString().left(60);
 }
 
-QStringList tabFaults(QWidget* first, const QList<QWidget*>& entries, const QWidget& area)
+QList<QWidget*> tabStopsOf(const QWidget& holder)
+{
+    QList<QWidget*> stops;
+    for (QWidget* widget : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (takesEntries(*widget) || qobject_cast<QPushButton*>(widget))
+            stops << widget;
+    return stops;
+}
+
+QStringList tabFaults(QWidget* first, const QList<QWidget*>& stops, const QWidget& area)
 {
     QSet<const QObject*> unreached;
-    for (const QWidget* widget : entries)
+    for (const QWidget* widget : stops)
         unreached << entryOf(widget);
     const Round forth = roundFrom(first, Qt::Key_Tab, area);
     QStringList faults = misplacedStops(forth, "Tab");
     for (const QWidget* widget : forth.reached) {
-        if (!takesEntries(*widget))
-            faults << "Tab stops on " + describe(widget) + ", which takes no entry";
-        else if (!unreached.remove(entryOf(widget)))
-            faults << "Tab comes to " + describe(widget) + (entries.contains(widget) ? " again" : ", which is none of the entries");
+        if (!unreached.remove(entryOf(widget)))
+            faults << "Tab comes to " + describe(widget) + (stops.contains(widget) ? " again" : ", which is none of the stops");
     }
     if (!forth.fault.isEmpty())
         return faults << "Tab: " + forth.fault;

@@ -53,10 +53,12 @@ void click(QWidget* button);
 
 /// The widget's parent and its own name and text, to find it by.
 QString describe(const QWidget* widget);
-/// What is wrong with Tab and Shift+Tab from `first`: Tab must lead from it to each of the entries once, Shift+Tab the same way back, and
-/// both past everything that takes none. A round ends where the focus comes back to `first` or leaves `area`. A question's buttons are
-/// one entry, which the arrow keys choose within, and its one stop is its chosen button, or its first while none is chosen.
-QStringList tabFaults(QWidget* first, const QList<QWidget*>& entries, const QWidget& area);
+/// The holder's own widgets that Tab and Shift+Tab visit, in their order: those that take entries, and the push buttons, which act.
+QList<QWidget*> tabStopsOf(const QWidget& holder);
+/// What is wrong with Tab and Shift+Tab from `first`: Tab must lead from it to each of the stops once, Shift+Tab the same way back, and
+/// both past everything else. A round ends where the focus comes back to `first` or leaves `area`. A question's buttons are one entry,
+/// which the arrow keys choose within, and its one stop is its chosen button, or its first while none is chosen.
+QStringList tabFaults(QWidget* first, const QList<QWidget*>& stops, const QWidget& area);
 
 /// A form's pages as a host would have them: bound, refreshed, and showing in an active window.
 class OpenPages

@@ -60,7 +60,8 @@ struct Ui_TaxForm_T183New_tab1
         if (page.page()->pageName().isEmpty())
             setUpNotices = setUpNotices.with([](QWidget* outlined) {
                 outlined->setMinimumSize(outlined->sizeHint()); // a styled border takes the button's padding away
-                outlined->setStyleSheet("QPushButton {border:2px solid #CD96CD;}");
+                // and hides the style's focus frame, which the border's colour shows in its place
+                outlined->setStyleSheet("QPushButton {border:2px solid #CD96CD;} QPushButton:focus {border-color:palette(highlight);}");
             });
         Grid notices = page.grid({20, 380, stretching(200)});
         notices.heading("Part E - Delivery of notices of assessment and reassessment");
