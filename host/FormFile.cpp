@@ -198,23 +198,34 @@ sigset_t stopSignalSet()
     return set;
 }
 
-/// Puts the old file back in its place, or takes the new one away where there was none (`kept` is empty), by rename and unlink
-/// alone, which a signal handler may call.
-void undoCommit(const char* kept, const char* place)
+/// What takes a commit back: the old file's second name, or "" where there was none, and the place with the new file that took it.
+struct Commit
 {
-    if (*kept != '\0')
-        ::rename(kept, place);
-    else
-        ::unlink(place);
+    const char* kept = "";
+    const char* place = "";
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+/// Puts the old file back in its place, or takes the new one away where there was none, while the place still holds the new file: a
+/// file that another run saved there since stays, and the old one's second name goes. By stat, rename and unlink alone, which a
+/// signal handler may call.
+void undo(const Commit& commit)
+{
+    struct stat place = {};
+    const bool stillNew = ::stat(commit.place, &place) == 0 && place.st_dev == commit.device && place.st_ino == commit.inode;
+    if (*commit.kept != '\0')
+        stillNew ? ::rename(commit.kept, commit.place) : ::unlink(commit.kept);
+    else if (stillNew)
+        ::unlink(commit.place);
 }
 
 /// What a signal undoes while it may: see UndoneBySignal.
-const char* keptName = "";
-const char* placeName = "";
+Commit undoneBySignal;
 
 void undoAndStop(int signal)
 {
-    undoCommit(keptName, placeName);
+    undo(undoneBySignal);
     std::signal(signal, SIG_DFL);
     std::raise(signal); // which comes once the handler returns, so that the exit status tells it
 }
@@ -224,17 +235,16 @@ void undoAndStop(int signal)
 class UndoneBySignal
 {
 public:
-    UndoneBySignal(const std::string& kept, const std::string& place, const sigset_t& formerMask)
+    UndoneBySignal(const Commit& commit, const sigset_t& formerMask)
     {
-        keptName = kept.c_str();
-        placeName = place.c_str();
-        struct sigaction undo = {};
-        undo.sa_handler = undoAndStop;
-        undo.sa_mask = stopSignalSet(); // so that one undo runs at a time
+        undoneBySignal = commit;
+        struct sigaction undoing = {};
+        undoing.sa_handler = undoAndStop;
+        undoing.sa_mask = stopSignalSet(); // so that one undo runs at a time
         for (std::size_t at = 0; at < std::size(stopSignals); ++at) {
             sigaction(stopSignals[at], nullptr, &m_former[at]);
             if (m_former[at].sa_handler != SIG_IGN)
-                sigaction(stopSignals[at], &undo, nullptr);
+                sigaction(stopSignals[at], &undoing, nullptr);
         }
         pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
     }
@@ -317,7 +327,8 @@ void PendingSave::commit(const std::function<void()>& then)
         if (error)
             throw cannotSave(m_path, error);
     }
-    if (::rename(m_newFile.c_str(), m_place.c_str()) != 0) {
+    struct stat written = {};
+    if (::stat(m_newFile.c_str(), &written) != 0 || ::rename(m_newFile.c_str(), m_place.c_str()) != 0) {
         error = lastError();
         if (!kept.empty())
             ::unlink(kept.c_str());
@@ -326,11 +337,12 @@ void PendingSave::commit(const std::function<void()>& then)
     m_newFile.clear();
     if (!then)
         return;
+    const Commit commit{kept.c_str(), m_place.c_str(), written.st_dev, written.st_ino};
     try {
-        const UndoneBySignal undone(kept, m_place, m_held.former());
+        const UndoneBySignal undone(commit, m_held.former());
         then();
     } catch (...) {
-        undoCommit(kept.c_str(), m_place.c_str());
+        undo(commit);
         throw;
     }
     if (!kept.empty())

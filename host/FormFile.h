@@ -43,7 +43,7 @@ public:
     Q_DISABLE_COPY_MOVE(PendingSave)
 
     /// Puts the new file in place, then runs `then`. Where that throws, or a signal stops it, the old file is back in its place, or
-    /// the new one gone.
+    /// the new one gone, unless another save has taken the place since.
     void commit(const std::function<void()>& then = {});
 
 private:

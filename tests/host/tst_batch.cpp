@@ -720,20 +720,24 @@ private slots:
     {
         QTest::addColumn<bool>("existed");
         QTest::addColumn<bool>("newFileGone");
+        QTest::addColumn<bool>("savedSince"); ///< another run saves "since" in the file's place before the result is out
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QByteArray>("left"); ///< the file's content afterwards, "new" for what the save wrote, or empty for none
         const QString notOut = "the result did not come out";
-        QTest::newRow("result out") << true << false << QString() << QByteArray("new");
-        QTest::newRow("result not out") << true << false << notOut << QByteArray("old");
-        QTest::newRow("new file's result not out") << false << false << notOut << QByteArray();
+        QTest::newRow("result out") << true << false << false << QString() << QByteArray("new");
+        QTest::newRow("result not out") << true << false << false << notOut << QByteArray("old");
+        QTest::newRow("new file's result not out") << false << false << false << notOut << QByteArray();
         QTest::newRow("commit that fails, its new file taken away")
-            << true << true << "cannot save form.orvane: No such file or directory" << QByteArray("old");
+            << true << true << false << "cannot save form.orvane: No such file or directory" << QByteArray("old");
+        QTest::newRow("result not out, another save since") << true << false << true << notOut << QByteArray("since");
+        QTest::newRow("new file's result not out, another save since") << false << false << true << notOut << QByteArray("since");
     }
 
     void aCommitTakesTheSecondNameAway()
     {
         QFETCH(bool, existed);
         QFETCH(bool, newFileGone);
+        QFETCH(bool, savedSince);
         QFETCH(QString, fault);
         QFETCH(QByteArray, left);
         const QTemporaryDir folder;
@@ -759,6 +763,11 @@ private slots:
                 QCOMPARE(second.size(), existed ? 1 : 0);
                 if (existed)
                     QCOMPARE(contentOf(folder.filePath(second.first())), "old");
+                if (savedSince) { // as a save does, by a new file that takes the place
+                    write(folder.filePath("since"), "since");
+                    std::filesystem::rename(QFile::encodeName(folder.filePath("since")).toStdString(),
+                                            QFile::encodeName(path).toStdString());
+                }
                 if (!fault.isEmpty())
                     throw HostError(fault);
             });
