@@ -5,12 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -18,90 +17,37 @@ namespace {
 
 constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
 
-/// The keys of a document's objects, each with the number of its object, in a table where a key takes the first free slot from the
-/// one that its hash gives: Qt's and the standard library's sets take longer for each key than all else that judging it takes.
-class Keys
-{
-public:
-    /// Adds the object's key, in UTF-8 as it reads, and returns false where the object has it already.
-    bool add(qsizetype object, QByteArrayView key)
-    {
-        if (2 * (m_count + 1) > m_slots.size())
-            grow();
-        const std::size_t hash = std::hash<std::string_view>()({key.data(), std::size_t(key.size())}) ^ std::size_t(object);
-        return place({hash, object + 1, key.data(), key.size()});
-    }
-
-private:
-    /// All zeros where free, as a new table is made.
-    struct Slot
-    {
-        std::size_t hash;
-        qsizetype object; ///< counted from 1
-        const char* key;
-        qsizetype size;
-    };
-
-    bool place(const Slot& slot)
-    {
-        // The product spreads the keys of objects that follow each other, whose hashes differ in their low bits, over the table.
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = std::uint64_t(slot.hash) * 0x9E3779B97F4A7C15 >> m_shift;; at = (at + 1) & mask) {
-            Slot& here = m_slots[at];
-            if (here.object == 0) {
-                here = slot;
-                ++m_count;
-                return true;
-            }
-            if (here.hash == slot.hash && here.object == slot.object &&
-                QByteArrayView(here.key, here.size) == QByteArrayView(slot.key, slot.size))
-                return false;
-        }
-    }
-
-    void grow()
-    {
-        const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max<std::size_t>(2 * m_slots.size(), 64)));
-        m_shift = 64 - std::countr_zero(m_slots.size());
-        m_count = 0;
-        for (const Slot& slot : old) {
-            if (slot.object != 0)
-                place(slot);
-        }
-    }
-
-    std::vector<Slot> m_slots; ///< as many as a power of two, of which at most half are taken
-    std::size_t m_count = 0;
-    int m_shift = 0;
-};
-
-/// Judges JSON text by the grammar of RFC 8259, in UTF-8, and builds nothing: Qt's parser builds what it accepted. Qt's parser lets
-/// by much that the grammar has not, and tells a fault's place a byte or more past it, so every fault is the judge's to find and to
-/// tell, at its own byte.
+/// Judges JSON text by the grammar of RFC 8259 and builds nothing, for Qt's parser to build what it accepts: that parser lets by much
+/// that the grammar has not, and tells a fault a byte or more past it. Judged in a hurry, the text's UTF-8 and its keys are left to
+/// Qt's parser, which refuses what is not UTF-8 and keeps one member of those that name a key twice; judged whole, the first fault of
+/// the text is found, whatever it is, and thrown as a JsonFault at its own byte.
 class Judge
 {
 public:
-    /// Whether the judge reads the characters of strings as UTF-8, or leaves them to Qt's parser, which refuses what is not.
-    enum class Utf8 : std::uint8_t { Judged, LeftToQt };
+    enum class Pace : std::uint8_t { Hurried, Whole };
 
-    Judge(QByteArrayView text, Utf8 utf8) : m_text(text), m_judgesUtf8(utf8 == Utf8::Judged) {}
+    /// What the judge learnt of a text that it accepts.
+    struct Verdict
+    {
+        qsizetype begin = 0;            ///< where the document's value begins
+        qsizetype members = 0;          ///< how many members its objects of two members or more have, all told
+        std::vector<qsizetype> marks{}; ///< where a string begins with a raw byte-order mark, which Qt's parser drops
+    };
 
-    /// Judges the whole text, or throws a JsonFault for its first fault. Returns where the document's value begins.
-    qsizetype document()
+    Judge(QByteArrayView text, Pace pace) : m_text(text), m_whole(pace == Pace::Whole) {}
+
+    Verdict document()
     {
         if (m_text.startsWith(byteOrderMark))
             m_at = byteOrderMark.size();
         skipSpace();
-        const qsizetype begin = m_at;
+        m_verdict.begin = m_at;
         value(0, "illegal value");
         skipSpace();
         if (!atEnd())
             fail("garbage at the end of the document");
-        return begin;
+        return std::move(m_verdict);
     }
-
-    /// Where a string begins with a raw byte-order mark, which Qt's parser drops.
-    const std::vector<qsizetype>& marks() const { return m_marks; }
 
 private:
     /// As deep as objects and arrays nest, and Qt's parser reads.
@@ -110,16 +56,6 @@ private:
     // Out of line, so that the messages take no part in the paths that read well-formed text.
     [[noreturn]] Q_NEVER_INLINE void fail(const char* reason) const { fail(QString(reason), m_at); }
     [[noreturn]] Q_NEVER_INLINE static void fail(const QString& reason, qsizetype at) { throw JsonFault{at, reason}; }
-
-    [[noreturn]] Q_NEVER_INLINE void failTwice(qsizetype keyAt) const
-    {
-        const QString key = readAs(m_text.sliced(keyAt, m_at - keyAt));
-        fail(QString("the key %1 is named twice in one object").arg(quoted(key)), keyAt);
-    }
-    [[noreturn]] Q_NEVER_INLINE void failControl() const
-    {
-        fail("unescaped control character U+" + QString::number(byte(), 16).toUpper().rightJustified(4, u'0'), m_at);
-    }
 
     bool atEnd() const { return m_at == m_text.size(); }
     unsigned char byte() const { return static_cast<unsigned char>(m_text[m_at]); }
@@ -136,23 +72,19 @@ private:
     /// Eight bytes of the text as one number, the first in its lowest byte, with quotes in place of those past the end.
     std::uint64_t word(qsizetype at) const
     {
-        std::uint64_t word = 0;
-        if (m_text.size() - at >= 8) {
+        std::uint64_t word = ones * '"';
+        if (m_text.size() - at >= 8) // a load of its own, where a copy of less would call a function
             std::memcpy(&word, m_text.data() + at, 8);
-            return word;
-        }
-        word = ones * '"';
-        std::memcpy(&word, m_text.data() + at, m_text.size() - at);
+        else
+            std::memcpy(&word, m_text.data() + at, m_text.size() - at);
         return word;
     }
 
     /// Passes white space, eight blanks at once where indentation has them.
     void skipSpace()
     {
-        qsizetype at = m_at;
-        while (at < m_text.size() && (m_text[at] == ' ' || m_text[at] == '\n' || m_text[at] == '\r' || m_text[at] == '\t'))
-            at += word(at) == ones * ' ' ? 8 : 1;
-        m_at = at;
+        while (!atEnd() && byte() <= ' ' && (byte() == ' ' || byte() == '\n' || byte() == '\r' || byte() == '\t'))
+            m_at += word(m_at) == ones * ' ' ? 8 : 1;
     }
 
     /// Takes the bracket that begins an object or an array, at `depth`.
@@ -170,21 +102,31 @@ private:
         enter(depth);
         if (take('}'))
             return;
-        const qsizetype object = m_objects++;
+        QSet<QString> keys;
+        qsizetype members = 0;
         for (;;) {
             skipSpace();
             if (!isAt('"'))
                 fail(atEnd() ? "unterminated object" : "missing key");
             const qsizetype keyAt = m_at;
-            if (!m_keys.add(object, string(Role::Key)))
-                failTwice(keyAt);
+            string();
+            ++members;
+            if (m_whole) {
+                const QString key = readAs(m_text.sliced(keyAt + 1, m_at - keyAt - 2));
+                if (keys.contains(key))
+                    fail(QString("the key %1 is named twice in one object").arg(quoted(key)), keyAt);
+                keys.insert(key);
+            }
             skipSpace();
             if (!take(':'))
                 fail(atEnd() ? "unterminated object" : "missing name separator");
             value(depth, "unterminated object");
             if (!separated('}', "unterminated object"))
-                return;
+                break;
         }
+        // Only an object of two members or more can name a key twice.
+        if (members > 1)
+            m_verdict.members += members;
     }
 
     void array(int depth)
@@ -197,8 +139,7 @@ private:
         while (separated(']', "unterminated array"));
     }
 
-    /// Takes the comma after a member, and returns true, or the bracket that ends the object or the array, and returns false. The
-    /// space after a comma is for the next member to pass.
+    /// Takes the comma after a member, and returns true, or the bracket that ends the object or the array, and returns false.
     bool separated(char closing, const char* unterminated)
     {
         skipSpace();
@@ -218,7 +159,7 @@ private:
         switch (m_text[m_at]) {
         case '{': return object(depth + 1);
         case '[': return array(depth + 1);
-        case '"': string(Role::Value); return;
+        case '"': return string();
         case 't': return literal("true");
         case 'f': return literal("false");
         case 'n': return literal("null");
@@ -291,15 +232,12 @@ private:
         return m_at > start;
     }
 
-    enum class Role : std::uint8_t { Value, Key };
-
-    /// Takes the string at the reader. A key is returned as what it reads as, in UTF-8: its own bytes, where it has no escape.
-    QByteArrayView string(Role role)
+    /// Takes the string at the reader.
+    void string()
     {
         const qsizetype start = ++m_at;
         if (isAt(byteOrderMark[0]) && m_text.sliced(start).startsWith(byteOrderMark))
-            m_marks.push_back(start);
-        bool hasEscapes = false;
+            m_verdict.marks.push_back(start);
         for (;;) {
             skipPlain();
             if (atEnd())
@@ -307,19 +245,13 @@ private:
             if (byte() == '"')
                 break;
             if (byte() < 0x20)
-                failControl();
-            if (byte() == '\\') {
+                fail("unescaped control character U+" + QString::number(byte(), 16).toUpper().rightJustified(4, u'0'), m_at);
+            if (byte() == '\\')
                 escape();
-                hasEscapes = true;
-            } else {
+            else
                 character();
-            }
         }
-        const QByteArrayView bytes = m_text.sliced(start, m_at++ - start);
-        if (role == Role::Value || !hasEscapes)
-            return bytes;
-        m_unescaped.push_back(unescaped(bytes));
-        return m_unescaped.back();
+        ++m_at;
     }
 
     /// Passes the bytes that stand for themselves in a string, eight at once, so that a long string passes in a fraction of what Qt's
@@ -331,30 +263,30 @@ private:
         // Marks with its top bit where a byte is below `bound`, at most 0x80, the first of them exactly: only a byte after it may
         // borrow, and be marked as well.
         const auto below = [](std::uint64_t bytes, unsigned char bound) { return (bytes - ones * bound) & ~bytes & tops; };
-        const std::uint64_t nonAscii = m_judgesUtf8 ? tops : 0;
-        for (qsizetype at = m_at;; at += 8) {
-            const std::uint64_t bytes = word(at);
+        const std::uint64_t nonAscii = m_whole ? tops : 0;
+        for (;; m_at += 8) {
+            const std::uint64_t bytes = word(m_at);
             // A quote, 0x22, turns into 0x20 with its bit 1, the one byte above the controls that does, and they stay below it.
             const std::uint64_t stops = below(bytes ^ (ones * 2), 0x21) | below(bytes ^ (ones * '\\'), 1) | (bytes & nonAscii);
             if (stops != 0) {
-                m_at = std::min(at + std::countr_zero(stops) / 8, m_text.size());
+                m_at = std::min(m_at + std::countr_zero(stops) / 8, m_text.size());
                 return;
             }
         }
     }
 
     /// What the letter after a backslash stands for, or 0 for a letter that begins no escape of a single character.
-    static char escaped(char letter)
+    static char16_t escaped(char letter)
     {
         switch (letter) {
         case '"':
         case '\\':
         case '/': return letter;
-        case 'b': return '\b';
-        case 'f': return '\f';
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case 't': return '\t';
+        case 'b': return u'\b';
+        case 'f': return u'\f';
+        case 'n': return u'\n';
+        case 'r': return u'\r';
+        case 't': return u'\t';
         default: return 0;
         }
     }
@@ -387,90 +319,62 @@ private:
         return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
     }
 
-    /// Takes a character of two to four bytes, the shortest UTF-8 for a character that is not a surrogate. The fault is the first byte
-    /// that cannot begin or continue one.
+    /// Takes a byte that is not ASCII, and where the judge reads UTF-8, the character of two to four bytes that it begins: the shortest
+    /// UTF-8 for a character that is not a surrogate. The fault is the first byte that cannot begin or continue one.
     void character()
     {
         const unsigned char lead = byte();
+        ++m_at;
+        if (!m_whole)
+            return;
         const int length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
         if (length == 0)
-            fail("invalid UTF8 string");
+            fail("invalid UTF8 string", m_at - 1);
         // The second byte is bound closer after a lead that could begin too long a form, a surrogate, or a character past U+10FFFF.
         unsigned char least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
         unsigned char most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-        for (int next = 1; next < length; ++next, least = 0x80, most = 0xBF) {
-            if (++m_at == m_text.size())
+        for (int next = 1; next < length; ++next, ++m_at, least = 0x80, most = 0xBF) {
+            if (atEnd())
                 fail("unterminated string");
             if (byte() < least || byte() > most)
                 fail("invalid UTF8 string");
         }
-        ++m_at;
     }
 
-    /// What the bytes of a well-formed string with escapes read as, in UTF-8. An escaped surrogate without its partner takes the three
-    /// bytes that would stand for it, which no character takes, so that no two keys that read apart share their bytes.
-    static QByteArray unescaped(QByteArrayView bytes)
+    /// What the bytes between a well-formed string's quotes read as. An escape "\u" and four hexadecimal digits stands for one UTF-16
+    /// code unit, even one of a pair alone.
+    static QString readAs(QByteArrayView bytes)
     {
-        QByteArray text;
-        char16_t high = 0; // the surrogate just read, which the next may pair with
-        for (qsizetype at = 0; at < bytes.size();) {
-            if (bytes[at] != '\\') {
-                text += bytes[at++];
-                high = 0;
-                continue;
+        QString text;
+        while (!bytes.isEmpty()) {
+            const qsizetype escape = bytes.indexOf('\\');
+            text += QString::fromUtf8(escape < 0 ? bytes : bytes.first(escape));
+            if (escape < 0)
+                break;
+            bytes = bytes.sliced(escape);
+            char16_t unit = escaped(bytes[1]);
+            qsizetype length = 2;
+            if (bytes[1] == 'u') {
+                for (const char digit : bytes.sliced(2, 4))
+                    unit = static_cast<char16_t>(unit * 16 + hexadecimal(digit));
+                length = 6;
             }
-            char32_t point = 0;
-            if (const char letter = bytes[at + 1]; letter == 'u') {
-                for (const char digit : bytes.sliced(at + 2, 4))
-                    point = point * 16 + hexadecimal(digit);
-                at += 6;
-            } else {
-                point = static_cast<unsigned char>(escaped(letter));
-                at += 2;
-            }
-            if (high && QChar::isLowSurrogate(point)) {
-                text.chop(3);
-                point = QChar::surrogateToUcs4(high, static_cast<char16_t>(point));
-            }
-            high = QChar::isHighSurrogate(point) ? static_cast<char16_t>(point) : 0;
-            appendUtf8(text, point);
+            text += QChar(unit);
+            bytes = bytes.sliced(length);
         }
         return text;
-    }
-
-    static void appendUtf8(QByteArray& text, char32_t point)
-    {
-        if (point < 0x80) {
-            text += static_cast<char>(point);
-            return;
-        }
-        const int length = point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
-        static constexpr unsigned char leads[]{0, 0, 0xC0, 0xE0, 0xF0};
-        text += static_cast<char>(leads[length] | point >> 6 * (length - 1));
-        for (int next = length - 2; next >= 0; --next)
-            text += static_cast<char>(0x80 | (point >> 6 * next & 0x3F));
-    }
-
-    /// What a well-formed string, quotes and all, reads as. Qt's parser reads it after an escape, which keeps a mark that begins it.
-    static QString readAs(QByteArrayView string)
-    {
-        const QByteArray json = "[\"\\u0020" + string.sliced(1).toByteArray() + ']';
-        return QJsonDocument::fromJson(json).array().first().toString().sliced(1);
     }
 
     static constexpr std::uint64_t ones = 0x0101010101010101;
     static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
 
     QByteArrayView m_text;
-    bool m_judgesUtf8;
+    bool m_whole;
     qsizetype m_at = 0;
-    std::vector<qsizetype> m_marks;
-    qsizetype m_objects = 0; ///< how many objects have begun
-    Keys m_keys;
-    std::vector<QByteArray> m_unescaped; ///< the keys with escapes, as they read, whose bytes `m_keys` views
+    Verdict m_verdict;
 };
 
-/// `text` with each mark at `marks` written as its escape, which Qt's parser keeps.
+/// `text` with each byte-order mark at `marks` written as its escape, which Qt's parser keeps.
 QByteArray withEscapedMarks(QByteArrayView text, const std::vector<qsizetype>& marks)
 {
     QByteArray escaped;
@@ -483,34 +387,50 @@ QByteArray withEscapedMarks(QByteArrayView text, const std::vector<qsizetype>& m
     return escaped + text.sliced(from).toByteArray();
 }
 
+/// How many members the objects of two members or more in an array, or in an object and itself, have, all told.
+template <class Container> qsizetype membersIn(const Container& container)
+{
+    qsizetype members = 0;
+    if constexpr (std::is_same_v<Container, QJsonObject>)
+        members = container.size() > 1 ? container.size() : 0;
+    for (const QJsonValueConstRef value : container) {
+        if (value.isObject())
+            members += membersIn(value.toObject());
+        else if (value.isArray())
+            members += membersIn(value.toArray());
+    }
+    return members;
+}
+
 } // namespace
 
 QJsonValue readJson(QByteArrayView content)
 {
-    // Reading UTF-8 would take the judge as long as all else, and Qt's parser reads it anyway: only where the text is refused, by the
-    // judge or by Qt, is it judged once more with its UTF-8, so that the first fault of all is told, at its own byte.
-    const auto judgedWhole = [content] { Judge(content, Judge::Utf8::Judged).document(); };
-    Judge judge(content, Judge::Utf8::LeftToQt);
-    qsizetype begin = 0;
+    // The hurried judge finds every fault but those that it leaves to Qt's parser, which reads them anyway: where either refuses the
+    // text, or Qt's parser keeps fewer members than the text has, the whole judge tells the first fault of all.
+    const auto judgedWhole = [content] { Judge(content, Judge::Pace::Whole).document(); };
+    Judge::Verdict verdict;
     try {
-        begin = judge.document();
+        verdict = Judge(content, Judge::Pace::Hurried).document();
     } catch (const JsonFault&) {
         judgedWhole();
         throw;
     }
 
     QByteArray json =
-        judge.marks().empty() ? QByteArray::fromRawData(content.data(), content.size()) : withEscapedMarks(content, judge.marks());
+        verdict.marks.empty() ? QByteArray::fromRawData(content.data(), content.size()) : withEscapedMarks(content, verdict.marks);
     // Qt's parser reads an object or an array alone, and skips a mark before it.
-    const bool bare = content[begin] != '{' && content[begin] != '[';
+    const bool bare = content[verdict.begin] != '{' && content[verdict.begin] != '[';
     if (bare)
-        json = '[' + json.sliced(begin) + ']';
+        json = '[' + json.sliced(verdict.begin) + ']';
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) {
+    // Qt's parser keeps one member of those that name a key twice, and leaves out the rest.
+    const auto membersBuilt = [&document] { return document.isObject() ? membersIn(document.object()) : membersIn(document.array()); };
+    if (error.error != QJsonParseError::NoError || (verdict.members > 0 && membersBuilt() != verdict.members)) {
         judgedWhole();
-        // The judge refuses all that Qt's parser does; were that ever not so, Qt's refusal would still stand.
-        throw JsonFault{error.offset, error.errorString()};
+        // The whole judge refuses all that Qt's parser does; were that ever not so, the text would still be refused.
+        throw JsonFault{error.offset, error.error != QJsonParseError::NoError ? error.errorString() : "a key is named twice"};
     }
     if (bare)
         return document.array().first();

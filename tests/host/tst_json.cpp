@@ -53,6 +53,8 @@ private slots:
             "the key \"\xF0\x9F\x98\x80\" is named twice in one object");
         row("key named twice within", R"([{"a":{"b":1,"b":2}}])", 13, R"(the key "b" is named twice in one object)");
         row("key named twice before one within", R"({"a":1,"a":{"b":1,"b":2}})", 7, R"(the key "a" is named twice in one object)");
+        row("key named twice before a fault", R"({"a":1,"a":2 "b"})", 7, R"(the key "a" is named twice in one object)");
+        row("key named twice before bad UTF-8", "{\"a\":1,\"a\":\"\xC0\"}", 7, R"(the key "a" is named twice in one object)");
     }
 
     void refusesWhatJsonHasNot()
