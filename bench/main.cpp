@@ -5,11 +5,14 @@
 #include <framework/MyDataStream.h>
 #include <host/Batch.h>
 #include <host/Catalogue.h>
+#include <host/FormFile.h>
+#include <host/Json.h>
 #include <host/MainWindow.h>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
@@ -262,6 +265,37 @@ Figures storing()
                    [&] { return thereAndBack(plainTransfer); });
 }
 
+/// Reads the text as the host does, against Qt's own parser on the same bytes.
+Figures readingJson(const QByteArray& text)
+{
+    return compare([&] { return readJson(text); }, [&] { return QJsonDocument::fromJson(text); });
+}
+
+/// As large as a request may be: every field a short text, plain or accented, as names, places and postal codes are.
+Figures readingRequest()
+{
+    const char* const texts[] = {"Jean Tremblay", "Montréal", "K1A 0B1", "Zoë Côté-Lévesque", "Holding & Co.", "Île-d’Orléans"};
+    QByteArray request = R"({"form": "t1135", "host": {"m_taxpayerAge": 31}, "fields": {)";
+    for (int field = 0; request.size() < requestLimit.bytes - 100; ++field)
+        request += QString(R"("fld_Text_%1": "%2", )").arg(field).arg(texts[field % std::size(texts)]).toUtf8();
+    request.chop(2);
+    return readingJson(request + "}}");
+}
+
+/// The host's values as the largest file that may be opened holds them, written as a file writes them: texts at their longest,
+/// with what JSON escapes, accents and other scripts.
+Figures readingFile()
+{
+    const QString pattern = QStringLiteral("Ωé<&\"' z\t\n\u0001\\/ 東京 \U0001F600 plain text");
+    QString text;
+    while (text.size() < hostTextLimit)
+        text += pattern;
+    QJsonObject host{{"m_taxpayerAge", 31}, {"m_bFilingStatusEditable", true}};
+    for (int key = 0; QJsonDocument(host).toJson(QJsonDocument::Compact).size() < fileLimit.bytes - qint64{hostTextLimit} * 6; ++key)
+        host[QString("m_strText%1").arg(key)] = text.left(hostTextLimit);
+    return readingJson(QJsonDocument(host).toJson(QJsonDocument::Compact));
+}
+
 // Peak memory belongs to a whole process, so each side is measured in a process of its own.
 
 int runAsChild(const QString& task)
@@ -335,6 +369,8 @@ const Figure figures[] = {
     {"the same, whole, in the window", "ms", oneEditInTheWindow, 1.5}, // 3
     {"calculate, check, write its XML", "ms", filing, 3},              // 4
     {"store and load it", "ms", storing, 3},                           // 5
+    {"read a 1 MB request of short texts", "ms", readingRequest, 1.3}, // 6
+    {"read a 4 MB file's host values", "ms", readingFile, 1.3},        // 7
 };
 
 /// The instructions that one run of a side of the figure takes, as callgrind counts them in a child process. Qt's hashes are seeded

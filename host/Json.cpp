@@ -3,40 +3,62 @@
 #include <framework/Quoting.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
-#include <array>
-#include <cmath>
-#include <optional>
-#include <utility>
-#include <variant>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <tuple>
+#include <vector>
 
 namespace {
 
-class Reader
+constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+
+/// Judges JSON text by the grammar of RFC 8259 and builds nothing, for Qt's parser to build what it accepts: that parser lets by much
+/// that the grammar has not, and tells a fault a byte or more past it. Judged in a hurry, the text's UTF-8 and its keys are left to
+/// Qt's parser, which refuses what is not UTF-8 and keeps one member of those that name a key twice; judged whole, the first fault of
+/// the text is found, whatever it is, and thrown as a JsonFault at its own byte.
+class Judge
 {
 public:
-    explicit Reader(QByteArrayView text) : m_text(text) {}
+    enum class Pace : std::uint8_t { Hurried, Whole };
 
-    QJsonValue document()
+    /// What the judge learnt of a text that it accepts.
+    struct Verdict
     {
-        if (m_text.startsWith("\xEF\xBB\xBF"))
-            m_at = 3;
-        const QJsonValue document = value(0, "illegal value");
+        qsizetype begin = 0;            ///< where the document's value begins
+        qsizetype members = 0;          ///< how many members its objects of two members or more have, all told
+        std::vector<qsizetype> marks{}; ///< where a string begins with a raw byte-order mark, which Qt's parser drops
+    };
+
+    Judge(QByteArrayView text, Pace pace) : m_text(text), m_whole(pace == Pace::Whole) {}
+
+    Verdict document()
+    {
+        if (m_text.startsWith(byteOrderMark))
+            m_at = byteOrderMark.size();
         skipSpace();
-        if (m_at < m_text.size())
+        m_verdict.begin = m_at;
+        value(0, "illegal value");
+        skipSpace();
+        if (!atEnd())
             fail("garbage at the end of the document");
-        return document;
+        return std::move(m_verdict);
     }
 
 private:
-    /// As deep as objects and arrays nest.
+    /// As deep as objects and arrays nest, and Qt's parser reads.
     static constexpr int deepest = 1024;
 
-    [[noreturn]] void fail(const QString& reason) const { fail(reason, m_at); }
-    [[noreturn]] static void fail(const QString& reason, qsizetype at) { throw JsonFault{at, reason}; }
+    // Out of line, so that the messages take no part in the paths that read well-formed text.
+    [[noreturn]] Q_NEVER_INLINE void fail(const char* reason) const { fail(QString(reason), m_at); }
+    [[noreturn]] Q_NEVER_INLINE static void fail(const QString& reason, qsizetype at) { throw JsonFault{at, reason}; }
 
     bool atEnd() const { return m_at == m_text.size(); }
+    unsigned char byte() const { return static_cast<unsigned char>(m_text[m_at]); }
     bool isAt(char byte) const { return !atEnd() && m_text[m_at] == byte; }
     bool isAtDigit() const { return !atEnd() && m_text[m_at] >= '0' && m_text[m_at] <= '9'; }
     bool take(char byte)
@@ -47,10 +69,22 @@ private:
         return true;
     }
 
+    /// Eight bytes of the text as one number, the first in its lowest byte, with quotes in place of those past the end.
+    std::uint64_t word(qsizetype at) const
+    {
+        std::uint64_t word = ones * '"';
+        if (m_text.size() - at >= 8) // a load of its own, where a copy of less would call a function
+            std::memcpy(&word, m_text.data() + at, 8);
+        else
+            std::memcpy(&word, m_text.data() + at, m_text.size() - at);
+        return word;
+    }
+
+    /// Passes white space, eight blanks at once where indentation has them.
     void skipSpace()
     {
-        while (isAt(' ') || isAt('\n') || isAt('\r') || isAt('\t'))
-            ++m_at;
+        while (!atEnd() && byte() <= ' ' && (byte() == ' ' || byte() == '\n' || byte() == '\r' || byte() == '\t'))
+            m_at += word(m_at) == ones * ' ' ? 8 : 1;
     }
 
     /// Takes the bracket that begins an object or an array, at `depth`.
@@ -62,66 +96,47 @@ private:
         skipSpace();
     }
 
-    /// A plain ASCII key, as most are, is a view of the text; any other is a copy of what was read.
-    using Key = std::variant<QLatin1StringView, QString>;
-
-    QJsonObject object(int depth)
+    /// A key named twice is told as soon as it is read, before any fault that follows it.
+    void object(int depth)
     {
         enter(depth);
-        QJsonObject object;
         if (take('}'))
-            return object;
+            return;
+        QSet<QString> keys;
+        qsizetype members = 0;
         for (;;) {
+            skipSpace();
             if (!isAt('"'))
                 fail(atEnd() ? "unterminated object" : "missing key");
             const qsizetype keyAt = m_at;
-            const std::optional<QLatin1StringView> plain = string();
-            const Key key = plain ? Key(*plain) : Key(QStringView(m_string).toString());
-            // A key named twice is found as the object takes it, with no search of its own, and is told first: a fault after the key
-            // gives way to it.
-            const qsizetype size = object.size();
-            try {
-                skipSpace();
-                if (!take(':'))
-                    fail(atEnd() ? "unterminated object" : "missing name separator");
-                std::visit([&](const auto& key) { insert(object, key, value(depth, "unterminated object")); }, key);
-            } catch (const JsonFault&) {
-                if (std::visit([&](const auto& key) { return object.contains(key); }, key))
-                    twice(key, keyAt);
-                throw;
+            string();
+            ++members;
+            if (m_whole) {
+                const QString key = readAs(m_text.sliced(keyAt + 1, m_at - keyAt - 2));
+                if (keys.contains(key))
+                    fail(QString("the key %1 is named twice in one object").arg(quoted(key)), keyAt);
+                keys.insert(key);
             }
-            if (object.size() == size)
-                twice(key, keyAt);
+            skipSpace();
+            if (!take(':'))
+                fail(atEnd() ? "unterminated object" : "missing name separator");
+            value(depth, "unterminated object");
             if (!separated('}', "unterminated object"))
-                return object;
+                break;
         }
+        // Only an object of two members or more can name a key twice.
+        if (members > 1)
+            m_verdict.members += members;
     }
 
-    /// Qt finds a key among the others sooner in UTF-16 than in Latin-1, so a plain key is widened first, into a buffer kept for its
-    /// capacity.
-    void insert(QJsonObject& object, QLatin1StringView key, const QJsonValue& value)
-    {
-        m_key = key;
-        object.insert(QStringView(m_key), value);
-    }
-    static void insert(QJsonObject& object, const QString& key, const QJsonValue& value) { object.insert(key, value); }
-
-    [[noreturn]] static void twice(const Key& key, qsizetype at)
-    {
-        const QString name = std::visit([](const auto& key) { return QString(key); }, key);
-        fail(QString("the key %1 is named twice in one object").arg(quoted(name)), at);
-    }
-
-    QJsonArray array(int depth)
+    void array(int depth)
     {
         enter(depth);
-        QJsonArray array;
         if (take(']'))
-            return array;
+            return;
         do
-            array.append(value(depth, "unterminated array"));
+            value(depth, "unterminated array");
         while (separated(']', "unterminated array"));
-        return array;
     }
 
     /// Takes the comma after a member, and returns true, or the bracket that ends the object or the array, and returns false.
@@ -132,12 +147,11 @@ private:
             return false;
         if (!take(','))
             fail(atEnd() ? unterminated : "missing value separator");
-        skipSpace();
         return true;
     }
 
-    /// The value of a member of an object or an array at `depth`.
-    QJsonValue value(int depth, const char* unterminated)
+    /// Takes the value of a member of an object or an array at `depth`.
+    void value(int depth, const char* unterminated)
     {
         skipSpace();
         if (atEnd())
@@ -145,14 +159,10 @@ private:
         switch (m_text[m_at]) {
         case '{': return object(depth + 1);
         case '[': return array(depth + 1);
-        case '"': {
-            if (const std::optional<QLatin1StringView> plain = string())
-                return *plain;
-            return m_string;
-        }
-        case 't': return literal("true", true);
-        case 'f': return literal("false", false);
-        case 'n': return literal("null", QJsonValue::Null);
+        case '"': return string();
+        case 't': return literal("true");
+        case 'f': return literal("false");
+        case 'n': return literal("null");
         default:
             if (isAt('-') || isAtDigit())
                 return number();
@@ -160,55 +170,58 @@ private:
         }
     }
 
-    /// The word, which is the fault where a byte of it differs.
-    QJsonValue literal(QByteArrayView word, const QJsonValue& value)
+    /// Takes the word, which is the fault where a byte of it differs.
+    void literal(QByteArrayView word)
     {
         for (const char letter : word) {
             if (!take(letter))
                 fail("illegal value");
         }
-        return value;
     }
 
-    /// The byte where a digit is wanted and lacks is the fault: after a minus, a point or an exponent's sign. A number that a qint64 holds
-    /// exactly is read as one, as Qt does, and any other as the double nearest it.
-    QJsonValue number()
+    /// Takes a number. The byte where a digit is wanted and lacks is the fault: after a minus, a point or an exponent's sign. A number
+    /// that is not zero and yet too large or too small for a double to hold is out of range, as Qt's parser has it.
+    void number()
     {
         const qsizetype start = m_at;
         take('-');
+        const qsizetype integer = m_at;
         if (!take('0') && !digits())
             fail("illegal number");
-        bool integral = true;
-        if (take('.')) {
-            integral = false;
-            if (!digits())
-                fail("illegal number");
-        }
+        const qsizetype point = m_at;
+        if (take('.') && !digits())
+            fail("illegal number");
+        const qsizetype digitsEnd = m_at;
+        qsizetype exponent = 0;
         if (take('e') || take('E')) {
-            integral = false;
+            const bool negative = isAt('-');
             if (!take('+'))
                 take('-');
-            if (!digits())
+            if (!isAtDigit())
                 fail("illegal number");
+            // No text has digits enough to bring a number back into range from beyond the bound.
+            constexpr qsizetype bound = 1'000'000'000'000;
+            for (; isAtDigit(); ++m_at)
+                exponent = std::min(exponent * 10 + (m_text[m_at] - '0'), bound);
+            exponent = negative ? -exponent : exponent;
         }
-        const QByteArrayView text = m_text.sliced(start, m_at - start);
-        if (const bool negative = text.front() == '-'; integral && text.size() <= 18) { // too short to overflow
-            qint64 integer = 0;
-            for (const char digit : text.sliced(negative))
-                integer = integer * 10 + (digit - '0');
-            return negative ? -integer : integer;
-        }
-        bool ok = false;
-        if (integral) {
-            if (const qint64 integer = text.toLongLong(&ok); ok)
-                return integer;
-        }
-        const double number = text.toDouble(&ok);
-        if (!ok) // beyond what a double holds, either way
-            fail("illegal number", start);
-        if (number >= -0x1p63 && number < 0x1p63 && number == std::trunc(number))
-            return qint64(number);
-        return number;
+
+        // The number is 0.d... times ten to the power `magnitude`, where d is its first digit that is not 0.
+        const QByteArrayView digits = m_text.sliced(integer, digitsEnd - integer);
+        const auto first = std::find_if(digits.begin(), digits.end(), [](char digit) { return digit >= '1' && digit <= '9'; });
+        if (first == digits.end())
+            return; // zero
+        const qsizetype firstAt = integer + (first - digits.begin());
+        const qsizetype magnitude = exponent + (firstAt < point ? point - firstAt : point + 1 - firstAt);
+        // A double holds what lies above 2.47e-324, half the least, and below 1.798e308: only between 1e-324 and 1e-323, or 1e308 and
+        // 1e309, does it take reading the number to tell.
+        if (magnitude > -323 && magnitude < 309)
+            return;
+        bool inRange = false;
+        if (magnitude == -323 || magnitude == 309)
+            std::ignore = m_text.sliced(start, m_at - start).toDouble(&inRange);
+        if (!inRange)
+            fail(QString("number out of range"), start);
     }
 
     bool digits()
@@ -219,85 +232,82 @@ private:
         return m_at > start;
     }
 
-    /// Reads the string at the reader, and returns its bytes where they are plain ASCII, as most strings are, or else nothing, having
-    /// read the string into `m_string`, where it lasts until the next string is read.
-    std::optional<QLatin1StringView> string()
+    /// Takes the string at the reader.
+    void string()
     {
         const qsizetype start = ++m_at;
-        skipPlain();
-        if (take('"'))
-            return QLatin1StringView(m_text.sliced(start, m_at - 1 - start));
-        // UTF-16 takes no more code units than UTF-8 takes bytes, nor than an escape takes.
-        m_string.resize(m_text.size() - start);
-        m_units = reinterpret_cast<char16_t*>(m_string.data());
-        m_length = 0;
-        for (qsizetype run = start;;) {
-            for (; run < m_at; ++run)
-                m_units[m_length++] = static_cast<char16_t>(m_text[run]);
+        if (isAt(byteOrderMark[0]) && m_text.sliced(start).startsWith(byteOrderMark))
+            m_verdict.marks.push_back(start);
+        for (;;) {
+            skipPlain();
             if (atEnd())
                 fail("unterminated string");
-            const auto byte = static_cast<unsigned char>(m_text[m_at]);
-            if (byte == '"')
+            if (byte() == '"')
                 break;
-            if (byte < 0x20)
-                fail("unescaped control character U+" + QString::number(byte, 16).toUpper().rightJustified(4, u'0'));
-            if (byte == '\\')
+            if (byte() < 0x20)
+                fail("unescaped control character U+" + QString::number(byte(), 16).toUpper().rightJustified(4, u'0'), m_at);
+            if (byte() == '\\')
                 escape();
             else
-                characters();
-            run = m_at;
-            skipPlain();
+                character();
         }
         ++m_at;
-        m_string.truncate(m_length);
-        return std::nullopt;
     }
 
-    /// Passes bytes that stand for themselves in a string: ASCII but for a control, a quote or a backslash.
+    /// Passes the bytes that stand for themselves in a string, eight at once, so that a long string passes in a fraction of what Qt's
+    /// parser takes for it. Those that stop it are a control, a quote, a backslash, and where the judge reads UTF-8, any that is not
+    /// ASCII.
     void skipPlain()
     {
-        static constexpr auto plain = [] {
-            std::array<bool, 256> plain{};
-            for (int byte = 0x20; byte < 0x80; ++byte)
-                plain[byte] = byte != '"' && byte != '\\';
-            return plain;
-        }();
-        const char* at = m_text.begin() + m_at;
-        while (at != m_text.end() && plain[static_cast<unsigned char>(*at)])
-            ++at;
-        m_at = at - m_text.begin();
+        constexpr std::uint64_t tops = ones * 0x80;
+        // Marks with its top bit where a byte is below `bound`, at most 0x80, the first of them exactly: only a byte after it may
+        // borrow, and be marked as well.
+        const auto below = [](std::uint64_t bytes, unsigned char bound) { return (bytes - ones * bound) & ~bytes & tops; };
+        const std::uint64_t nonAscii = m_whole ? tops : 0;
+        for (;; m_at += 8) {
+            const std::uint64_t bytes = word(m_at);
+            // A quote, 0x22, turns into 0x20 with its bit 1, the one byte above the controls that does, and they stay below it.
+            const std::uint64_t stops = below(bytes ^ (ones * 2), 0x21) | below(bytes ^ (ones * '\\'), 1) | (bytes & nonAscii);
+            if (stops != 0) {
+                m_at = std::min(m_at + std::countr_zero(stops) / 8, m_text.size());
+                return;
+            }
+        }
     }
 
-    /// Reads the escape whose backslash is at the reader. "\u" and four hexadecimal digits stand for one UTF-16 code unit, even one of
-    /// a pair alone.
+    /// What the letter after a backslash stands for, or 0 for a letter that begins no escape of a single character.
+    static char16_t escaped(char letter)
+    {
+        switch (letter) {
+        case '"':
+        case '\\':
+        case '/': return letter;
+        case 'b': return u'\b';
+        case 'f': return u'\f';
+        case 'n': return u'\n';
+        case 'r': return u'\r';
+        case 't': return u'\t';
+        default: return 0;
+        }
+    }
+
+    /// Takes the escape whose backslash is at the reader.
     void escape()
     {
         if (++m_at == m_text.size())
             fail("unterminated string");
-        char16_t unit = 0;
-        switch (m_text[m_at]) {
-        case '"':
-        case '\\':
-        case '/': unit = m_text[m_at]; break;
-        case 'b': unit = u'\b'; break;
-        case 'f': unit = u'\f'; break;
-        case 'n': unit = u'\n'; break;
-        case 'r': unit = u'\r'; break;
-        case 't': unit = u'\t'; break;
-        case 'u':
-            for (int digit = 0; digit < 4; ++digit) {
-                if (++m_at == m_text.size())
+        if (take('u')) {
+            for (int digit = 0; digit < 4; ++digit, ++m_at) {
+                if (atEnd())
                     fail("unterminated string");
-                const int value = hexadecimal(m_text[m_at]);
-                if (value < 0)
+                if (hexadecimal(m_text[m_at]) < 0)
                     fail("invalid escape sequence");
-                unit = static_cast<char16_t>(unit * 16 + value);
             }
-            break;
-        default: fail("invalid escape sequence");
+        } else if (escaped(m_text[m_at]) != 0) {
+            ++m_at;
+        } else {
+            fail("invalid escape sequence");
         }
-        m_units[m_length++] = unit;
-        ++m_at;
     }
 
     /// The value of a hexadecimal digit, or -1 for another byte.
@@ -309,52 +319,122 @@ private:
         return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
     }
 
-    /// Reads the characters at the reader up to the next ASCII byte, each the shortest UTF-8 for a character that is not a surrogate.
-    void characters()
+    /// Takes a byte that is not ASCII, and where the judge reads UTF-8, the character of two to four bytes that it begins: the shortest
+    /// UTF-8 for a character that is not a surrogate. The fault is the first byte that cannot begin or continue one.
+    void character()
     {
-        static constexpr char32_t least[]{0, 0, 0x80, 0x800, 0x10000};
-        const auto byte = [this](qsizetype at) { return static_cast<unsigned char>(m_text[at]); };
-        char16_t* unit = m_units + m_length;
-        while (!atEnd() && byte(m_at) >= 0x80) {
-            const unsigned char lead = byte(m_at);
-            if (lead >= 0xC2 && lead < 0xE0 && m_at + 1 < m_text.size() && (byte(m_at + 1) & 0xC0) == 0x80) {
-                // A character of two bytes, as an accented letter is, is read without the general case's checks.
-                *unit++ = static_cast<char16_t>((lead & 0x1F) << 6 | (byte(m_at + 1) & 0x3F));
-                m_at += 2;
-                continue;
-            }
-            const int length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-            if (length == 0 || m_text.size() - m_at < length)
+        const unsigned char lead = byte();
+        ++m_at;
+        if (!m_whole)
+            return;
+        const int length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        if (length == 0)
+            fail("invalid UTF8 string", m_at - 1);
+        // The second byte is bound closer after a lead that could begin too long a form, a surrogate, or a character past U+10FFFF.
+        unsigned char least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        unsigned char most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (int next = 1; next < length; ++next, ++m_at, least = 0x80, most = 0xBF) {
+            if (atEnd())
+                fail("unterminated string");
+            if (byte() < least || byte() > most)
                 fail("invalid UTF8 string");
-            char32_t point = lead & (0x7F >> length);
-            for (int next = 1; next < length; ++next) {
-                if ((byte(m_at + next) & 0xC0) != 0x80)
-                    fail("invalid UTF8 string");
-                point = point << 6 | (byte(m_at + next) & 0x3F);
-            }
-            if (point < least[length] || QChar::isSurrogate(point) || point > QChar::LastValidCodePoint)
-                fail("invalid UTF8 string");
-            if (QChar::requiresSurrogates(point)) {
-                *unit++ = QChar::highSurrogate(point);
-                *unit++ = QChar::lowSurrogate(point);
-            } else {
-                *unit++ = static_cast<char16_t>(point);
-            }
-            m_at += length;
         }
-        m_length = unit - m_units;
     }
 
+    /// What the bytes between a well-formed string's quotes read as. An escape "\u" and four hexadecimal digits stands for one UTF-16
+    /// code unit, even one of a pair alone.
+    static QString readAs(QByteArrayView bytes)
+    {
+        QString text;
+        while (!bytes.isEmpty()) {
+            const qsizetype escape = bytes.indexOf('\\');
+            text += QString::fromUtf8(escape < 0 ? bytes : bytes.first(escape));
+            if (escape < 0)
+                break;
+            bytes = bytes.sliced(escape);
+            char16_t unit = escaped(bytes[1]);
+            qsizetype length = 2;
+            if (bytes[1] == 'u') {
+                for (const char digit : bytes.sliced(2, 4))
+                    unit = static_cast<char16_t>(unit * 16 + hexadecimal(digit));
+                length = 6;
+            }
+            text += QChar(unit);
+            bytes = bytes.sliced(length);
+        }
+        return text;
+    }
+
+    static constexpr std::uint64_t ones = 0x0101010101010101;
+    static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+
     QByteArrayView m_text;
+    bool m_whole;
     qsizetype m_at = 0;
-    QString m_string;            ///< the last string that was not plain ASCII, kept for its capacity
-    char16_t* m_units = nullptr; ///< the code units of the string being read into `m_string`
-    qsizetype m_length = 0;      ///< how many
-    QString m_key;               ///< the last plain key, widened
+    Verdict m_verdict;
 };
+
+/// `text` with each byte-order mark at `marks` written as its escape, which Qt's parser keeps.
+QByteArray withEscapedMarks(QByteArrayView text, const std::vector<qsizetype>& marks)
+{
+    QByteArray escaped;
+    qsizetype from = 0;
+    for (const qsizetype mark : marks) {
+        escaped += text.sliced(from, mark - from);
+        escaped += "\\ufeff";
+        from = mark + byteOrderMark.size();
+    }
+    return escaped + text.sliced(from).toByteArray();
+}
+
+/// How many members the objects of two members or more in an array, or in an object and itself, have, all told.
+template <class Container> qsizetype membersIn(const Container& container)
+{
+    qsizetype members = 0;
+    if constexpr (std::is_same_v<Container, QJsonObject>)
+        members = container.size() > 1 ? container.size() : 0;
+    for (const QJsonValueConstRef value : container) {
+        if (value.isObject())
+            members += membersIn(value.toObject());
+        else if (value.isArray())
+            members += membersIn(value.toArray());
+    }
+    return members;
+}
+
 } // namespace
 
 QJsonValue readJson(QByteArrayView content)
 {
-    return Reader(content).document();
+    // The hurried judge finds every fault but those that it leaves to Qt's parser, which reads them anyway: where either refuses the
+    // text, or Qt's parser keeps fewer members than the text has, the whole judge tells the first fault of all.
+    const auto judgedWhole = [content] { Judge(content, Judge::Pace::Whole).document(); };
+    Judge::Verdict verdict;
+    try {
+        verdict = Judge(content, Judge::Pace::Hurried).document();
+    } catch (const JsonFault&) {
+        judgedWhole();
+        throw;
+    }
+
+    QByteArray json =
+        verdict.marks.empty() ? QByteArray::fromRawData(content.data(), content.size()) : withEscapedMarks(content, verdict.marks);
+    // Qt's parser reads an object or an array alone, and skips a mark before it.
+    const bool bare = content[verdict.begin] != '{' && content[verdict.begin] != '[';
+    if (bare)
+        json = '[' + json.sliced(verdict.begin) + ']';
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    // Qt's parser keeps one member of those that name a key twice, and leaves out the rest.
+    const auto membersBuilt = [&document] { return document.isObject() ? membersIn(document.object()) : membersIn(document.array()); };
+    if (error.error != QJsonParseError::NoError || (verdict.members > 0 && membersBuilt() != verdict.members)) {
+        judgedWhole();
+        // The whole judge refuses all that Qt's parser does; were that ever not so, the text would still be refused.
+        throw JsonFault{error.offset, error.error != QJsonParseError::NoError ? error.errorString() : "a key is named twice"};
+    }
+    if (bare)
+        return document.array().first();
+    if (document.isObject())
+        return document.object();
+    return document.array();
 }
