@@ -1356,6 +1356,7 @@ private slots:
             << false << true << "for a new year" << QList<QKeyCombination>{Qt::SHIFT | Qt::Key_Backtab, Qt::Key_Return} << QList{5, 10};
         QTest::newRow("save the form as it stands, keys as it shows")
             << false << true << "by saving" << QList<QKeyCombination>{Qt::Key_Left, Qt::Key_Return} << QList{5, 10};
+        QTest::newRow("paper notices, keys as it shows") << true << false << "for the notices" << toDiscard << QList{5, 10};
         // R is the mnemonic of "Roll Over Without Saving", which a message box takes without Alt.
         QList<int> everyFewTenths;
         for (int at = 50; at < 3000; at += 150)
@@ -1397,7 +1398,8 @@ private slots:
                 typist.typeIn(arriving, keys);
                 QVERIFY(box->isVisible() && noneIsDown(*box));
             }
-            QCOMPARE(box->focusWidget(), box->defaultButton());
+            // Yes takes the focus where no button is the default.
+            QCOMPARE(box->focusWidget(), box->defaultButton() ? box->defaultButton() : box->button(QMessageBox::Yes));
             click(box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No));
         });
 
@@ -1413,6 +1415,11 @@ private slots:
             shortcut(Qt::Key_S);
         } else if (asking == "for a new year") {
             shortcut(Qt::Key_N, Qt::ShiftModifier);
+        } else if (asking == "for the notices") {
+            willPress(QMessageBox::No); // not registered for online mail
+            willPress(QMessageBox::No); // nor registering
+            answers.emplace_back([](QWidget* summary) { qobject_cast<QDialog*>(summary)->accept(); });
+            window->findChild<QAbstractButton*>("btnT183_NOA_SETUP")->click();
         } else {
             window->findChild<QAbstractButton*>("btnT183_GET_ESIGN")->click();
         }
@@ -1422,6 +1429,7 @@ private slots:
         QCOMPARE(window->isWindowModified(), changed);
         QCOMPARE(refund->accessibleDescription().contains("1.840,00"), refused);
         QVERIFY(!window->findChild<QAbstractButton*>("fld_ws_bESigned")->isChecked());
+        QVERIFY(!window->findChild<QAbstractButton*>("fld_MailFlag")->isChecked());
     }
 
     // A person who has read the question may answer it from the keyboard: Tab to Discard and Return or Space, and the work is gone.
@@ -1444,7 +1452,8 @@ private slots:
             for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries)
                 QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
             QCOMPARE(box->focusWidget(), discard);
-            QTest::keyClick(box->focusWidget(), press, Qt::NoModifier, 20); // at once, as a person who knows the way
+            letPass(20ms); // at once, as a person who knows the way
+            QTest::keyClick(box->focusWidget(), press);
         });
         pick("t5004");
         QVERIFY(answers.empty());
@@ -1510,20 +1519,27 @@ private slots:
         QTest::addColumn<QList<int>>("held"); ///< Return held down from, until, and seen from, if it is
         QTest::addColumn<int>("answersAt");   ///< the tap that answers, if any
         QTest::addColumn<bool>("told");       ///< that keys are held back
+        QTest::addColumn<int>("asked");       ///< how long before the question showed it was asked
         QList<int> burst;
         for (int at = 50; at < 3000; at += 150)
             burst << at;
-        QTest::newRow("pressed once the keyboard is still") << QList{600} << QList<int>() << 600 << false;
+        QTest::newRow("pressed once the keyboard is still") << QList{600} << QList<int>() << 600 << false << 0;
+        // The reading time runs from the showing, however long the question took to come.
+        QTest::newRow("pressed at once, long after it was asked, then after a pause")
+            << QList{200, 700} << QList<int>() << 700 << true << 1000;
         // The burst's last tap at 2900, and one more the reading time and a little after.
-        QTest::newRow("a burst that runs on, then a pause") << burst + QList{3350} << QList<int>() << 3350 << true;
-        QTest::newRow("held down") << QList<int>() << QList{50, 3000, 0} << -1 << true;
+        QTest::newRow("a burst that runs on, then a pause") << burst + QList{3350} << QList<int>() << 3350 << true << 0;
+        QTest::newRow("held down") << QList<int>() << QList{50, 3000, 0} << -1 << true << 0;
         QTest::newRow("held down, then pressed again at once, then after a pause")
-            << QList{3050, 3450} << QList{50, 3000, 0} << 3450 << true;
+            << QList{3050, 3450} << QList{50, 3000, 0} << 3450 << true << 0;
         // Its press came before the question, which sees its release and press together half a second later, and may have been still
         // for the reading time.
-        QTest::newRow("held since before it showed") << QList<int>() << QList{-100, 2000, 0} << -1 << true;
+        QTest::newRow("held since before it showed") << QList<int>() << QList{-100, 2000, 0} << -1 << true << 0;
         QTest::newRow("held since before it showed, then pressed at once, then after a pause")
-            << QList{2300, 2750} << QList{-100, 2000, 0} << 2750 << true;
+            << QList{2300, 2750} << QList{-100, 2000, 0} << 2750 << true << 0;
+        // Let go once the question could be read, before it repeats: a key that follows at once was typed with it.
+        QTest::newRow("pressed before it showed, let go after, then pressed at once, then after a pause")
+            << QList{500, 950} << QList{-20, 450, 0} << 950 << true << 0;
     }
 
     // While keys are held back the question says so, where nothing moves, and the hold ends once the keyboard is still for the reading
@@ -1534,6 +1550,7 @@ private slots:
         QFETCH(QList<int>, held);
         QFETCH(int, answersAt);
         QFETCH(bool, told);
+        QFETCH(int, asked);
         QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No);
         question.setInformativeText("Nothing is lost either way.");
         question.setDefaultButton(QMessageBox::Yes);
@@ -1546,7 +1563,7 @@ private slots:
         QList<QRect> aimedAt;
         QStringList faults;
         bool said = false;
-        const Clock::Steady shown = Clock::steady();
+        Clock::Steady shown;
         std::chrono::milliseconds answeredAt{-1};
         connect(&question, &QMessageBox::finished, this,
                 [&] { answeredAt = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::steady() - shown); });
@@ -1567,6 +1584,7 @@ private slots:
                     faults << "the line overlaps " + describe(other);
         };
         answers.emplace_back([&](QWidget*) {
+            shown = Clock::steady();
             aimedAt = buttons();
             Typist typist;
             if (!held.isEmpty()) {
@@ -1584,6 +1602,9 @@ private slots:
             if (question.isVisible())
                 click(question.button(QMessageBox::No));
         });
+        // What was on its way as it was asked comes first, and takes its time.
+        QMetaObject::invokeMethod(
+            this, [asked] { letPass(std::chrono::milliseconds(asked)); }, Qt::QueuedConnection);
         const int answer = askAfresh(question);
         faults.removeDuplicates();
         QCOMPARE(faults, QStringList());
@@ -1628,7 +1649,8 @@ private slots:
         QTest::newRow("Return held 1.2 s after Ctrl+Shift+N, as it shows") << Qt::Key_Return << false << 20 << 1200 << false;
         QTest::newRow("Return held 1.2 s after Ctrl+Shift+N, before it shows") << Qt::Key_Return << false << -20 << 1200 << false;
         QTest::newRow("Down held in the list of forms") << Qt::Key_Down << true << -5 << 1500 << false;
-        QTest::newRow("Down held once the question could be read") << Qt::Key_Down << false << 600 << 1800 << true;
+        // Its 22 repeats would move the focus round the three buttons to another.
+        QTest::newRow("Down held once the question could be read") << Qt::Key_Down << false << 600 << 1750 << true;
     }
 
     void aKeyHeldAsAQuestionShowsAnswersNothing()
