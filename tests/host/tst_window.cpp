@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QSpontaneKeyEvent>
 #include <QStatusBar>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -78,6 +79,23 @@ struct TypedKey : QEvent
     QKeyCombination key;
 };
 
+/// A key event as the window system makes it, at a time in milliseconds. X names a key by the modifiers held at each event, so that
+/// Shift let go before its key turns the press of @ into the release of 2; the scan code is the key's own.
+struct NativeKey
+{
+    NativeKey() = default;
+    NativeKey(int time, QEvent::Type type, Qt::Key key, quint32 scanCode, QString text = {}, Qt::KeyboardModifiers modifiers = {})
+        : time(time), type(type), key(key), scanCode(scanCode), text(std::move(text)), modifiers(modifiers)
+    {}
+
+    int time = 0;
+    QEvent::Type type = QEvent::KeyPress;
+    Qt::Key key = Qt::Key_unknown;
+    quint32 scanCode = 0; ///< none, as Qt's tests and some window systems give
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+};
+
 /// Presses keys where the keyboard is: in the dialog in front, once there is one, at times in milliseconds from its making on the
 /// steady clock.
 class Typist : public QObject
@@ -105,19 +123,33 @@ public:
     void holdDown(Qt::Key key, int from, int until, std::pair<int, int> seen = {0, std::numeric_limits<int>::max()})
     {
         const auto send = [&](QEvent::Type type, int time) {
-            QWidget* widget = keyboard();
-            if (time < seen.first || time > seen.second || !widget)
-                return;
-            at(time);
-            QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
-            event.setTimestamp(static_cast<quint64>(time) + 1000);
-            QApplication::sendEvent(widget, &event);
+            if (time >= seen.first && time <= seen.second)
+                this->send({time, type, key, 0, key == Qt::Key_Return ? "\r" : ""});
         };
         send(QEvent::KeyPress, from);
         for (int time = from + repeatDelay; time < until; time += repeatInterval)
             for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
                 send(type, time);
         send(QEvent::KeyRelease, until);
+    }
+
+    /// Sends the key event at its time, with the time stamp that the window system gives it, as Qt passes on what comes from there:
+    /// a press as a shortcut override first, then as itself.
+    void send(const NativeKey& key) const
+    {
+        QWidget* widget = keyboard();
+        if (!widget)
+            return;
+        at(key.time);
+        const auto deliver = [&](QEvent::Type type) {
+            QKeyEvent event(type, key.key, key.modifiers, key.scanCode, 0, 0, key.text);
+            event.setTimestamp(static_cast<quint64>(key.time) + 1000);
+            QSpontaneKeyEvent::setSpontaneous(&event); // else Qt makes a shortcut override of its own, without the scan code
+            QApplication::instance()->notify(widget, &event);
+        };
+        if (key.type == QEvent::KeyPress)
+            deliver(QEvent::ShortcutOverride);
+        deliver(key.type);
     }
 
 protected:
@@ -161,6 +193,8 @@ QStringList refusalLines(const FormView& view)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(NativeKey)
 
 class TestWindow : public QObject
 {
@@ -1635,6 +1669,59 @@ private slots:
                 click(question.button(QMessageBox::No));
         });
         QCOMPARE(askAfresh(question), QMessageBox::Yes);
+    }
+
+    void noLostOrRenamedReleaseHoldsADialogForGood_data()
+    {
+        QTest::addColumn<int>("still"); ///< for how long the keyboard is still after the keys, in milliseconds, before Escape
+        QTest::addColumn<QList<NativeKey>>("keys");
+        // X's scan codes on a PC keyboard
+        constexpr quint32 shift = 50;
+        constexpr quint32 tab = 23;
+        constexpr quint32 two = 11;
+        constexpr quint32 f5 = 71;
+        const auto press = QEvent::KeyPress;
+        const auto release = QEvent::KeyRelease;
+        QTest::newRow("Shift let go before Tab") << 500
+                                                 << QList<NativeKey>{{1000, press, Qt::Key_Shift, shift},
+                                                                     {1050, press, Qt::Key_Backtab, tab, "", Qt::ShiftModifier},
+                                                                     {1100, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier},
+                                                                     {1150, release, Qt::Key_Tab, tab, "\t"}};
+        QTest::newRow("Shift let go before 2, as the question shows")
+            << 500
+            << QList<NativeKey>{{20, press, Qt::Key_Shift, shift},
+                                {70, press, Qt::Key_At, two, "@", Qt::ShiftModifier},
+                                {120, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier},
+                                {170, release, Qt::Key_2, two, "2"}};
+        QTest::newRow("Shift pressed while 2 is down") << 500
+                                                       << QList<NativeKey>{{1000, press, Qt::Key_2, two, "2"},
+                                                                           {1050, press, Qt::Key_Shift, shift},
+                                                                           {1100, release, Qt::Key_At, two, "@", Qt::ShiftModifier},
+                                                                           {1150, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier}};
+        QTest::newRow("a release whose press was never seen") << 500 << QList<NativeKey>{{20, release, Qt::Key_F5, f5}};
+        QTest::newRow("a press whose release never comes") << 1500 << QList<NativeKey>{{20, press, Qt::Key_F5, f5}};
+    }
+
+    // A key is known by its scan code, as X sends it, whatever Shift makes of it at its press or its release, so that Escape pressed
+    // once the keyboard has been still for the reading time answers; and a key whose release is lost is down no longer once it has
+    // sent nothing for longer than a desktop waits before a repeat.
+    void noLostOrRenamedReleaseHoldsADialogForGood()
+    {
+        QFETCH(int, still);
+        QFETCH(QList<NativeKey>, keys);
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        answers.emplace_back([&](QWidget*) {
+            const Typist typist;
+            for (const NativeKey& key : keys)
+                typist.send(key);
+            constexpr quint32 escape = 9;
+            const int later = keys.back().time + still;
+            typist.send({later, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"});
+            typist.send({later + 80, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"});
+            if (question.isVisible())
+                click(question.button(QMessageBox::No));
+        });
+        QCOMPARE(askAfresh(question), QMessageBox::Cancel);
     }
 
     // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
