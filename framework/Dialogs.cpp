@@ -8,8 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -25,12 +26,22 @@ bool isKey(const QEvent& event)
     }
 }
 
+/// The key pressed, whatever Shift makes of it: its scan code, or else, where the window system gives none, its name. The scan code
+/// 1 is none, as macOS gives it to every key (elsewhere it is Escape's, which Shift does not rename).
+using Key = std::pair<quint32, int>;
+
+Key keyOf(const QKeyEvent& event)
+{
+    const quint32 scanCode = event.nativeScanCode();
+    return scanCode > 1 ? Key{scanCode, 0} : Key{0, event.key()};
+}
+
 /// A key event as the window system made it, which Qt passes on to a widget's parents, and a popup to the widget that it serves. A
 /// press's shortcut override, press and shortcut are one stroke. Key events are made on the stack, so their address tells nothing.
 struct Stroke
 {
     bool press = false;
-    int key = 0;
+    Key key;
     quint64 time = 0;
     bool operator==(const Stroke&) const = default;
 };
@@ -104,47 +115,47 @@ protected:
             if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
                 if (type == QEvent::Show)
                     addHeldBackLine(*dialog);
-                m_holding = true;
+                m_waiting = true;
                 m_lastKey = Clock::steady();
                 m_down.clear(); // a key may have been let go in the window that had the keyboard meanwhile
             }
             return false;
         }
-        if (!isKey(*event) || !(watched->isWidgetType() || type == QEvent::Shortcut))
+        if (!isKey(*event))
             return false;
         if (type != QEvent::Shortcut) { // which follows its press's shortcut override
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (isModifier(key.key()))
                 return false;
-            const Stroke stroke{type != QEvent::KeyRelease, key.key(), key.timestamp()};
+            const Stroke stroke{type != QEvent::KeyRelease, keyOf(key), key.timestamp()};
             if (stroke != m_stroke) {
-                m_dropped = dropped(key, stroke);
+                judge(key, stroke);
                 m_stroke = stroke;
             }
         }
-        if (m_dropped)
+        if (m_waiting)
             sayKeysAreHeldBack();
-        return m_dropped;
+        return m_waiting;
     }
 
 private:
-    bool dropped(const QKeyEvent& key, const Stroke& stroke)
+    void judge(const QKeyEvent& key, const Stroke& stroke)
     {
         const Clock::Steady now = Clock::steady();
-        const bool still = m_down.isEmpty() && now - m_lastKey >= readingTime;
+        std::erase_if(m_down, [now](const auto& down) { return now - down.second >= longestRepeatDelay; }); // its release was lost
+        const bool still = m_down.empty() && now - m_lastKey >= readingTime;
         m_lastKey = now;
-        const bool again = stroke.press ? key.isAutoRepeat() || m_down.contains(stroke.key) ||
-                                              (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time})
-                                        : !m_down.contains(stroke.key);
+        const bool repeat = stroke.press && (key.isAutoRepeat() || m_down.contains(stroke.key) ||
+                                             (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time}));
+        const bool unseen = !stroke.press && !m_down.contains(stroke.key);
         if (stroke.press)
-            m_down.insert(stroke.key);
+            m_down[stroke.key] = now;
         else
-            m_down.remove(stroke.key);
+            m_down.erase(stroke.key);
         const QWidget* keyboard = QApplication::focusWidget(); // not the list that a file's name pops up, which passes keys on
-        const bool typist =
+        const bool mnemonic =
             stroke.press && !still && typesMnemonic(key) && !(keyboard && keyboard->testAttribute(Qt::WA_InputMethodEnabled));
-        m_holding = (m_holding && !still) || again || typist;
-        return m_holding;
+        m_waiting = (m_waiting && !still) || repeat || unseen || mnemonic;
     }
 
     /// In the dialog in front, for as long as keys are dropped, and the reading time after.
@@ -157,11 +168,10 @@ private:
     }
 
     QDialog& m_dialog;
-    bool m_holding = true;
+    bool m_waiting = true; ///< for the keyboard to be still, while keys are dropped
     Clock::Steady m_lastKey;
-    QSet<int> m_down;
-    Stroke m_stroke; ///< the one last judged
-    bool m_dropped = false;
+    std::map<Key, Clock::Steady> m_down; ///< the keys down, at their latest events
+    Stroke m_stroke;                     ///< the one last judged
     QTimer m_told;
 };
 

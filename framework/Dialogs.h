@@ -9,13 +9,20 @@ class QDialog;
 /// No one reads a question and chooses an answer in much less than this, while a hurried typist's keys follow one another faster.
 constexpr std::chrono::milliseconds readingTime{400};
 
-/// Runs a modal dialog and gives its answer, as `QDialog::exec` does, keeping from it the input meant for what stood before it. Input
-/// already queued as it shows is dropped; from then a click passes, for it is aimed. The keyboard is still while no key is down and no
-/// key event comes. Keys are dropped until it has been still for the reading time since the dialog showed or was activated, or since a
-/// modal dialog that it opens showed or hid; from each of these on, no key counts as down that was pressed before, for its release may
-/// have gone to another window. A repeat (a press of a key that is down, or marked as a repeat, or at the time of its key's release),
-/// a release whose press came before, and a character that a mnemonic would take where the focus widget takes no text, while the
-/// keyboard has not been still for the reading time, start that wait again. A modifier key counts for none of this, and passes. While
-/// keys are dropped a line of the dialog says so, whose room is kept, so that no button moves. As the dialog closes, its window gets
-/// the keyboard back, at the widget that had it.
+/// A held key sends its first repeat within this on the desktops' usual settings, whose waits run up to a second: a key that has
+/// sent nothing for longer is held no more, whatever became of its release.
+constexpr std::chrono::milliseconds longestRepeatDelay{1000};
+
+/// Runs a modal dialog and gives its answer, as `QDialog::exec` does, dropping the input meant for what stood before it: all input
+/// until the dialog shows, and then each key until the keyboard has been still for the reading time. A click passes, for it is aimed.
+/// - The keyboard is still while no key is down and none comes. A key is its scan code, or its name where the window system gives
+///   none; it is down from its press until its release, or until it has sent nothing for `longestRepeatDelay`.
+/// - The wait starts as any modal dialog of the program shows, hides or is activated, which forgets the keys down. Once a key passes,
+///   so do those after it, until a repeat (a press of a key that is down, marked as a repeat, or at the time of its key's release),
+///   a release of a key that is not down, or, while the keyboard is not still, a character that a mnemonic would take where the focus
+///   takes no text: such a key is dropped, and starts the wait again.
+/// - Each key event that the window system sends is judged once, whichever widgets and windows Qt passes it to, and a modifier
+///   passes uncounted.
+/// While keys are dropped, and the reading time after, a line of the dialog in front says so, whose room is kept. As the dialog
+/// closes, its window gets the keyboard back, at the widget that had it.
 KELVRA_EXPORT int askAfresh(QDialog& dialog);

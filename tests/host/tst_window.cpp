@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QSpontaneKeyEvent>
 #include <QStatusBar>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -78,6 +79,23 @@ struct TypedKey : QEvent
     QKeyCombination key;
 };
 
+/// A key event as the window system makes it, at a time in milliseconds. X names a key by the modifiers held at each event, so that
+/// Shift let go before its key turns the press of @ into the release of 2; the scan code is the key's own.
+struct NativeKey
+{
+    NativeKey() = default;
+    NativeKey(int time, QEvent::Type type, Qt::Key key, quint32 scanCode, QString text = {}, Qt::KeyboardModifiers modifiers = {})
+        : time(time), type(type), key(key), scanCode(scanCode), text(std::move(text)), modifiers(modifiers)
+    {}
+
+    int time = 0;
+    QEvent::Type type = QEvent::KeyPress;
+    Qt::Key key = Qt::Key_unknown;
+    quint32 scanCode = 0; ///< none, as Qt's tests and some window systems give
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+};
+
 /// Presses keys where the keyboard is: in the dialog in front, once there is one, at times in milliseconds from its making on the
 /// steady clock.
 class Typist : public QObject
@@ -105,19 +123,33 @@ public:
     void holdDown(Qt::Key key, int from, int until, std::pair<int, int> seen = {0, std::numeric_limits<int>::max()})
     {
         const auto send = [&](QEvent::Type type, int time) {
-            QWidget* widget = keyboard();
-            if (time < seen.first || time > seen.second || !widget)
-                return;
-            at(time);
-            QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
-            event.setTimestamp(static_cast<quint64>(time) + 1000);
-            QApplication::sendEvent(widget, &event);
+            if (time >= seen.first && time <= seen.second)
+                this->send({time, type, key, 0, key == Qt::Key_Return ? "\r" : ""});
         };
         send(QEvent::KeyPress, from);
         for (int time = from + repeatDelay; time < until; time += repeatInterval)
             for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
                 send(type, time);
         send(QEvent::KeyRelease, until);
+    }
+
+    /// Sends the key event at its time, with the time stamp that the window system gives it, as Qt passes on what comes from there:
+    /// a press as a shortcut override first, then as itself.
+    void send(const NativeKey& key) const
+    {
+        QWidget* widget = keyboard();
+        if (!widget)
+            return;
+        at(key.time);
+        const auto deliver = [&](QEvent::Type type) {
+            QKeyEvent event(type, key.key, key.modifiers, key.scanCode, 0, 0, key.text);
+            event.setTimestamp(static_cast<quint64>(key.time) + 1000);
+            QSpontaneKeyEvent::setSpontaneous(&event); // else Qt makes a shortcut override of its own, without the scan code
+            QApplication::instance()->notify(widget, &event);
+        };
+        if (key.type == QEvent::KeyPress)
+            deliver(QEvent::ShortcutOverride);
+        deliver(key.type);
     }
 
 protected:
@@ -161,6 +193,8 @@ QStringList refusalLines(const FormView& view)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(NativeKey)
 
 class TestWindow : public QObject
 {
@@ -1382,6 +1416,7 @@ private slots:
             << false << true << "for a new year" << QList<QKeyCombination>{Qt::SHIFT | Qt::Key_Backtab, Qt::Key_Return} << QList{5, 10};
         QTest::newRow("save the form as it stands, keys as it shows")
             << false << true << "by saving" << QList<QKeyCombination>{Qt::Key_Left, Qt::Key_Return} << QList{5, 10};
+        QTest::newRow("paper notices, keys as it shows") << true << false << "for the notices" << toDiscard << QList{5, 10};
         // R is the mnemonic of "Roll Over Without Saving", which a message box takes without Alt.
         QList<int> everyFewTenths;
         for (int at = 50; at < 3000; at += 150)
@@ -1423,7 +1458,8 @@ private slots:
                 typist.typeIn(arriving, keys);
                 QVERIFY(box->isVisible() && noneIsDown(*box));
             }
-            QCOMPARE(box->focusWidget(), box->defaultButton());
+            // Yes takes the focus where no button is the default.
+            QCOMPARE(box->focusWidget(), box->defaultButton() ? box->defaultButton() : box->button(QMessageBox::Yes));
             click(box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No));
         });
 
@@ -1439,6 +1475,11 @@ private slots:
             shortcut(Qt::Key_S);
         } else if (asking == "for a new year") {
             shortcut(Qt::Key_N, Qt::ShiftModifier);
+        } else if (asking == "for the notices") {
+            willPress(QMessageBox::No); // not registered for online mail
+            willPress(QMessageBox::No); // nor registering
+            answers.emplace_back([](QWidget* summary) { qobject_cast<QDialog*>(summary)->accept(); });
+            window->findChild<QAbstractButton*>("btnT183_NOA_SETUP")->click();
         } else {
             window->findChild<QAbstractButton*>("btnT183_GET_ESIGN")->click();
         }
@@ -1448,6 +1489,7 @@ private slots:
         QCOMPARE(window->isWindowModified(), changed);
         QCOMPARE(refund->accessibleDescription().contains("1.840,00"), refused);
         QVERIFY(!window->findChild<QAbstractButton*>("fld_ws_bESigned")->isChecked());
+        QVERIFY(!window->findChild<QAbstractButton*>("fld_MailFlag")->isChecked());
     }
 
     // A person who has read the question may answer it from the keyboard: Tab to Discard and Return or Space, and the work is gone.
@@ -1470,7 +1512,8 @@ private slots:
             for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries)
                 QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
             QCOMPARE(box->focusWidget(), discard);
-            QTest::keyClick(box->focusWidget(), press, Qt::NoModifier, 20); // at once, as a person who knows the way
+            letPass(20ms); // at once, as a person who knows the way
+            QTest::keyClick(box->focusWidget(), press);
         });
         pick("t5004");
         QVERIFY(answers.empty());
@@ -1536,20 +1579,27 @@ private slots:
         QTest::addColumn<QList<int>>("held"); ///< Return held down from, until, and seen from, if it is
         QTest::addColumn<int>("answersAt");   ///< the tap that answers, if any
         QTest::addColumn<bool>("told");       ///< that keys are held back
+        QTest::addColumn<int>("asked");       ///< how long before the question showed it was asked
         QList<int> burst;
         for (int at = 50; at < 3000; at += 150)
             burst << at;
-        QTest::newRow("pressed once the keyboard is still") << QList{600} << QList<int>() << 600 << false;
+        QTest::newRow("pressed once the keyboard is still") << QList{600} << QList<int>() << 600 << false << 0;
+        // The reading time runs from the showing, however long the question took to come.
+        QTest::newRow("pressed at once, long after it was asked, then after a pause")
+            << QList{200, 700} << QList<int>() << 700 << true << 1000;
         // The burst's last tap at 2900, and one more the reading time and a little after.
-        QTest::newRow("a burst that runs on, then a pause") << burst + QList{3350} << QList<int>() << 3350 << true;
-        QTest::newRow("held down") << QList<int>() << QList{50, 3000, 0} << -1 << true;
+        QTest::newRow("a burst that runs on, then a pause") << burst + QList{3350} << QList<int>() << 3350 << true << 0;
+        QTest::newRow("held down") << QList<int>() << QList{50, 3000, 0} << -1 << true << 0;
         QTest::newRow("held down, then pressed again at once, then after a pause")
-            << QList{3050, 3450} << QList{50, 3000, 0} << 3450 << true;
+            << QList{3050, 3450} << QList{50, 3000, 0} << 3450 << true << 0;
         // Its press came before the question, which sees its release and press together half a second later, and may have been still
         // for the reading time.
-        QTest::newRow("held since before it showed") << QList<int>() << QList{-100, 2000, 0} << -1 << true;
+        QTest::newRow("held since before it showed") << QList<int>() << QList{-100, 2000, 0} << -1 << true << 0;
         QTest::newRow("held since before it showed, then pressed at once, then after a pause")
-            << QList{2300, 2750} << QList{-100, 2000, 0} << 2750 << true;
+            << QList{2300, 2750} << QList{-100, 2000, 0} << 2750 << true << 0;
+        // Let go once the question could be read, before it repeats: a key that follows at once was typed with it.
+        QTest::newRow("pressed before it showed, let go after, then pressed at once, then after a pause")
+            << QList{500, 950} << QList{-20, 450, 0} << 950 << true << 0;
     }
 
     // While keys are held back the question says so, where nothing moves, and the hold ends once the keyboard is still for the reading
@@ -1560,6 +1610,7 @@ private slots:
         QFETCH(QList<int>, held);
         QFETCH(int, answersAt);
         QFETCH(bool, told);
+        QFETCH(int, asked);
         QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No);
         question.setInformativeText("Nothing is lost either way.");
         question.setDefaultButton(QMessageBox::Yes);
@@ -1572,7 +1623,7 @@ private slots:
         QList<QRect> aimedAt;
         QStringList faults;
         bool said = false;
-        const Clock::Steady shown = Clock::steady();
+        Clock::Steady shown;
         std::chrono::milliseconds answeredAt{-1};
         connect(&question, &QMessageBox::finished, this,
                 [&] { answeredAt = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::steady() - shown); });
@@ -1593,6 +1644,7 @@ private slots:
                     faults << "the line overlaps " + describe(other);
         };
         answers.emplace_back([&](QWidget*) {
+            shown = Clock::steady();
             aimedAt = buttons();
             Typist typist;
             if (!held.isEmpty()) {
@@ -1610,6 +1662,9 @@ private slots:
             if (question.isVisible())
                 click(question.button(QMessageBox::No));
         });
+        // What was on its way as it was asked comes first, and takes its time.
+        QMetaObject::invokeMethod(
+            this, [asked] { letPass(std::chrono::milliseconds(asked)); }, Qt::QueuedConnection);
         const int answer = askAfresh(question);
         faults.removeDuplicates();
         QCOMPARE(faults, QStringList());
@@ -1642,6 +1697,59 @@ private slots:
         QCOMPARE(askAfresh(question), QMessageBox::Yes);
     }
 
+    void noLostOrRenamedReleaseHoldsADialogForGood_data()
+    {
+        QTest::addColumn<int>("still"); ///< for how long the keyboard is still after the keys, in milliseconds, before Escape
+        QTest::addColumn<QList<NativeKey>>("keys");
+        // X's scan codes on a PC keyboard
+        constexpr quint32 shift = 50;
+        constexpr quint32 tab = 23;
+        constexpr quint32 two = 11;
+        constexpr quint32 f5 = 71;
+        const auto press = QEvent::KeyPress;
+        const auto release = QEvent::KeyRelease;
+        QTest::newRow("Shift let go before Tab") << 500
+                                                 << QList<NativeKey>{{1000, press, Qt::Key_Shift, shift},
+                                                                     {1050, press, Qt::Key_Backtab, tab, "", Qt::ShiftModifier},
+                                                                     {1100, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier},
+                                                                     {1150, release, Qt::Key_Tab, tab, "\t"}};
+        QTest::newRow("Shift let go before 2, as the question shows")
+            << 500
+            << QList<NativeKey>{{20, press, Qt::Key_Shift, shift},
+                                {70, press, Qt::Key_At, two, "@", Qt::ShiftModifier},
+                                {120, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier},
+                                {170, release, Qt::Key_2, two, "2"}};
+        QTest::newRow("Shift pressed while 2 is down") << 500
+                                                       << QList<NativeKey>{{1000, press, Qt::Key_2, two, "2"},
+                                                                           {1050, press, Qt::Key_Shift, shift},
+                                                                           {1100, release, Qt::Key_At, two, "@", Qt::ShiftModifier},
+                                                                           {1150, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier}};
+        QTest::newRow("a release whose press was never seen") << 500 << QList<NativeKey>{{20, release, Qt::Key_F5, f5}};
+        QTest::newRow("a press whose release never comes") << 1500 << QList<NativeKey>{{20, press, Qt::Key_F5, f5}};
+    }
+
+    // A key is known by its scan code, as X sends it, whatever Shift makes of it at its press or its release, so that Escape pressed
+    // once the keyboard has been still for the reading time answers; and a key whose release is lost is down no longer once it has
+    // sent nothing for longer than a desktop waits before a repeat.
+    void noLostOrRenamedReleaseHoldsADialogForGood()
+    {
+        QFETCH(int, still);
+        QFETCH(QList<NativeKey>, keys);
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        answers.emplace_back([&](QWidget*) {
+            const Typist typist;
+            for (const NativeKey& key : keys)
+                typist.send(key);
+            constexpr quint32 escape = 9;
+            const int later = keys.back().time + still;
+            typist.send({later, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"});
+            typist.send({later + 80, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"});
+            if (question.isVisible())
+                click(question.button(QMessageBox::No));
+        });
+        QCOMPARE(askAfresh(question), QMessageBox::Cancel);
+    }
+
     // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
     // press together again and again. Its repeats move the focus among the buttons no more than they answer, and no Save As opens.
     void aKeyHeldAsAQuestionShowsAnswersNothing_data()
@@ -1654,7 +1762,8 @@ private slots:
         QTest::newRow("Return held 1.2 s after Ctrl+Shift+N, as it shows") << Qt::Key_Return << false << 20 << 1200 << false;
         QTest::newRow("Return held 1.2 s after Ctrl+Shift+N, before it shows") << Qt::Key_Return << false << -20 << 1200 << false;
         QTest::newRow("Down held in the list of forms") << Qt::Key_Down << true << -5 << 1500 << false;
-        QTest::newRow("Down held once the question could be read") << Qt::Key_Down << false << 600 << 1800 << true;
+        // Its 22 repeats would move the focus round the three buttons to another.
+        QTest::newRow("Down held once the question could be read") << Qt::Key_Down << false << 600 << 1750 << true;
     }
 
     void aKeyHeldAsAQuestionShowsAnswersNothing()
