@@ -7,10 +7,12 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
