@@ -15,9 +15,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -134,21 +137,6 @@ std::filesystem::path hiddenBeside(const std::filesystem::path& place,
     }
 }
 
-/// A second name for the old file at `place`, or the error that keeps it from one. A file system without hard links gets a copy.
-std::filesystem::path secondName(const std::filesystem::path& place, std::error_code& error)
-{
-    return hiddenBeside(
-        place,
-        [&place](const std::filesystem::path& name) {
-            std::error_code linked;
-            std::filesystem::create_hard_link(place, name, linked);
-            if (linked && linked != std::errc::file_exists)
-                std::filesystem::copy_file(place, name, linked);
-            return linked;
-        },
-        error);
-}
-
 /// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.
 bool writeAll(int file, QByteArrayView content)
 {
@@ -161,11 +149,11 @@ bool writeAll(int file, QByteArrayView content)
     return true;
 }
 
-/// Writes `content` to disk in a new file beside `place`, which only its owner can read from the start, and returns its name.
-std::string writeBeside(const std::filesystem::path& place, QByteArrayView content, const QString& path)
+/// A new file beside `place`, which only its owner can read from the start, that `write` writes, and that is on disk once it has. A
+/// file that fails to be written whole is gone again, and `error` tells why.
+std::filesystem::path writeBeside(const std::filesystem::path& place, const std::function<bool(int file)>& write, std::error_code& error)
 {
     int file = -1;
-    std::error_code error;
     const std::filesystem::path name = hiddenBeside(
         place,
         [&file](const std::filesystem::path& name) {
@@ -174,20 +162,69 @@ std::string writeBeside(const std::filesystem::path& place, QByteArrayView conte
         },
         error);
     if (error)
-        throw cannotSave(path, error);
+        return {};
     // Reading and writing for the owner alone, whatever the umask leaves of them, as every saved file has had.
-    const bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && writeAll(file, content) && ::fsync(file) == 0;
+    const bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && write(file) && ::fsync(file) == 0;
     error = written ? std::error_code() : lastError();
     if (::close(file) != 0 && !error)
         error = lastError();
-    if (error) {
+    if (error)
         ::unlink(name.c_str());
-        throw cannotSave(path, error);
-    }
-    return name.string();
+    return name;
 }
 
-constexpr int stopSignals[]{SIGINT, SIGTERM, SIGHUP};
+/// A second name for the old file at `place`, or the error that keeps it from one: a hard link, or a copy where the file system has
+/// none (FAT, exFAT, SMB without Unix extensions) or refuses one (another user's file, where links are protected).
+std::filesystem::path secondName(const std::filesystem::path& place, std::error_code& error)
+{
+    const std::filesystem::path linked = hiddenBeside(
+        place,
+        [&place](const std::filesystem::path& name) {
+            std::error_code linking;
+            std::filesystem::create_hard_link(place, name, linking);
+            return linking;
+        },
+        error);
+    if (!error)
+        return linked;
+
+    const int old = ::open(place.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status = {};
+    if (old < 0 || ::fstat(old, &status) != 0) {
+        error = lastError();
+        if (old >= 0)
+            ::close(old);
+        return {};
+    }
+    const std::filesystem::path copied = writeBeside(
+        place,
+        [old, &status](int file) {
+            char part[1 << 16];
+            for (;;) {
+                const auto read = ::read(old, part, sizeof part);
+                if (read == 0)
+                    return ::fchmod(file, status.st_mode & 07777) == 0; // the old file's own mode, which it takes back with its place
+                if (read < 0 || !writeAll(file, {part, read}))
+                    return false;
+            }
+        },
+        error);
+    ::close(old);
+    return copied;
+}
+
+/// Whether `file` is now in `place`, and the file that was there under `file`'s name, both in one step, where the file system can.
+bool exchanged(const std::string& file, const std::string& place)
+{
+#ifdef RENAME_EXCHANGE
+    return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    return false;
+#endif
+}
+
+/// The terminal's keys Ctrl+C and Ctrl+\, a logout, and the end of a session or a job.
+constexpr int stopSignals[]{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 sigset_t stopSignalSet()
 {
@@ -220,32 +257,32 @@ void undo(const Commit& commit)
         ::unlink(commit.place);
 }
 
-/// What a signal undoes while it may: see UndoneBySignal.
+/// The thread that saves, which alone takes a stop signal while a save lives, and what each did before.
+pthread_t savingThread;
+struct sigaction formerActions[std::size(stopSignals)] = {};
+/// What a stop signal undoes while `commit` runs `then`, and nothing otherwise: see UndoneBySignal.
 Commit undoneBySignal;
 
-void undoAndStop(int signal)
+/// A stop signal that comes while a save lives. The kernel gives it to any thread that does not hold it back, which passes it on to
+/// the saving thread, where it waits while the save holds it back, and then undoes what it must before it comes as it would have.
+void stopped(int signal)
 {
+    if (pthread_equal(pthread_self(), savingThread) == 0) {
+        pthread_kill(savingThread, signal);
+        return;
+    }
     undo(undoneBySignal);
-    std::signal(signal, SIG_DFL);
+    sigaction(signal, &formerActions[std::ranges::find(stopSignals, signal) - std::begin(stopSignals)], nullptr);
     std::raise(signal); // which comes once the handler returns, so that the exit status tells it
 }
 
-/// While it lives, SIGINT, SIGTERM and SIGHUP come as they did before the save held them back, and undo the commit before they stop
-/// the program as they would have. One that was ignored still is.
+/// While it lives, a stop signal undoes the commit before it stops the program as it would have.
 class UndoneBySignal
 {
 public:
     UndoneBySignal(const Commit& commit, const sigset_t& formerMask)
     {
         undoneBySignal = commit;
-        struct sigaction undoing = {};
-        undoing.sa_handler = undoAndStop;
-        undoing.sa_mask = stopSignalSet(); // so that one undo runs at a time
-        for (std::size_t at = 0; at < std::size(stopSignals); ++at) {
-            sigaction(stopSignals[at], nullptr, &m_former[at]);
-            if (m_former[at].sa_handler != SIG_IGN)
-                sigaction(stopSignals[at], &undoing, nullptr);
-        }
         pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
     }
 
@@ -253,14 +290,10 @@ public:
     {
         const sigset_t stop = stopSignalSet();
         pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-        for (std::size_t at = 0; at < std::size(stopSignals); ++at)
-            sigaction(stopSignals[at], &m_former[at], nullptr);
+        undoneBySignal = {};
     }
 
     Q_DISABLE_COPY_MOVE(UndoneBySignal)
-
-private:
-    struct sigaction m_former[std::size(stopSignals)] = {};
 };
 
 } // namespace
@@ -308,7 +341,11 @@ PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path)
     if (const auto old = std::filesystem::status(place, error); std::filesystem::exists(old) && !std::filesystem::is_regular_file(old))
         throw cannotSave(path, "it is not an ordinary file");
     m_place = place.string();
-    m_newFile = writeBeside(place, content, path);
+    m_newFile = writeBeside(
+                    place, [&content](int file) { return writeAll(file, content); }, error)
+                    .string();
+    if (error)
+        throw cannotSave(path, error);
 }
 
 PendingSave::~PendingSave()
@@ -319,16 +356,22 @@ PendingSave::~PendingSave()
 
 void PendingSave::commit(const std::function<void()>& then)
 {
+    struct stat written = {};
+    if (::stat(m_newFile.c_str(), &written) != 0)
+        throw cannotSave(m_path, lastError());
     // Until `then` is done, the old file has a second name beside it, under which it can take its place again.
     std::string kept;
     std::error_code error;
     if (then && std::filesystem::exists(m_place, error)) {
-        kept = secondName(m_place, error).string();
-        if (error)
-            throw cannotSave(m_path, error);
+        if (exchanged(m_newFile, m_place)) {
+            kept = std::exchange(m_newFile, {});
+        } else {
+            kept = secondName(m_place, error).string();
+            if (error)
+                throw cannotSave(m_path, error);
+        }
     }
-    struct stat written = {};
-    if (::stat(m_newFile.c_str(), &written) != 0 || ::rename(m_newFile.c_str(), m_place.c_str()) != 0) {
+    if (!m_newFile.empty() && ::rename(m_newFile.c_str(), m_place.c_str()) != 0) {
         error = lastError();
         if (!kept.empty())
             ::unlink(kept.c_str());
@@ -353,10 +396,27 @@ PendingSave::SignalsHeld::SignalsHeld()
 {
     const sigset_t stop = stopSignalSet();
     pthread_sigmask(SIG_BLOCK, &stop, &m_former);
+    savingThread = pthread_self();
+    struct sigaction held = {};
+    held.sa_handler = stopped;
+    held.sa_mask = stop; // so that one runs at a time
+    held.sa_flags = SA_RESTART;
+    for (std::size_t at = 0; at < std::size(stopSignals); ++at) {
+        sigaction(stopSignals[at], nullptr, &formerActions[at]);
+        if (formerActions[at].sa_handler != SIG_IGN) // which stays ignored
+            sigaction(stopSignals[at], &held, nullptr);
+    }
+    // A file size limit fails the write, with its reason, rather than end the program with part of a file beside the old one.
+    struct sigaction ignored = {};
+    ignored.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignored, &m_fileSizeLimit);
 }
 
 PendingSave::SignalsHeld::~SignalsHeld()
 {
+    sigaction(SIGXFSZ, &m_fileSizeLimit, nullptr);
+    for (std::size_t at = 0; at < std::size(stopSignals); ++at)
+        sigaction(stopSignals[at], &formerActions[at], nullptr);
     pthread_sigmask(SIG_SETMASK, &m_former, nullptr);
 }
 

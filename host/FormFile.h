@@ -32,8 +32,14 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
 ///
 /// The new file is written beside it under a short hidden name of its own. QSaveFile's name for it adds seven bytes to the file's,
 /// which the file system refuses for a name of 249 bytes or more, and once the file is there, gives no reason.
-/// While a save lives, SIGINT, SIGTERM and SIGHUP wait, so that a stopped program leaves no part of it behind; they come as they
-/// would have once it is gone, and while `commit` runs `then`, when they first undo the commit.
+/// While a save lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT wait on the saving thread, whichever thread of the program the kernel gives
+/// them to, so that a stopped program leaves no part of it behind; they come as they would have once it is gone, and while `commit`
+/// runs `then`, when they first undo the commit. A file size limit makes the write fail, as a full disk does.
+///
+/// Runs that save one file at once are not kept apart: the file holds the save that took its place last, and a run that fails puts
+/// back the file that it replaced only while its own save is still in the place. So where two runs fail in the order in which they
+/// took the place, the file keeps the first one's save; and a save that takes the place between an undo's look at it and its rename
+/// is lost under the older file that the undo puts back.
 class PendingSave
 {
 public:
@@ -47,7 +53,7 @@ public:
     void commit(const std::function<void()>& then = {});
 
 private:
-    /// Holds SIGINT, SIGTERM and SIGHUP back while it lives.
+    /// Holds the stop signals back on this thread while it lives, and ignores a file size limit's.
     class SignalsHeld
     {
     public:
@@ -59,6 +65,7 @@ private:
 
     private:
         sigset_t m_former{};
+        struct sigaction m_fileSizeLimit = {};
     };
 
     SignalsHeld m_held; // first, so that it lets the signals come only once the rest is gone

@@ -19,9 +19,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -676,7 +682,7 @@ private slots:
     {
         // Far more than a pipe holds.
         write(directory.filePath("edge.json"), QJsonDocument(requestAtTheEdge(*findForm("t1135"))).toJson());
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
             for (const bool existed : {true, false}) {
                 const QString folder = directory.filePath(QString("stopped by %1%2").arg(signal).arg(existed ? " over a file" : ""));
                 QVERIFY(QDir().mkpath(folder));
@@ -686,7 +692,7 @@ private slots:
                 const QMap<QString, QByteArray> before = entriesOf(folder);
 
                 QProcess process;
-                start(process, {"--batch", "edge.json", "--save", path});
+                start(process, {"--batch", "edge.json", "--save", path}, "ulimit -c 0;"); // Ctrl+\\ writes no core
                 const QDeadlineTimer deadline(60000);
                 while (contentOf(path) == before.value("form.orvane") && !deadline.hasExpired())
                     QThread::msleep(10);
@@ -698,6 +704,67 @@ private slots:
                 QCOMPARE(entriesOf(folder), before);
             }
         }
+    }
+
+    // A program with threads besides the one that saves, as the window has: a stop signal waits for the save wherever the kernel sends
+    // it, then ends the program as it would have, after it has put the old file back if it came while the result was on its way.
+    void aStopSignalWaitsForTheSaveOnAnyThread_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("whilePrinting"); ///< it comes while `commit` runs its `then`, not while the file is written
+        QTest::addColumn<bool>("handled");       ///< the program has a handler of its own for it, which exits with 42
+        for (const auto& [name, signal] : {std::pair("SIGINT", SIGINT), {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}})
+            QTest::addRow("%s while saving", name) << signal << false << false;
+        QTest::newRow("SIGTERM while saving, handled") << SIGTERM << false << true;
+        QTest::newRow("SIGTERM while printing") << SIGTERM << true << false;
+        QTest::newRow("SIGTERM while printing, handled") << SIGTERM << true << true;
+    }
+
+    void aStopSignalWaitsForTheSaveOnAnyThread()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, whilePrinting);
+        QFETCH(bool, handled);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("form.orvane");
+        const auto driver = findForm("t1212")->create();
+        saveForm(*driver, path);
+        const QByteArray saved = contentOf(path);
+        write(path, "old");
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            // The test's framework has handlers of its own, which the program has not.
+            std::signal(signal, handled ? [](int) { std::_Exit(42); } : SIG_DFL);
+            std::thread([] {
+                for (;;)
+                    ::pause();
+            }).detach();
+            const auto stop = [signal] {
+                ::kill(::getpid(), signal); // which the kernel sends to the other thread while this one holds it back
+                std::this_thread::sleep_for(std::chrono::seconds(10));
+            };
+            {
+                PendingSave save(*driver, path);
+                if (whilePrinting) {
+                    save.commit(stop);
+                } else {
+                    ::kill(::getpid(), signal);
+                    save.commit();
+                }
+            }
+            stop();
+            std::_Exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        if (handled)
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 42, qPrintable(QString::number(status)));
+        else
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
+        QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", whilePrinting ? "old" : saved}}));
     }
 
     // The new file is written under a short name of its own beside the old, so that a name as long as the file system takes is saved,
@@ -794,6 +861,50 @@ private slots:
                  qPrintable(full.errors));
     }
 
+    // Where no file can have a second name by a link, nor two names be exchanged, the old file is copied beside the new one before its
+    // result is out. A copy that fails is gone again, and tells its own reason: a full stick, or a file size limit.
+    void aFileSystemWithoutLinksGetsACopy_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("small"); ///< the folder is a file system of 128 kB, which the old file and the new fill
+        QTest::addColumn<QString>("errors");
+        const QString unsaved = "orvane-host: cannot save %1/form.orvane: %2\n";
+        QTest::newRow("a copy") << "copied" << QString() << false << QString();
+        QTest::newRow("a copy beyond the file size limit") << "limited"
+                                                           << "ulimit -f 100;" << false << unsaved.arg("limited", "File too large");
+        QTest::newRow("a copy on a full stick") << "full" << QString() << true << unsaved.arg("full", "No space left on device");
+    }
+
+    void aFileSystemWithoutLinksGetsACopy()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, limit);
+        QFETCH(bool, small);
+        QFETCH(QString, errors);
+        // The old file is too large for a copy, and the new one is not. What is left is told from inside the small file system.
+        QString script = QString("head -c 100000 /dev/zero >%1/form.orvane && %3 LD_PRELOAD=%2 "
+                                 "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \"$0\" \"$@\"; status=$?; "
+                                 "{ ls -A %1 && wc -c <%1/form.orvane; } >%1.left; exit $status")
+                             .arg(folder, NO_HARD_LINKS, limit);
+        if (small)
+            script = QString("exec unshare -rm sh -c 'mount -t tmpfs -o size=128k tmpfs %1 && %2' \"$0\" \"$@\"").arg(folder, script);
+        const Run saved =
+            run({"--batch", "-", "--save", folder + "/form.orvane"}, R"({"form": "t1212"})", "mkdir " + folder + " && " + script + ';');
+        if (small && (saved.errors.contains("unshare") || saved.errors.contains("mount")))
+            QSKIP("This system lets no user namespace mount a file system.");
+        QCOMPARE(saved.errors, errors);
+        QCOMPARE(saved.status, errors.isEmpty() ? 0 : 2);
+        const QString left = contentOf(directory.filePath(folder + ".left"));
+        if (errors.isEmpty()) {
+            QCOMPARE(run({"--batch", "-", "--save", "copied.linked"}, R"({"form": "t1212"})").status, 0);
+            QCOMPARE(contentOf(directory.filePath("copied/form.orvane")), contentOf(directory.filePath("copied.linked")));
+            QCOMPARE(left.section('\n', 0, 0), "form.orvane");
+        } else {
+            QCOMPARE(left, "form.orvane\n100000\n");
+        }
+    }
+
     void whatTheFormsMakeIsSavedAndOpens()
     {
         // The new year carries T1212's closing balance of -1.8e13 forward, which no entry could be.
@@ -815,12 +926,16 @@ private slots:
         QVERIFY2(longText.errors.contains("m_strHostText1 must be at most 32767 characters long"), qPrintable(longText.errors));
     }
 
+    // A file size limit fails the write with its reason, as it does where the caller ignores the signal that it would otherwise send.
     void saveThatRunsOutOfRoomLeavesTheOldFile()
     {
-        const QByteArray before = contentOf(directory.filePath("t1212.orvane"));
-        const Run full = run({"--batch", "-", "--save", "t1212.orvane"}, R"({"form": "t5004"})", "trap '' XFSZ; ulimit -f 1;");
-        QCOMPARE(full.status, 2);
-        QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
+        const QMap<QString, QByteArray> before = entriesOf(directory.path());
+        for (const char* limit : {"trap '' XFSZ; ulimit -f 1;", "ulimit -f 1;"}) {
+            const Run full = run({"--batch", "-", "--save", "t1212.orvane"}, R"({"form": "t5004"})", limit);
+            QCOMPARE(full.status, 2);
+            QCOMPARE(full.errors, "orvane-host: cannot save t1212.orvane: File too large\n");
+            QCOMPARE(entriesOf(directory.path()), before);
+        }
     }
 
     void anyCutOrFlippedBitIsRefused()
