@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <bit>
@@ -344,13 +345,14 @@ private:
     }
 
     /// What the bytes between a well-formed string's quotes read as. An escape "\u" and four hexadecimal digits stands for one UTF-16
-    /// code unit, even one of a pair alone.
+    /// code unit, even one of a pair alone. A byte-order mark is a character as any other, first or after an escape too.
     static QString readAs(QByteArrayView bytes)
     {
+        QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         QString text;
         while (!bytes.isEmpty()) {
             const qsizetype escape = bytes.indexOf('\\');
-            text += QString::fromUtf8(escape < 0 ? bytes : bytes.first(escape));
+            text += fromUtf8(escape < 0 ? bytes : bytes.first(escape));
             if (escape < 0)
                 break;
             bytes = bytes.sliced(escape);
@@ -431,8 +433,10 @@ QJsonValue readJson(QByteArrayView content)
     const auto membersBuilt = [&document] { return document.isObject() ? membersIn(document.object()) : membersIn(document.array()); };
     if (error.error != QJsonParseError::NoError || (verdict.members > 0 && membersBuilt() != verdict.members)) {
         judgedWhole();
-        // The whole judge refuses all that Qt's parser does; were that ever not so, the text would still be refused.
-        throw JsonFault{error.offset, error.error != QJsonParseError::NoError ? error.errorString() : "a key is named twice"};
+        // Not reached: the whole judge refuses all that Qt's parser does, and Qt's parser keeps fewer members than the text has only
+        // of keys that read the same, since it reads a key as its characters once its leading mark is escaped. Were it reached, the
+        // text would still be refused, at the first byte of its value, as Qt's offset counts in the text given to Qt.
+        throw JsonFault{verdict.begin, error.error != QJsonParseError::NoError ? error.errorString() : "a key is named twice"};
     }
     if (bare)
         return document.array().first();
