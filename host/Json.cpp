@@ -22,8 +22,8 @@ constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
 
 /// Judges JSON text by the grammar of RFC 8259 and builds nothing, for Qt's parser to build what it accepts: that parser lets by much
 /// that the grammar has not, and tells a fault a byte or more past it. Judged in a hurry, the text's UTF-8 and its keys are left to
-/// Qt's parser, which refuses what is not UTF-8 and keeps one member of those that name a key twice; judged whole, the first fault of
-/// the text is found, whatever it is, and thrown as a JsonFault at its own byte.
+/// Qt's parser, which refuses what is not UTF-8 and keeps one member of those that name a key twice, where the keys are plain; judged
+/// whole, the first fault of the text is found, whatever it is, and thrown as a JsonFault at its own byte.
 class Judge
 {
 public:
@@ -35,6 +35,7 @@ public:
         qsizetype begin = 0;            ///< where the document's value begins
         qsizetype members = 0;          ///< how many members its objects of two members or more have, all told
         std::vector<qsizetype> marks{}; ///< where a string begins with a raw byte-order mark, which Qt's parser drops
+        bool plainKeys = true;          ///< whether every key is ASCII without an escape
     };
 
     Judge(QByteArrayView text, Pace pace) : m_text(text), m_whole(pace == Pace::Whole) {}
@@ -112,7 +113,7 @@ private:
             if (!isAt('"'))
                 fail(atEnd() ? "unterminated object" : "missing key");
             const qsizetype keyAt = m_at;
-            string();
+            string<Role::Key>();
             ++members;
             if (m_whole) {
                 const QString key = readAs(m_text.sliced(keyAt + 1, m_at - keyAt - 2));
@@ -162,7 +163,7 @@ private:
         switch (m_text[m_at]) {
         case '{': return object(depth + 1);
         case '[': return array(depth + 1);
-        case '"': return string();
+        case '"': return string<Role::Value>();
         case 't': return literal("true");
         case 'f': return literal("false");
         case 'n': return literal("null");
@@ -235,20 +236,27 @@ private:
         return m_at > start;
     }
 
-    /// Takes the string at the reader.
-    void string()
+    /// What a string is to the text.
+    enum class Role : std::uint8_t { Value, Key };
+
+    /// Takes the string at the reader. A key stops the pass at each byte beyond ASCII, in a hurry too, so that the verdict tells
+    /// whether every key is plain.
+    template <Role role> void string()
     {
+        constexpr bool isKey = role == Role::Key;
         const qsizetype start = ++m_at;
         if (isAt(byteOrderMark[0]) && m_text.sliced(start).startsWith(byteOrderMark))
             m_verdict.marks.push_back(start);
         for (;;) {
-            skipPlain();
+            skipPlain(m_whole || isKey);
             if (atEnd())
                 fail("unterminated string");
             if (byte() == '"')
                 break;
             if (byte() < 0x20)
                 fail("unescaped control character U+" + QString::number(byte(), 16).toUpper().rightJustified(4, u'0'), m_at);
+            if constexpr (isKey)
+                m_verdict.plainKeys = false;
             if (byte() == '\\')
                 escape();
             else
@@ -258,15 +266,14 @@ private:
     }
 
     /// Passes the bytes that stand for themselves in a string, eight at once, so that a long string passes in a fraction of what Qt's
-    /// parser takes for it. Those that stop it are a control, a quote, a backslash, and where the judge reads UTF-8, any that is not
-    /// ASCII.
-    void skipPlain()
+    /// parser takes for it. Those that stop it are a control, a quote, a backslash, and where `stopsBeyondAscii`, any that is not ASCII.
+    void skipPlain(bool stopsBeyondAscii)
     {
         constexpr std::uint64_t tops = ones * 0x80;
         // Marks with its top bit where a byte is below `bound`, at most 0x80, the first of them exactly: only a byte after it may
         // borrow, and be marked as well.
         const auto below = [](std::uint64_t bytes, unsigned char bound) { return (bytes - ones * bound) & ~bytes & tops; };
-        const std::uint64_t nonAscii = m_whole ? tops : 0;
+        const std::uint64_t nonAscii = stopsBeyondAscii ? tops : 0;
         for (;; m_at += 8) {
             const std::uint64_t bytes = word(m_at);
             // A quote, 0x22, turns into 0x20 with its bit 1, the one byte above the controls that does, and they stay below it.
@@ -411,7 +418,7 @@ template <class Container> qsizetype membersIn(const Container& container)
 QJsonValue readJson(QByteArrayView content)
 {
     // The hurried judge finds every fault but those that it leaves to Qt's parser, which reads them anyway: where either refuses the
-    // text, or Qt's parser keeps fewer members than the text has, the whole judge tells the first fault of all.
+    // text, a key is not plain, or Qt's parser keeps fewer members than the text has, the whole judge tells the first fault of all.
     const auto judgedWhole = [content] { Judge(content, Judge::Pace::Whole).document(); };
     Judge::Verdict verdict;
     try {
@@ -420,6 +427,10 @@ QJsonValue readJson(QByteArrayView content)
         judgedWhole();
         throw;
     }
+    // Qt's parser can keep two members of a key named twice that reads past U+FFFF, one escaped and one raw, when a key from U+E000
+    // to U+FFFF comes between them; so its count of members is trusted only where every key is plain, as every key that the forms read is.
+    if (!verdict.plainKeys)
+        judgedWhole();
 
     QByteArray json =
         verdict.marks.empty() ? QByteArray::fromRawData(content.data(), content.size()) : withEscapedMarks(content, verdict.marks);

@@ -61,6 +61,9 @@ private slots:
             "illegal value");
         row("marked key named twice in its escape", "{\"\xEF\xBB\xBFk\": 1, \"\\ufeffk\": 2}", 12,
             R"(the key "\ufeffk" is named twice in one object)");
+        // Escaped and raw, a key past U+FFFF sorts apart from itself by its UTF-16 and its UTF-8, with one from U+E000 between.
+        row("key named twice past U+FFFF", "{\"\\ud83d\\ude00\": 1, \"\\ueffa\": 2, \"\xF0\x9F\x98\x80\": 3}", 33,
+            "the key \"\xF0\x9F\x98\x80\" is named twice in one object");
     }
 
     void refusesWhatJsonHasNot()
