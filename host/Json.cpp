@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <bit>
@@ -21,8 +22,8 @@ constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
 
 /// Judges JSON text by the grammar of RFC 8259 and builds nothing, for Qt's parser to build what it accepts: that parser lets by much
 /// that the grammar has not, and tells a fault a byte or more past it. Judged in a hurry, the text's UTF-8 and its keys are left to
-/// Qt's parser, which refuses what is not UTF-8 and keeps one member of those that name a key twice; judged whole, the first fault of
-/// the text is found, whatever it is, and thrown as a JsonFault at its own byte.
+/// Qt's parser, which refuses what is not UTF-8 and keeps one member of those that name a key twice, where the keys are plain; judged
+/// whole, the first fault of the text is found, whatever it is, and thrown as a JsonFault at its own byte.
 class Judge
 {
 public:
@@ -34,6 +35,7 @@ public:
         qsizetype begin = 0;            ///< where the document's value begins
         qsizetype members = 0;          ///< how many members its objects of two members or more have, all told
         std::vector<qsizetype> marks{}; ///< where a string begins with a raw byte-order mark, which Qt's parser drops
+        bool plainKeys = true;          ///< whether every key is ASCII without an escape
     };
 
     Judge(QByteArrayView text, Pace pace) : m_text(text), m_whole(pace == Pace::Whole) {}
@@ -111,7 +113,7 @@ private:
             if (!isAt('"'))
                 fail(atEnd() ? "unterminated object" : "missing key");
             const qsizetype keyAt = m_at;
-            string();
+            string<Role::Key>();
             ++members;
             if (m_whole) {
                 const QString key = readAs(m_text.sliced(keyAt + 1, m_at - keyAt - 2));
@@ -161,7 +163,7 @@ private:
         switch (m_text[m_at]) {
         case '{': return object(depth + 1);
         case '[': return array(depth + 1);
-        case '"': return string();
+        case '"': return string<Role::Value>();
         case 't': return literal("true");
         case 'f': return literal("false");
         case 'n': return literal("null");
@@ -234,20 +236,27 @@ private:
         return m_at > start;
     }
 
-    /// Takes the string at the reader.
-    void string()
+    /// What a string is to the text.
+    enum class Role : std::uint8_t { Value, Key };
+
+    /// Takes the string at the reader. A key stops the pass at each byte beyond ASCII, in a hurry too, so that the verdict tells
+    /// whether every key is plain.
+    template <Role role> void string()
     {
+        constexpr bool isKey = role == Role::Key;
         const qsizetype start = ++m_at;
         if (isAt(byteOrderMark[0]) && m_text.sliced(start).startsWith(byteOrderMark))
             m_verdict.marks.push_back(start);
         for (;;) {
-            skipPlain();
+            skipPlain(m_whole || isKey);
             if (atEnd())
                 fail("unterminated string");
             if (byte() == '"')
                 break;
             if (byte() < 0x20)
                 fail("unescaped control character U+" + QString::number(byte(), 16).toUpper().rightJustified(4, u'0'), m_at);
+            if constexpr (isKey)
+                m_verdict.plainKeys = false;
             if (byte() == '\\')
                 escape();
             else
@@ -257,15 +266,14 @@ private:
     }
 
     /// Passes the bytes that stand for themselves in a string, eight at once, so that a long string passes in a fraction of what Qt's
-    /// parser takes for it. Those that stop it are a control, a quote, a backslash, and where the judge reads UTF-8, any that is not
-    /// ASCII.
-    void skipPlain()
+    /// parser takes for it. Those that stop it are a control, a quote, a backslash, and where `stopsBeyondAscii`, any that is not ASCII.
+    void skipPlain(bool stopsBeyondAscii)
     {
         constexpr std::uint64_t tops = ones * 0x80;
         // Marks with its top bit where a byte is below `bound`, at most 0x80, the first of them exactly: only a byte after it may
         // borrow, and be marked as well.
         const auto below = [](std::uint64_t bytes, unsigned char bound) { return (bytes - ones * bound) & ~bytes & tops; };
-        const std::uint64_t nonAscii = m_whole ? tops : 0;
+        const std::uint64_t nonAscii = stopsBeyondAscii ? tops : 0;
         for (;; m_at += 8) {
             const std::uint64_t bytes = word(m_at);
             // A quote, 0x22, turns into 0x20 with its bit 1, the one byte above the controls that does, and they stay below it.
@@ -344,13 +352,14 @@ private:
     }
 
     /// What the bytes between a well-formed string's quotes read as. An escape "\u" and four hexadecimal digits stands for one UTF-16
-    /// code unit, even one of a pair alone.
+    /// code unit, even one of a pair alone. A byte-order mark is a character as any other, first or after an escape too.
     static QString readAs(QByteArrayView bytes)
     {
+        QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         QString text;
         while (!bytes.isEmpty()) {
             const qsizetype escape = bytes.indexOf('\\');
-            text += QString::fromUtf8(escape < 0 ? bytes : bytes.first(escape));
+            text += fromUtf8(escape < 0 ? bytes : bytes.first(escape));
             if (escape < 0)
                 break;
             bytes = bytes.sliced(escape);
@@ -409,7 +418,7 @@ template <class Container> qsizetype membersIn(const Container& container)
 QJsonValue readJson(QByteArrayView content)
 {
     // The hurried judge finds every fault but those that it leaves to Qt's parser, which reads them anyway: where either refuses the
-    // text, or Qt's parser keeps fewer members than the text has, the whole judge tells the first fault of all.
+    // text, a key is not plain, or Qt's parser keeps fewer members than the text has, the whole judge tells the first fault of all.
     const auto judgedWhole = [content] { Judge(content, Judge::Pace::Whole).document(); };
     Judge::Verdict verdict;
     try {
@@ -418,6 +427,10 @@ QJsonValue readJson(QByteArrayView content)
         judgedWhole();
         throw;
     }
+    // Qt's parser can keep two members of a key named twice that reads past U+FFFF, one escaped and one raw, when a key from U+E000
+    // to U+FFFF comes between them; so its count of members is trusted only where every key is plain, as every key that the forms read is.
+    if (!verdict.plainKeys)
+        judgedWhole();
 
     QByteArray json =
         verdict.marks.empty() ? QByteArray::fromRawData(content.data(), content.size()) : withEscapedMarks(content, verdict.marks);
@@ -431,8 +444,10 @@ QJsonValue readJson(QByteArrayView content)
     const auto membersBuilt = [&document] { return document.isObject() ? membersIn(document.object()) : membersIn(document.array()); };
     if (error.error != QJsonParseError::NoError || (verdict.members > 0 && membersBuilt() != verdict.members)) {
         judgedWhole();
-        // The whole judge refuses all that Qt's parser does; were that ever not so, the text would still be refused.
-        throw JsonFault{error.offset, error.error != QJsonParseError::NoError ? error.errorString() : "a key is named twice"};
+        // Not reached: the whole judge refuses all that Qt's parser does, and Qt's parser keeps fewer members than the text has only
+        // of keys that read the same, since it reads a key as its characters once its leading mark is escaped. Were it reached, the
+        // text would still be refused, at the first byte of its value, as Qt's offset counts in the text given to Qt.
+        throw JsonFault{verdict.begin, error.error != QJsonParseError::NoError ? error.errorString() : "a key is named twice"};
     }
     if (bare)
         return document.array().first();

@@ -55,6 +55,15 @@ private slots:
         row("key named twice before one within", R"({"a":1,"a":{"b":1,"b":2}})", 7, R"(the key "a" is named twice in one object)");
         row("key named twice before a fault", R"({"a":1,"a":2 "b"})", 7, R"(the key "a" is named twice in one object)");
         row("key named twice before bad UTF-8", "{\"a\":1,\"a\":\"\xC0\"}", 7, R"(the key "a" is named twice in one object)");
+        // A byte-order mark is a character of its key, wherever it stands, raw or escaped.
+        row("marked key apart from its plain one", "{\"\xEF\xBB\xBFk\": 1, \"k\": 2, \"x\": tru}", 28, "illegal value");
+        row("key marked after an escape apart from its plain one", "{\"\\n\xEF\xBB\xBFk\": 1, \"\\nk\": 2, \"x\": tru}", 32,
+            "illegal value");
+        row("marked key named twice in its escape", "{\"\xEF\xBB\xBFk\": 1, \"\\ufeffk\": 2}", 12,
+            R"(the key "\ufeffk" is named twice in one object)");
+        // Escaped and raw, a key past U+FFFF sorts apart from itself by its UTF-16 and its UTF-8, with one from U+E000 between.
+        row("key named twice past U+FFFF", "{\"\\ud83d\\ude00\": 1, \"\\ueffa\": 2, \"\xF0\x9F\x98\x80\": 3}", 33,
+            "the key \"\xF0\x9F\x98\x80\" is named twice in one object");
     }
 
     void refusesWhatJsonHasNot()
