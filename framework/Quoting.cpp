@@ -33,6 +33,8 @@ QString escaped(QStringView text)
         at += character.size();
         const char32_t code = pair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
         switch (code) {
+        case U'"': result += "\\\""; break;
+        case U'\\': result += "\\\\"; break;
         case U'\t': result += "\\t"; break;
         case U'\n': result += "\\n"; break;
         case U'\r': result += "\\r"; break;

@@ -375,6 +375,8 @@ private slots:
         row("unknown field", fields(R"("fld_Name": "A")"), "fld_Name");
         row("a name of two lines", fields(R"("fld\nx": 1)"), R"(fld\nx)");
         row("a name with a NUL", fields(R"("fld\u0000x": 1)"), R"(unknown field "fld\u0000x" in the form t5004)");
+        row("a name with a backslash", fields(R"("fld\\nx": 1)"), R"(unknown field "fld\\nx" in the form t5004)");
+        row("a name with a quote", fields(R"("fld\u0022x": 1)"), "unknown field \"fld\\\"x\" in the form t5004");
         row("text for an amount", fields(R"("fld_amount_1": "12")"), "fld_amount_1");
         row("amount for a text", fields(R"("fld_id": 12)"), "fld_id");
         row("null for an amount", fields(R"("fld_amount_1": null)"), "fld_amount_1");
