@@ -55,12 +55,24 @@ qsizetype shownWidth(QStringView character)
     return escaped(character).size();
 }
 
-} // namespace
-
-QString shown(const QString& text)
+/// The text as a quote holds it.
+QString inShort(const QString& text)
 {
     constexpr qsizetype whole = shownHead + 1 + shownTail;
     if (cutWhole(text, whole, shownWidth).size() == text.size())
         return escaped(text);
     return escaped(cutWhole(text, shownHead, shownWidth)) + u'…' + escaped(cutWhole(text, shownTail, shownWidth, Keep::End));
+}
+
+} // namespace
+
+QString quoted(const QString& text)
+{
+    return '"' + inShort(text) + '"';
+}
+
+QString shown(const QString& text)
+{
+    const bool asGiven = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() && escaped(text) == text;
+    return asGiven ? inShort(text) : quoted(text);
 }
