@@ -33,6 +33,8 @@ QString escaped(QStringView text)
         at += character.size();
         const char32_t code = pair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
         switch (code) {
+        case U'"': result += "\\\""; break;
+        case U'\\': result += "\\\\"; break;
         case U'\t': result += "\\t"; break;
         case U'\n': result += "\\n"; break;
         case U'\r': result += "\\r"; break;
@@ -53,12 +55,24 @@ qsizetype shownWidth(QStringView character)
     return escaped(character).size();
 }
 
-} // namespace
-
-QString shown(const QString& text)
+/// The text as a quote holds it.
+QString inShort(const QString& text)
 {
     constexpr qsizetype whole = shownHead + 1 + shownTail;
     if (cutWhole(text, whole, shownWidth).size() == text.size())
         return escaped(text);
     return escaped(cutWhole(text, shownHead, shownWidth)) + u'…' + escaped(cutWhole(text, shownTail, shownWidth, Keep::End));
+}
+
+} // namespace
+
+QString quoted(const QString& text)
+{
+    return '"' + inShort(text) + '"';
+}
+
+QString shown(const QString& text)
+{
+    const bool asGiven = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() && escaped(text) == text;
+    return asGiven ? inShort(text) : quoted(text);
 }

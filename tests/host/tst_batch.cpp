@@ -381,6 +381,8 @@ private slots:
         row("unknown field", fields(R"("fld_Name": "A")"), "fld_Name");
         row("a name of two lines", fields(R"("fld\nx": 1)"), R"(fld\nx)");
         row("a name with a NUL", fields(R"("fld\u0000x": 1)"), R"(unknown field "fld\u0000x" in the form t5004)");
+        row("a name with a backslash", fields(R"("fld\\nx": 1)"), R"(unknown field "fld\\nx" in the form t5004)");
+        row("a name with a quote", fields(R"("fld\u0022x": 1)"), "unknown field \"fld\\\"x\" in the form t5004");
         row("text for an amount", fields(R"("fld_amount_1": "12")"), "fld_amount_1");
         row("amount for a text", fields(R"("fld_id": 12)"), "fld_id");
         row("null for an amount", fields(R"("fld_amount_1": null)"), "fld_amount_1");
@@ -604,14 +606,52 @@ private slots:
         }
         QCOMPARE(HostError(QString::fromUtf8("cut\0short", 9)).message(), "cut\\u0000short");
 
-        // A quote is short as it shows: of a name and a path of 85 U+202E, six escapes and two.
+        // A quote is short as it shows: of a name and a path of 85 U+202E, six escapes and two. The path is quoted, as it shows escaped.
         const QString reversing(85, QChar(0x202E));
         const auto driver = findForm("t1212")->create();
         write(directory.filePath(reversing),
               sealed(driver->form().formNumber(), withField(stored(driver->form()), reversing.toUtf8(), CField::Kind{99})));
         const QString inShort = QString("\\u202e").repeated(6) + u'…' + QString("\\u202e").repeated(2);
         QCOMPARE(run(QStringList{"--batch", "-", "--load", reversing}, R"({"form": "t1212"})").errors,
-                 "orvane-host: cannot open " + inShort + ": it is damaged: \"" + inShort + "\" is stored as an unknown kind, 99\n");
+                 "orvane-host: cannot open \"" + inShort + "\": it is damaged: \"" + inShort + "\" is stored as an unknown kind, 99\n");
+    }
+
+    // A message names a file as it was given, blanks and all, and quotes the name where it would read otherwise: with a blank at
+    // either end, a backslash, a quote or a character that is shown escaped. In the quote, a backslash and a quote are escaped as
+    // JSON escapes them, so that a line feed and a backslash followed by n read apart.
+    void messagesNameAFileAsGiven_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("named");
+        const auto row = [](const char* name, const char* given, const char* named) {
+            QTest::newRow(name) << QString(given) << QString(named);
+        };
+        row("plain", "plain.orvane", "plain.orvane");
+        row("two blanks within", "a  b", "a  b");
+        row("a blank first", " lead", "\" lead\"");
+        row("a blank last", "trail ", "\"trail \"");
+        row("a line feed", "a\nb", R"("a\nb")");
+        row("a backslash and n", "a\\nb", R"("a\\nb")");
+        row("a quote", "a\"b", "\"a\\\"b\"");
+    }
+
+    void messagesNameAFileAsGiven()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, named);
+        QCOMPARE(run({"--batch", name}).errors, "orvane-host: cannot read " + named + ": No such file or directory\n");
+        QCOMPARE(run({"--batch", "-", "--load", name}, R"({"form": "t1212"})").errors,
+                 "orvane-host: cannot open " + named + ": No such file or directory\n");
+
+        QVERIFY(QFile::copy(directory.filePath("t1212.orvane"), directory.filePath(name)));
+        QCOMPARE(run({"--batch", "-", "--load", name}, R"({"form": "t5004"})").errors,
+                 "orvane-host: " + named + " holds the form t1212, not t5004\n");
+        QVERIFY(QFile::remove(directory.filePath(name)));
+
+        QVERIFY(QDir(directory.path()).mkdir(name));
+        QCOMPARE(run({"--batch", "-", "--save", name}, R"({"form": "t1212"})").errors,
+                 "orvane-host: cannot save " + named + ": it is not an ordinary file\n");
+        QVERIFY(QDir(directory.path()).rmdir(name));
     }
 
     void resultThatCannotBePrintedSavesNothing()

@@ -2203,6 +2203,28 @@ private slots:
                  qPrintable(lastMessage));
     }
 
+    // A box names the file as the batch does, in short from its start and its end: quoted here, where a blank ends the name, and where
+    // a backslash stands in it.
+    void aBoxNamesTheFileAsGiven()
+    {
+        QFile foreign(directory.filePath("trail "));
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        willChoose(foreign.fileName());
+        willPress(QMessageBox::Ok);
+        shortcut(Qt::Key_O);
+        QVERIFY2(lastMessage.startsWith("Cannot open \"/") && lastMessage.endsWith("/trail \": it is not an Orvane form file.\n"),
+                 qPrintable(lastMessage));
+
+        QVERIFY(QDir(directory.path()).mkdir("a\\b"));
+        willChoose(directory.filePath("a\\b/a.orvane"));
+        shortcut(Qt::Key_S, Qt::ShiftModifier);
+        QVERIFY(QDir(directory.filePath("a\\b")).removeRecursively());
+        willPress(QMessageBox::Ok);
+        shortcut(Qt::Key_S);
+        QVERIFY2(lastMessage.startsWith("Cannot save \"/") && lastMessage.endsWith("/a\\\\b/a.orvane\": No such file or directory.\n"),
+                 qPrintable(lastMessage));
+    }
+
     void newYearLeavesLastYearsFileAlone()
     {
         typeInto(edit("fld_1"), "900");
