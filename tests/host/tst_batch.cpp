@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -258,6 +260,35 @@ private slots:
         QCOMPARE(refused.output, "");
         QTEST(refused.errors, "told");
         QVERIFY(!QFile::exists(directory.filePath("closed.orvane")));
+    }
+
+    // The window goes on without the streams, each open on /dev/null: else the descriptors that Qt opens first take their numbers, as
+    // the display's connection does under X, which Qt's messages for standard error then break before the window shows.
+    void aWindowWithoutStreamsKeepsTheirNumbersOnDevNull()
+    {
+        if (!QFileInfo::exists("/proc/self/fd"))
+            QSKIP("This system shows no process's descriptors.");
+        QProcess process;
+        start(process, {"t1212"}, "export QT_QPA_PLATFORM=offscreen; exec <&- >&- 2>&-;");
+        QVERIFY(process.waitForStarted());
+        const auto linked = [&process](const QString& entry) {
+            std::error_code gone;
+            const auto target =
+                std::filesystem::read_symlink(QString("/proc/%1/%2").arg(process.processId()).arg(entry).toStdString(), gone);
+            return gone ? QString() : QString::fromStdString(target.string());
+        };
+        const QString program = QFileInfo(HOST_PROGRAM).canonicalFilePath();
+        QStringList streams;
+        const QDeadlineTimer deadline(60000);
+        for (bool started = false; !(started && !streams.contains(QString())) && !deadline.hasExpired(); QThread::msleep(10)) {
+            started = linked("exe") == program; // and no longer the shell that starts it
+            streams.clear();
+            for (const int number : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+                streams << linked(QString("fd/%1").arg(number));
+        }
+        process.kill();
+        process.waitForFinished();
+        QCOMPARE(streams, QStringList(3, "/dev/null"));
     }
 
     void loadsAppliesAndRollsOver()
