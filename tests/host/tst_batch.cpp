@@ -30,7 +30,7 @@ namespace {
 
 struct Run
 {
-    int status;
+    int status; ///< the exit status, or -1 for a run that a signal stopped or that never ended
     QByteArray output;
     QString errors;
 
@@ -167,8 +167,8 @@ class TestBatch : public QObject
         start(process, arguments, setUp);
         process.write(input);
         process.closeWriteChannel();
-        process.waitForFinished(120000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+        const bool ended = process.waitForFinished(120000);
+        return {ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
                 process.readAllStandardError()};
     }
 
