@@ -26,8 +26,10 @@ bool isKey(const QEvent& event)
     }
 }
 
-/// The key pressed, whatever Shift makes of it: its scan code, or else, where the window system gives none, its name. The scan code
-/// 1 is none, as macOS gives it to every key (elsewhere it is Escape's, which Shift does not rename).
+/// The key pressed, whatever Shift makes of it: its scan code, or its name where the window system gives none. None is 0, as the
+/// platforms without a keyboard of their own give (Qt's offscreen and minimal ones, whose keys a program makes), or 1, as Qt gives every
+/// key on macOS, which tells it no scan code. X11 and Wayland number the keys from 8 up, Escape as 9; on Windows 1 is Escape's, which
+/// is then known by its name, as Shift does not rename it.
 using Key = std::pair<quint32, int>;
 
 Key keyOf(const QKeyEvent& event)

@@ -42,14 +42,14 @@ QSet<QString> entryNamesOn(const BaseTaxPage& page)
     return names;
 }
 
-/// Leaves the widget and its parts out of the Tab chain, which visits the pages' entries and buttons alone; F6 and a click still give them
-/// the focus, and a screen reader reaches them all the same.
+/// Leaves the widget and the parts that it holds so far out of the Tab chain, which visits the pages' entries and buttons alone: none of
+/// them is a stop, whatever it is. F6 and a click still give them the focus, and a screen reader reaches them all the same.
 void clickOnly(QWidget& widget)
 {
     QList<QWidget*> parts = widget.findChildren<QWidget*>();
     parts << &widget;
     for (QWidget* part : std::as_const(parts))
-        setTabStop(*part);
+        setTabStop(*part, false);
 }
 
 /// The messages, of which the keys copy those selected, one a line. With none selected they copy nothing, and leave the clipboard alone:

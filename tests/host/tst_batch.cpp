@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,7 +34,7 @@ namespace {
 
 struct Run
 {
-    int status;
+    int status; ///< the exit status, or -1 for a run that a signal stopped or that never ended
     QByteArray output;
     QString errors;
 
@@ -50,6 +51,15 @@ void write(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+}
+
+/// What a save of the form writes, saved at the path, which is free again afterwards.
+QByteArray savedBytes(Driver& driver, const QString& path)
+{
+    saveForm(driver, path);
+    const QByteArray saved = contentOf(path);
+    QFile::remove(path);
+    return saved;
 }
 
 /// Works in the folder while it lives.
@@ -161,8 +171,8 @@ class TestBatch : public QObject
         start(process, arguments, setUp);
         process.write(input);
         process.closeWriteChannel();
-        process.waitForFinished(120000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+        const bool ended = process.waitForFinished(120000);
+        return {ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
                 process.readAllStandardError()};
     }
 
@@ -254,6 +264,35 @@ private slots:
         QCOMPARE(refused.output, "");
         QTEST(refused.errors, "told");
         QVERIFY(!QFile::exists(directory.filePath("closed.orvane")));
+    }
+
+    // The window goes on without the streams, each open on /dev/null: else the descriptors that Qt opens first take their numbers, as
+    // the display's connection does under X, which Qt's messages for standard error then break before the window shows.
+    void aWindowWithoutStreamsKeepsTheirNumbersOnDevNull()
+    {
+        if (!QFileInfo::exists("/proc/self/fd"))
+            QSKIP("This system shows no process's descriptors.");
+        QProcess process;
+        start(process, {"t1212"}, "export QT_QPA_PLATFORM=offscreen; exec <&- >&- 2>&-;");
+        QVERIFY(process.waitForStarted());
+        const auto linked = [&process](const QString& entry) {
+            std::error_code gone;
+            const auto target =
+                std::filesystem::read_symlink(QString("/proc/%1/%2").arg(process.processId()).arg(entry).toStdString(), gone);
+            return gone ? QString() : QString::fromStdString(target.string());
+        };
+        const QString program = QFileInfo(HOST_PROGRAM).canonicalFilePath();
+        QStringList streams;
+        const QDeadlineTimer deadline(60000);
+        for (bool started = false; !(started && !streams.contains(QString())) && !deadline.hasExpired(); QThread::msleep(10)) {
+            started = linked("exe") == program; // and no longer the shell that starts it
+            streams.clear();
+            for (const int number : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+                streams << linked(QString("fd/%1").arg(number));
+        }
+        process.kill();
+        process.waitForFinished();
+        QCOMPARE(streams, QStringList(3, "/dev/null"));
     }
 
     void loadsAppliesAndRollsOver()
@@ -716,6 +755,44 @@ private slots:
         }
     }
 
+    void aChainOfLinksIsFollowedAsFarAsLinuxFollowsOne_data()
+    {
+        QTest::addColumn<int>("links");   ///< from the path given, each to the next
+        QTest::addColumn<bool>("looped"); ///< the last leads back to the first, or else to the file
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("a loop") << 2 << true << false;
+        QTest::newRow("a chain of 41") << 41 << false << false;
+        QTest::newRow("a chain of 40") << 40 << false << true;
+    }
+
+    // Linux follows 40 links in a row, and so does a save: past them it is refused with its reason, and the folder stays as it was.
+    void aChainOfLinksIsFollowedAsFarAsLinuxFollowsOne()
+    {
+        QFETCH(int, links);
+        QFETCH(bool, looped);
+        QFETCH(bool, saves);
+        const QString folder = QString("links, ") + QTest::currentDataTag();
+        QVERIFY(QDir(directory.path()).mkdir(folder));
+        const auto link = [](int at) { return QString("link%1.orvane").arg(at); };
+        for (int at = 0; at < links; ++at) {
+            const QString target = at + 1 < links ? link(at + 1) : looped ? link(0) : "form.orvane";
+            std::filesystem::create_symlink(QFile::encodeName(target).toStdString(),
+                                            QFile::encodeName(directory.filePath(folder + '/' + link(at))).toStdString());
+        }
+        QMap<QString, QByteArray> expected = entriesOf(directory.filePath(folder)); // and the file saved where it saves
+        const Run saved = run({"--batch", "-", "--save", folder + '/' + link(0)}, R"({"form": "t1212"})");
+        if (saves) {
+            QCOMPARE(saved.status, 0);
+            QCOMPARE(run({"--batch", "-", "--save", folder + ".orvane"}, R"({"form": "t1212"})").status, 0);
+            expected["form.orvane"] = contentOf(directory.filePath(folder + ".orvane"));
+        } else {
+            QCOMPARE(saved.status, 2);
+            QVERIFY2(saved.errors.endsWith(": Too many levels of symbolic links\n") && saved.errors.count('\n') == 1,
+                     qPrintable(saved.errors));
+        }
+        QCOMPARE(entriesOf(directory.filePath(folder)), expected);
+    }
+
     // A run stopped while its result waits on a pipe that no one reads (a pager quit with Ctrl+C, a job ended) never gave its result,
     // so the old file goes back and no copy stays, or the new file goes; the exit status still tells the signal.
     void aStoppedRunLeavesTheFolderAsItWas()
@@ -822,6 +899,24 @@ private slots:
         QCOMPARE(QDir(directory.path()).entryList({".orvane-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
+    void aSavedFileIsItsOwnersAloneWhateverTheUmask_data()
+    {
+        QTest::addColumn<QString>("umask");
+        QTest::newRow("one that takes nothing") << "0";
+        QTest::newRow("one that takes all, the owner's too") << "0777";
+    }
+
+    // A saved file is for its owner alone to read and write, whatever the umask takes from that or leaves to others.
+    void aSavedFileIsItsOwnersAloneWhateverTheUmask()
+    {
+        QFETCH(QString, umask);
+        const QString name = "umask " + umask + ".orvane";
+        const Run saved = run({"--batch", "-", "--save", name}, R"({"form": "t1212"})", "umask " + umask + ';');
+        QVERIFY2(saved.status == 0, qPrintable(saved.errors));
+        const auto mode = std::filesystem::status(QFile::encodeName(directory.filePath(name)).toStdString()).permissions();
+        QCOMPARE(QString::number(static_cast<int>(mode), 8), QString("600"));
+    }
+
     // Until its result is out, the old file has a second name beside it, under which it goes back. That name goes whatever happens.
     void aCommitTakesTheSecondNameAway_data()
     {
@@ -849,9 +944,7 @@ private slots:
         QFETCH(QByteArray, left);
         const QTemporaryDir folder;
         const auto driver = findForm("t1212")->create();
-        saveForm(*driver, folder.filePath("saved"));
-        const QByteArray saved = contentOf(folder.filePath("saved"));
-        QVERIFY(QFile::remove(folder.filePath("saved")));
+        const QByteArray saved = savedBytes(*driver, folder.filePath("saved"));
         const QString path = folder.filePath("form.orvane");
         if (existed)
             write(path, "old");
@@ -885,6 +978,37 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  left.isEmpty() ? QStringList() : QStringList{"form.orvane"});
         QCOMPARE(contentOf(path), left == "new" ? saved : left);
+    }
+
+    // A hidden name may be taken already, as by a run that the system stopped: the new file and the old one's second name are written
+    // under names of their own, and what was there stays. A copy of the generator of names gives the names that come next.
+    void aHiddenNameAlreadyTakenIsLeftAlone()
+    {
+        const QTemporaryDir folder;
+        const auto driver = findForm("t1212")->create();
+        const QByteArray saved = savedBytes(*driver, folder.filePath("saved"));
+        const QString path = folder.filePath("form.orvane");
+        write(path, "old");
+        QRandomGenerator names = *QRandomGenerator::global();
+        const auto next = [&names] { return ".orvane-" + QString::number(names.generate()); };
+        const QString taken = next();
+        const QString newFile = next();
+        const QString takenToo = next();
+        const QString secondName = next();
+        write(folder.filePath(taken), "taken");
+        write(folder.filePath(takenToo), "taken too");
+
+        PendingSave save(*driver, path);
+        QCOMPARE(contentOf(folder.filePath(taken)), "taken");
+        QCOMPARE(contentOf(folder.filePath(newFile)), saved);
+        save.commit([&] {
+            QCOMPARE(contentOf(folder.filePath(takenToo)), "taken too");
+            QCOMPARE(contentOf(folder.filePath(secondName)), "old");
+        });
+        QCOMPARE(contentOf(path), saved);
+        QStringList expected{taken, takenToo, "form.orvane"};
+        expected.sort();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
     void fullDiskIsNamed()

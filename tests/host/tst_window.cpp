@@ -45,6 +45,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -1695,6 +1697,38 @@ private slots:
                 click(question.button(QMessageBox::No));
         });
         QCOMPARE(askAfresh(question), QMessageBox::Yes);
+    }
+
+    // A dialog may hold a window of its own, as a view that OpenGL draws is: where it has the keyboard, no widget stands for the keys
+    // that the window system sends, and they are held back all the same.
+    void keysSentToAWindowInADialogAreHeldBackAlike()
+    {
+        /// Takes the keys that come to it.
+        class View : public QWindow
+        {
+        public:
+            QList<int> pressed;
+
+        protected:
+            void keyPressEvent(QKeyEvent* event) override { pressed << event->key(); }
+        };
+        QDialog dialog;
+        auto* view = new View;
+        QWidget* container = QWidget::createWindowContainer(view, &dialog);
+        container->setMinimumSize(100, 100);
+        (new QVBoxLayout(&dialog))->addWidget(container);
+        answers.emplace_back([&](QWidget*) {
+            container->setFocus();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), view);
+            const Typist typist;
+            typist.at(10);
+            QTest::keyClick(view, Qt::Key_F5); // as it shows
+            typist.at(10 + static_cast<int>(readingTime.count()) + 100);
+            QTest::keyClick(view, Qt::Key_F6); // once the keyboard has been still
+            dialog.accept();
+        });
+        askAfresh(dialog);
+        QCOMPARE(view->pressed, QList<int>{Qt::Key_F6});
     }
 
     void noLostOrRenamedReleaseHoldsADialogForGood_data()

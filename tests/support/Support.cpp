@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCryptographicHash>
 #include <QJsonDocument>
-#include <QPushButton>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
@@ -224,7 +223,7 @@ QList<QWidget*> tabStopsOf(const QWidget& holder)
 {
     QList<QWidget*> stops;
     for (QWidget* widget : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (takesEntries(*widget) || qobject_cast<QPushButton*>(widget))
+        if (isTabStop(*widget))
             stops << widget;
     return stops;
 }

@@ -53,7 +53,7 @@ void click(QWidget* button);
 
 /// The widget's parent and its own name and text, to find it by.
 QString describe(const QWidget* widget);
-/// The holder's own widgets that Tab and Shift+Tab visit, in their order: those that take entries, and the push buttons, which act.
+/// The holder's own widgets that Tab and Shift+Tab visit, in their order, by the window's one rule (`isTabStop`).
 QList<QWidget*> tabStopsOf(const QWidget& holder);
 /// What is wrong with Tab and Shift+Tab from `first`: Tab must lead from it to each of the stops once, Shift+Tab the same way back, and
 /// both past everything else. A round ends where the focus comes back to `first` or leaves `area`. A question's buttons are one entry,
