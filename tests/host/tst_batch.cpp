@@ -980,8 +980,9 @@ private slots:
         QCOMPARE(contentOf(path), left == "new" ? saved : left);
     }
 
-    // A hidden name may be taken already, as by a run that the system stopped: the new file and the old one's second name are written
-    // under names of their own, and what was there stays. A copy of the generator of names gives the names that come next.
+    // A hidden name may be taken already, as by a run that the system stopped: the new file is written under a name of its own, and
+    // what was there stays. Until the result is out, the old file has the new file's name, which the two exchanged. A copy of the
+    // generator of names gives the names that come next.
     void aHiddenNameAlreadyTakenIsLeftAlone()
     {
         const QTemporaryDir folder;
@@ -993,20 +994,14 @@ private slots:
         const auto next = [&names] { return ".orvane-" + QString::number(names.generate()); };
         const QString taken = next();
         const QString newFile = next();
-        const QString takenToo = next();
-        const QString secondName = next();
         write(folder.filePath(taken), "taken");
-        write(folder.filePath(takenToo), "taken too");
 
         PendingSave save(*driver, path);
         QCOMPARE(contentOf(folder.filePath(taken)), "taken");
         QCOMPARE(contentOf(folder.filePath(newFile)), saved);
-        save.commit([&] {
-            QCOMPARE(contentOf(folder.filePath(takenToo)), "taken too");
-            QCOMPARE(contentOf(folder.filePath(secondName)), "old");
-        });
+        save.commit([&] { QCOMPARE(contentOf(folder.filePath(newFile)), "old"); });
         QCOMPARE(contentOf(path), saved);
-        QStringList expected{taken, takenToo, "form.orvane"};
+        QStringList expected{taken, "form.orvane"};
         expected.sort();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
