@@ -244,16 +244,17 @@ struct Commit
     ino_t inode = 0;
 };
 
-/// Puts the old file back in its place, or takes the new one away where there was none, while the place still holds the new file: a
-/// file that another run saved there since stays, and the old one's second name goes. By stat, rename and unlink alone, which a
-/// signal handler may call.
+/// Puts the old file back in its place, or takes the new one away where there was none, unless the place is seen to hold a file that
+/// another run saved there since, which stays, and the old one's second name goes. A look at the place that fails tells no such thing,
+/// and the old file goes back all the same. By stat, rename and unlink alone, which a signal handler may call.
 void undo(const Commit& commit)
 {
     struct stat place = {};
-    const bool stillNew = ::stat(commit.place, &place) == 0 && place.st_dev == commit.device && place.st_ino == commit.inode;
+    const bool looked = ::stat(commit.place, &place) == 0;
+    const bool savedSince = looked && (place.st_dev != commit.device || place.st_ino != commit.inode);
     if (*commit.kept != '\0')
-        stillNew ? ::rename(commit.kept, commit.place) : ::unlink(commit.kept);
-    else if (stillNew)
+        savedSince ? ::unlink(commit.kept) : ::rename(commit.kept, commit.place);
+    else if (looked && !savedSince)
         ::unlink(commit.place);
 }
 
@@ -362,7 +363,10 @@ void PendingSave::commit(const std::function<void()>& then)
     // Until `then` is done, the old file has a second name beside it, under which it can take its place again.
     std::string kept;
     std::error_code error;
-    if (then && std::filesystem::exists(m_place, error)) {
+    const bool existed = then && std::filesystem::exists(m_place, error);
+    if (error) // a look that fails tells nothing of the old file, which must not be lost
+        throw cannotSave(m_path, error);
+    if (existed) {
         if (exchanged(m_newFile, m_place)) {
             kept = std::exchange(m_newFile, {});
         } else {

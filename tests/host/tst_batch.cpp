@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -712,6 +713,25 @@ private slots:
         }
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // A look at the file that fails, as one on a network may, tells nothing of it: whichever look fails, a run whose result cannot be
+    // printed leaves the old file as it was, and nothing beside it.
+    void aFailedLookAtTheFileLosesNothing()
+    {
+        if (QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which makes a look fail, is not installed.");
+        QVERIFY(QDir().mkpath(directory.filePath("looked")));
+        write(directory.filePath("looked/form.orvane"), "old");
+        const QMap<QString, QByteArray> before = entriesOf(directory.filePath("looked"));
+        for (int look = 1; look <= 6; ++look) {
+            const QString failing = QString("exec >/dev/full; exec strace -f -qq -o /dev/null -P looked/form.orvane -e trace=%%stat "
+                                            "-e inject=%%stat:error=EIO:when=%1 \"$0\" \"$@\";")
+                                        .arg(look);
+            const Run unprinted = run({"--batch", "-", "--save", "looked/form.orvane"}, R"({"form": "t1212"})", failing);
+            QVERIFY2(unprinted.status == 2, qPrintable(QString("look %1: %2").arg(look).arg(unprinted.errors)));
+            QCOMPARE(entriesOf(directory.filePath("looked")), before);
+        }
     }
 
     // A save through a link writes the file that the link leads to, through a link to a link, each target read from its own folder;
