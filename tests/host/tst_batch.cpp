@@ -725,8 +725,10 @@ private slots:
         write(directory.filePath("looked/form.orvane"), "old");
         const QMap<QString, QByteArray> before = entriesOf(directory.filePath("looked"));
         for (int look = 1; look <= 6; ++look) {
-            const QString failing = QString("exec >/dev/full; exec strace -f -qq -o /dev/null -P looked/form.orvane -e trace=%%stat "
-                                            "-e inject=%%stat:error=EIO:when=%1 \"$0\" \"$@\";")
+            // The leak sanitizer cannot run under strace.
+            const QString failing = QString("exec >/dev/full; ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 exec strace -f "
+                                            "-qq -o /dev/null -P looked/form.orvane -e trace=%%stat -e inject=%%stat:error=EIO:when=%1 "
+                                            "\"$0\" \"$@\";")
                                         .arg(look);
             const Run unprinted = run({"--batch", "-", "--save", "looked/form.orvane"}, R"({"form": "t1212"})", failing);
             QVERIFY2(unprinted.status == 2, qPrintable(QString("look %1: %2").arg(look).arg(unprinted.errors)));
