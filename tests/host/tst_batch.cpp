@@ -894,7 +894,8 @@ private slots:
                     save.commit();
                 }
             }
-            stop();
+            // The signal that waited comes now, and no other is sent: one that the save lost would leave the child to exit.
+            std::this_thread::sleep_for(std::chrono::seconds(10));
             std::_Exit(0);
         }
         int status = 0;
