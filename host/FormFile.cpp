@@ -9,18 +9,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
-#include <QRandomGenerator>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <utility>
 
 namespace {
 
@@ -90,212 +78,26 @@ std::unique_ptr<Driver> readForm(QByteArray content)
     return driver;
 }
 
-HostError cannotSave(const QString& path, const QString& reason)
+/// The saved form's bytes. Throws for a form that holds what no entry could, since the file would not open.
+QByteArray savedForm(Driver& driver, const QString& path)
 {
-    return HostError(QString("cannot save %1: %2").arg(shown(path), reason));
-}
-
-HostError cannotSave(const QString& path, const std::error_code& error)
-{
-    return cannotSave(path, QString::fromStdString(error.message()));
-}
-
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-/// The file that `path` names: where a link there leads, through links to links, each target read from its link's own folder. It
-/// need not exist. A path that cannot be looked at is taken as it is, and writing it then tells why.
-std::filesystem::path placeOf(std::filesystem::path path, std::error_code& error)
-{
-    constexpr int mostLinks = 40; // as many as Linux follows
-    for (int links = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)); ++links) {
-        if (links == mostLinks) {
-            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-            return path;
-        }
-        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-        if (error)
-            return path;
-        path = path.parent_path() / target; // which is the target alone where that is absolute
+    QByteArray content = magic.toByteArray();
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::Append);
+    MyDataStream stream(&buffer, MyDataStream::Storing);
+    const ENUMTYPE_FORM number = driver.form().formNumber();
+    stream << qint32{number} << quint32{currentDataVersion} << QJsonDocument(driver.hostValues()).toJson(QJsonDocument::Compact);
+    driver.withEntries([&] { driver.form().Serialize(currentDataVersion, findForm(number)->name, stream); });
+    try {
+        readForm(content.sliced(magic.size()));
+    } catch (const Damage& damage) {
+        throw cannotSave(path, damage.reason);
     }
-    error.clear();
-    return path;
+    content += QCryptographicHash::hash(content, checksumAlgorithm);
+    if (content.size() > fileLimit.bytes)
+        throw cannotSave(path, QString("it would be larger than %1, which no file may be").arg(fileLimit.text));
+    return content;
 }
-
-/// A name of its own beside `place`, hidden and short whatever the place's name is, under which `make` made something. `make` gives
-/// what kept it from that, and is tried again under another name while the name was taken; `error` tells the last outcome.
-std::filesystem::path hiddenBeside(const std::filesystem::path& place,
-                                   const std::function<std::error_code(const std::filesystem::path&)>& make, std::error_code& error)
-{
-    for (;;) {
-        const std::filesystem::path name = place.parent_path() / (".orvane-" + std::to_string(QRandomGenerator::global()->generate()));
-        error = make(name);
-        if (error != std::errc::file_exists)
-            return name;
-    }
-}
-
-/// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.
-bool writeAll(int file, QByteArrayView content)
-{
-    while (!content.isEmpty()) {
-        const auto written = ::write(file, content.data(), content.size());
-        if (written <= 0)
-            return false;
-        content = content.sliced(written);
-    }
-    return true;
-}
-
-/// A new file beside `place`, which only its owner can read from the start, that `write` writes, and that is on disk once it has. A
-/// file that fails to be written whole is gone again, and `error` tells why.
-std::filesystem::path writeBeside(const std::filesystem::path& place, const std::function<bool(int file)>& write, std::error_code& error)
-{
-    int file = -1;
-    const std::filesystem::path name = hiddenBeside(
-        place,
-        [&file](const std::filesystem::path& name) {
-            file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-            return file < 0 ? lastError() : std::error_code();
-        },
-        error);
-    if (error)
-        return {};
-    // Reading and writing for the owner alone, whatever the umask leaves of them, as every saved file has had.
-    const bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && write(file) && ::fsync(file) == 0;
-    error = written ? std::error_code() : lastError();
-    if (::close(file) != 0 && !error)
-        error = lastError();
-    if (error)
-        ::unlink(name.c_str());
-    return name;
-}
-
-/// A second name for the old file at `place`, or the error that keeps it from one: a hard link, or a copy where the file system has
-/// none (FAT, exFAT, SMB without Unix extensions) or refuses one (another user's file, where links are protected).
-std::filesystem::path secondName(const std::filesystem::path& place, std::error_code& error)
-{
-    const std::filesystem::path linked = hiddenBeside(
-        place,
-        [&place](const std::filesystem::path& name) {
-            std::error_code linking;
-            std::filesystem::create_hard_link(place, name, linking);
-            return linking;
-        },
-        error);
-    if (!error)
-        return linked;
-
-    const int old = ::open(place.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status = {};
-    if (old < 0 || ::fstat(old, &status) != 0) {
-        error = lastError();
-        if (old >= 0)
-            ::close(old);
-        return {};
-    }
-    const std::filesystem::path copied = writeBeside(
-        place,
-        [old, &status](int file) {
-            char part[1 << 16];
-            for (;;) {
-                const auto read = ::read(old, part, sizeof part);
-                if (read == 0)
-                    return ::fchmod(file, status.st_mode & 07777) == 0; // the old file's own mode, which it takes back with its place
-                if (read < 0 || !writeAll(file, {part, read}))
-                    return false;
-            }
-        },
-        error);
-    ::close(old);
-    return copied;
-}
-
-/// Whether `file` is now in `place`, and the file that was there under `file`'s name, both in one step, where the file system can.
-bool exchanged(const std::string& file, const std::string& place)
-{
-#ifdef RENAME_EXCHANGE
-    return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0;
-#else
-    return false;
-#endif
-}
-
-/// The terminal's keys Ctrl+C and Ctrl+\, a logout, and the end of a session or a job.
-constexpr int stopSignals[]{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-sigset_t stopSignalSet()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : stopSignals)
-        sigaddset(&set, signal);
-    return set;
-}
-
-/// What takes a commit back: the old file's second name, or "" where there was none, and the place with the new file that took it.
-struct Commit
-{
-    const char* kept = "";
-    const char* place = "";
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-/// Puts the old file back in its place, or takes the new one away where there was none, unless the place is seen to hold a file that
-/// another run saved there since, which stays, and the old one's second name goes. A look at the place that fails tells no such thing,
-/// and the old file goes back all the same. By stat, rename and unlink alone, which a signal handler may call.
-void undo(const Commit& commit)
-{
-    struct stat place = {};
-    const bool looked = ::stat(commit.place, &place) == 0;
-    const bool savedSince = looked && (place.st_dev != commit.device || place.st_ino != commit.inode);
-    if (*commit.kept != '\0')
-        savedSince ? ::unlink(commit.kept) : ::rename(commit.kept, commit.place);
-    else if (looked && !savedSince)
-        ::unlink(commit.place);
-}
-
-/// The thread that saves, which alone takes a stop signal while a save lives, and what each did before.
-pthread_t savingThread;
-struct sigaction formerActions[std::size(stopSignals)] = {};
-/// What a stop signal undoes while `commit` runs `then`, and nothing otherwise: see UndoneBySignal.
-Commit undoneBySignal;
-
-/// A stop signal that comes while a save lives. The kernel gives it to any thread that does not hold it back, which passes it on to
-/// the saving thread, where it waits while the save holds it back, and then undoes what it must before it comes as it would have.
-void stopped(int signal)
-{
-    if (pthread_equal(pthread_self(), savingThread) == 0) {
-        pthread_kill(savingThread, signal);
-        return;
-    }
-    undo(undoneBySignal);
-    sigaction(signal, &formerActions[std::ranges::find(stopSignals, signal) - std::begin(stopSignals)], nullptr);
-    std::raise(signal); // which comes once the handler returns, so that the exit status tells it
-}
-
-/// While it lives, a stop signal undoes the commit before it stops the program as it would have.
-class UndoneBySignal
-{
-public:
-    UndoneBySignal(const Commit& commit, const sigset_t& formerMask)
-    {
-        undoneBySignal = commit;
-        pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
-    }
-
-    ~UndoneBySignal()
-    {
-        const sigset_t stop = stopSignalSet();
-        pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-        undoneBySignal = {};
-    }
-
-    Q_DISABLE_COPY_MOVE(UndoneBySignal)
-};
 
 } // namespace
 
@@ -316,113 +118,7 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
     return content;
 }
 
-PendingSave::PendingSave(Driver& driver, const QString& path) : m_path(path)
-{
-    QByteArray content = magic.toByteArray();
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::Append);
-    MyDataStream stream(&buffer, MyDataStream::Storing);
-    const ENUMTYPE_FORM number = driver.form().formNumber();
-    stream << qint32{number} << quint32{currentDataVersion} << QJsonDocument(driver.hostValues()).toJson(QJsonDocument::Compact);
-    driver.withEntries([&] { driver.form().Serialize(currentDataVersion, findForm(number)->name, stream); });
-    try {
-        readForm(content.sliced(magic.size()));
-    } catch (const Damage& damage) {
-        throw cannotSave(path, damage.reason);
-    }
-    content += QCryptographicHash::hash(content, checksumAlgorithm);
-    if (content.size() > fileLimit.bytes)
-        throw cannotSave(path, QString("it would be larger than %1, which no file may be").arg(fileLimit.text));
-
-    std::error_code error;
-    const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
-    if (error)
-        throw cannotSave(path, error);
-    // The new file takes the old one's place, which must not happen to a device or a pipe.
-    if (const auto old = std::filesystem::status(place, error); std::filesystem::exists(old) && !std::filesystem::is_regular_file(old))
-        throw cannotSave(path, "it is not an ordinary file");
-    m_place = place.string();
-    m_newFile = writeBeside(
-                    place, [&content](int file) { return writeAll(file, content); }, error)
-                    .string();
-    if (error)
-        throw cannotSave(path, error);
-}
-
-PendingSave::~PendingSave()
-{
-    if (!m_newFile.empty())
-        ::unlink(m_newFile.c_str());
-}
-
-void PendingSave::commit(const std::function<void()>& then)
-{
-    struct stat written = {};
-    if (::stat(m_newFile.c_str(), &written) != 0)
-        throw cannotSave(m_path, lastError());
-    // Until `then` is done, the old file has a second name beside it, under which it can take its place again.
-    std::string kept;
-    std::error_code error;
-    const bool existed = then && std::filesystem::exists(m_place, error);
-    if (error) // a look that fails tells nothing of the old file, which must not be lost
-        throw cannotSave(m_path, error);
-    if (existed) {
-        if (exchanged(m_newFile, m_place)) {
-            kept = std::exchange(m_newFile, {});
-        } else {
-            kept = secondName(m_place, error).string();
-            if (error)
-                throw cannotSave(m_path, error);
-        }
-    }
-    if (!m_newFile.empty() && ::rename(m_newFile.c_str(), m_place.c_str()) != 0) {
-        error = lastError();
-        if (!kept.empty())
-            ::unlink(kept.c_str());
-        throw cannotSave(m_path, error);
-    }
-    m_newFile.clear();
-    if (!then)
-        return;
-    const Commit commit{kept.c_str(), m_place.c_str(), written.st_dev, written.st_ino};
-    try {
-        const UndoneBySignal undone(commit, m_held.former());
-        then();
-    } catch (...) {
-        undo(commit);
-        throw;
-    }
-    if (!kept.empty())
-        ::unlink(kept.c_str());
-}
-
-PendingSave::SignalsHeld::SignalsHeld()
-{
-    const sigset_t stop = stopSignalSet();
-    pthread_sigmask(SIG_BLOCK, &stop, &m_former);
-    savingThread = pthread_self();
-    struct sigaction held = {};
-    held.sa_handler = stopped;
-    held.sa_mask = stop; // so that one runs at a time
-    held.sa_flags = SA_RESTART;
-    for (std::size_t at = 0; at < std::size(stopSignals); ++at) {
-        sigaction(stopSignals[at], nullptr, &formerActions[at]);
-        if (formerActions[at].sa_handler != SIG_IGN) // which stays ignored
-            sigaction(stopSignals[at], &held, nullptr);
-    }
-    // A file size limit fails the write, with its reason, rather than end the program with part of a file beside the old one.
-    struct sigaction ignored = {};
-    ignored.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignored, &m_fileSizeLimit);
-}
-
-PendingSave::SignalsHeld::~SignalsHeld()
-{
-    sigaction(SIGXFSZ, &m_fileSizeLimit, nullptr);
-    for (std::size_t at = 0; at < std::size(stopSignals); ++at)
-        sigaction(stopSignals[at], &formerActions[at], nullptr);
-    pthread_sigmask(SIG_SETMASK, &m_former, nullptr);
-}
+PendingSave::PendingSave(Driver& driver, const QString& path) : FileReplacement(path, savedForm(driver, path)) {}
 
 std::unique_ptr<Driver> loadForm(const QString& path)
 {

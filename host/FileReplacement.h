@@ -1,0 +1,59 @@
+#pragma once
+
+// Replacing a file all at once: bytes written to a new file beside it, which takes its place, and can give it back. It knows nothing
+// of what the bytes hold. These functions throw a HostError that names the file and the reason.
+
+#include <host/HostError.h>
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <csignal>
+#include <functional>
+#include <string>
+
+/// "cannot save NAME: REASON", with the name as given.
+HostError cannotSave(const QString& path, const QString& reason);
+
+/// `content` written to a new file, which takes the old one's place on `commit`, and is gone again when not committed. The place is
+/// the file that the path names, or that a link there leads to, through links to links, each target read from its link's folder.
+///
+/// The new file is written beside it under a short hidden name of its own. QSaveFile's name for it adds seven bytes to the file's,
+/// which the file system refuses for a name of 249 bytes or more, and once the file is there, gives no reason.
+/// While a replacement lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT wait on the saving thread, whichever thread of the program the kernel
+/// gives them to, so that a stopped program leaves no part of it behind; they come as they would have once it is gone, and while
+/// `commit` runs `then`, when they first undo the commit. A file size limit makes the write fail, as a full disk does.
+///
+/// Runs that save one file at once are not kept apart: the README's "What it does not do" says what comes of them.
+class FileReplacement
+{
+public:
+    FileReplacement(const QString& path, QByteArrayView content);
+    ~FileReplacement();
+    Q_DISABLE_COPY_MOVE(FileReplacement)
+
+    /// Puts the new file in place, then runs `then`. Where that throws, or a signal stops it, the old file is back in its place, or
+    /// the new one gone, unless another save has taken the place since.
+    void commit(const std::function<void()>& then = {});
+
+private:
+    /// Holds the stop signals back on this thread while it lives, and ignores a file size limit's.
+    class SignalsHeld
+    {
+    public:
+        SignalsHeld();
+        ~SignalsHeld();
+        Q_DISABLE_COPY_MOVE(SignalsHeld)
+
+        const sigset_t& former() const { return m_former; }
+
+    private:
+        sigset_t m_former{};
+        struct sigaction m_fileSizeLimit = {};
+    };
+
+    SignalsHeld m_held; // first, so that it lets the signals come only once the rest is gone
+    QString m_path;
+    std::string m_place;
+    std::string m_newFile; ///< its hidden name, until it takes the place
+};
