@@ -197,7 +197,7 @@ int window(const Command& command, char** argv)
     try {
         if (command.refusal)
             throw *command.refusal;
-        driver = entry ? entry->create() : loadForm(command.argument);
+        driver = entry ? entry->create() : loadForm(command.argument, Readable::OrdinaryFile);
     } catch (const HostError& error) {
         showError(nullptr, error); // a file opened from a file manager has no terminal to tell
         throw;
