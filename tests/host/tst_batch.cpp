@@ -467,6 +467,9 @@ private slots:
         row("empty save path", fields(""), "the path for --save is empty: it names no file", {"--save", ""});
         row("empty save path given with =", fields(""), "the path for --save is empty", {"--save="});
         row("unknown option", fields(""), "print", {"--print"});
+        // Qt's sentence is not quoted whole: the culprit is, and a sentence that names only an option of ours stands as it is.
+        row("unknown options, one with a backslash", fields(""), R"(orvane-host: unknown options "a\\b", "c")", {"--a\\b", "-c"});
+        row("option without its value", fields(""), "orvane-host: Missing value after '--load'.", {"--load"});
         row("request of 2 MB", QByteArray(2000000, ' '), "cannot read standard input: it is larger than 1 MB");
         row("endless request", "", "cannot read /dev/zero: it is larger than 1 MB", {"--batch", "/dev/zero"});
         row("endless file", fields(""), "/dev/zero", {"--load", "/dev/zero"});
@@ -581,7 +584,7 @@ private slots:
                 const Run refused = run({}, R"({"form": "t1212"})", QString("set -- %1 %2;").arg(option, rest));
                 QCOMPARE(refused.status, 2);
                 QCOMPARE(refused.output, "");
-                QCOMPARE(refused.errors, QString("orvane-host: Unknown option '%1'.\n").arg(name));
+                QCOMPARE(refused.errors, QString("orvane-host: unknown option \"%1\"\n").arg(name));
             }
         }
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);
