@@ -47,11 +47,13 @@ QJsonObject readRequest(const QString& path)
 {
     const bool isStandardInput = path == "-";
     const QString source = isStandardInput ? "standard input" : shown(path);
-    QFile file(path);
-    if (!(isStandardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
-        throw HostError(QString("cannot read %1: %2").arg(source, file.errorString()));
+    QFile file;
     QByteArray content;
     try {
+        if (!isStandardInput)
+            openToRead(file, path, Readable::Stream);
+        else if (!file.open(stdin, QIODevice::ReadOnly))
+            throw HostError(file.errorString());
         content = readWithinLimit(file, requestLimit);
     } catch (const HostError& error) {
         throw HostError(QString("cannot read %1: %2").arg(source, error.message()));

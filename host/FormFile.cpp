@@ -22,11 +22,10 @@ struct Damage
 };
 
 /// The file's content without its magic number and checksum.
-QByteArray readVerified(const QString& path)
+QByteArray readVerified(const QString& path, Readable readable)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw HostError(file.errorString());
+    QFile file;
+    openToRead(file, path, readable);
     const QByteArray content = readWithinLimit(file, fileLimit);
     if (!content.startsWith(magic))
         throw HostError("it is not an Orvane form file");
@@ -101,6 +100,30 @@ QByteArray savedForm(Driver& driver, const QString& path)
 
 } // namespace
 
+void openToRead(QFile& file, const QString& path, Readable readable)
+{
+    const auto mayRead = [readable](const struct stat& status) {
+        return readable == Readable::OrdinaryFile ? S_ISREG(status.st_mode) : !S_ISSOCK(status.st_mode) && !S_ISDIR(status.st_mode);
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status = {};
+    // A look first, since opening a pipe lets a writer that waits for its reader go on, to find none once it is refused.
+    if (::stat(name.constData(), &status) == 0 && !mayRead(status))
+        throw HostError("it is not an ordinary file");
+    // Where an ordinary file alone may be read, what takes its place after the look opens at once all the same, and is refused then.
+    const int opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC | (readable == Readable::OrdinaryFile ? O_NONBLOCK : 0));
+    if (opened < 0)
+        throw HostError(qt_error_string(errno)); // in Qt's words, as a failed read has its reason
+    if (::fstat(opened, &status) != 0 || !mayRead(status)) {
+        ::close(opened);
+        throw HostError("it is not an ordinary file");
+    }
+    if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened);
+        throw HostError(file.errorString());
+    }
+}
+
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
 {
     QByteArray content;
@@ -120,10 +143,10 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
 
 PendingSave::PendingSave(Driver& driver, const QString& path) : FileReplacement(path, savedForm(driver, path)) {}
 
-std::unique_ptr<Driver> loadForm(const QString& path)
+std::unique_ptr<Driver> loadForm(const QString& path, Readable readable)
 {
     try {
-        return readForm(readVerified(path));
+        return readForm(readVerified(path, readable));
     } catch (const HostError& error) {
         throw HostError(QString("cannot open %1: %2").arg(shown(path), error.message()));
     } catch (const Damage& damage) {

@@ -21,6 +21,16 @@ inline constexpr InputLimit requestLimit{1'000'000, "1 MB"};
 /// them at `hostTextLimit`, and six bytes a character where JSON escapes a control character.
 inline constexpr InputLimit fileLimit{4'000'000, "4 MB"};
 
+/// What an input may be. Neither is a socket or a folder, which give nothing to read.
+enum class Readable {
+    Stream,       ///< as a Unix tool reads its input: an ordinary file, a device, or a pipe, however late its writer
+    OrdinaryFile, ///< an ordinary file alone, which opens at once: the window's user would wait on a pipe's writer unseen
+};
+
+/// Opens the path for reading into `file`, or throws a HostError with the reason. What may not be read is refused by its kind, "it is
+/// not an ordinary file", and is not opened where a look at the path tells its kind.
+void openToRead(QFile& file, const QString& path, Readable readable);
+
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
 
@@ -39,4 +49,4 @@ inline void saveForm(Driver& driver, const QString& path)
 }
 
 /// Reads the file into a fresh form, which is not yet calculated.
-std::unique_ptr<Driver> loadForm(const QString& path);
+std::unique_ptr<Driver> loadForm(const QString& path, Readable readable = Readable::Stream);

@@ -207,7 +207,7 @@ void MainWindow::open()
     if (path.isEmpty())
         return;
     try {
-        showForm(loadForm(path), path);
+        showForm(loadForm(path, Readable::OrdinaryFile), path);
         m_view->focusFirstEntry();
     } catch (const HostError& error) {
         showError(this, error);

@@ -129,8 +129,15 @@ Command parseCommand(int argc, char** argv)
         {"new-year", "With --batch: roll the form over into a new year, once the request's values are entered."},
         {"save", "With --batch: save the form to this file.", "FILE"},
     });
-    if (!parser.parse(arguments))
-        throw HostError(shown(parser.errorText()));
+    if (!parser.parse(arguments)) {
+        // Qt's sentence holds an unknown option's name as it was typed, which may be anything; its others name options of ours.
+        QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            throw HostError(parser.errorText());
+        for (QString& name : unknown)
+            name = quoted(name);
+        throw HostError((unknown.size() == 1 ? "unknown option " : "unknown options ") + unknown.join(", "));
+    }
     Command command = commandOf(parser);
     if (notText) {
         if (command.action != Command::Window)
@@ -197,7 +204,7 @@ int window(const Command& command, char** argv)
     try {
         if (command.refusal)
             throw *command.refusal;
-        driver = entry ? entry->create() : loadForm(command.argument);
+        driver = entry ? entry->create() : loadForm(command.argument, Readable::OrdinaryFile);
     } catch (const HostError& error) {
         showError(nullptr, error); // a file opened from a file manager has no terminal to tell
         throw;

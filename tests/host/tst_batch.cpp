@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,6 +217,9 @@ private slots:
             write(directory.filePath(QString("%1.orvane").arg(file)),
                   sealed(driver->form().formNumber(), withField(stored(driver->form()), storedName, CField::Kind{99})));
         }
+        const InFolder inDirectory(directory.path()); // where the socket's name is short enough to bind
+        QVERIFY(makeSocket("socket"));
+        QVERIFY(QDir(directory.path()).mkdir("folder"));
     }
 
     void tellsOfItself()
@@ -463,10 +467,17 @@ private slots:
         row("empty save path", fields(""), "the path for --save is empty: it names no file", {"--save", ""});
         row("empty save path given with =", fields(""), "the path for --save is empty", {"--save="});
         row("unknown option", fields(""), "print", {"--print"});
+        // Qt's sentence is not quoted whole: the culprit is, and a sentence that names only an option of ours stands as it is.
+        row("unknown options, one with a backslash", fields(""), R"(orvane-host: unknown options "a\\b", "c")", {"--a\\b", "-c"});
+        row("option without its value", fields(""), "orvane-host: Missing value after '--load'.", {"--load"});
         row("request of 2 MB", QByteArray(2000000, ' '), "cannot read standard input: it is larger than 1 MB");
         row("endless request", "", "cannot read /dev/zero: it is larger than 1 MB", {"--batch", "/dev/zero"});
         row("endless file", fields(""), "/dev/zero", {"--load", "/dev/zero"});
         row("file of 5 MB", fields(""), "big.orvane: it is larger than 4 MB", {"--load", "big.orvane"});
+        // What gives nothing to read is told by its kind (a pipe or a device is read: see aLoadReadsAPipeHoweverLateItsWriter).
+        row("socket", fields(""), "cannot open socket: it is not an ordinary file", {"--load", "socket"});
+        row("folder", fields(""), "cannot open folder: it is not an ordinary file", {"--load", "folder"});
+        row("socket for the request", "", "cannot read socket: it is not an ordinary file", {"--batch", "socket"});
         for (const auto& [name, fault] : damagedFiles) {
             const QString file = QString("damaged.%1.orvane").arg(name);
             row(name, R"({"form": "t1135"})", qPrintable(file + ": it is damaged: " + fault), {"--load", file});
@@ -491,6 +502,50 @@ private slots:
         QVERIFY2(refused.errors.contains(culprit) && refused.errors.count('\n') == 1, qPrintable(refused.errors));
         QCOMPARE(contentOf(directory.filePath("t1212.orvane")), before);
         QCOMPARE(entriesOf(directory.path()), entries);
+    }
+
+    // A load in batch reads a pipe as a Unix tool reads its input, however late its writer: a named pipe, and one that a | or the
+    // shell's <(…) gives, named /dev/fd/N.
+    void aLoadReadsAPipeHoweverLateItsWriter_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("load");
+        QTest::newRow("named pipe") << "rm -f late; mkfifo late; { sleep 1; cat t1212.orvane >late; } &"
+                                    << "late";
+        QTest::newRow("pipe") << "{ sleep 1; cat t1212.orvane; } |"
+                              << "/dev/stdin";
+    }
+
+    void aLoadReadsAPipeHoweverLateItsWriter()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, load);
+        write(directory.filePath("t1212.json"), R"({"form": "t1212"})");
+        const Run loaded = run({"--batch", "t1212.json", "--load", load}, {}, setUp);
+        QFile::remove(directory.filePath("late")); // which the other tests would wait on
+        QFile::remove(directory.filePath("t1212.json"));
+        QVERIFY2(loaded.status == 0 || loaded.status == 1, qPrintable(loaded.errors));
+        QCOMPARE(QJsonDocument::fromJson(loaded.output)["fields"]["fld_1"].toInt(), 900);
+    }
+
+    // A window that is named a pipe that nobody writes refuses it at once, by its kind (tst_window reads the box), rather than wait
+    // in its open for a writer: it goes on to its event loop, where the box waits for an answer.
+    void aWindowWaitsForNoPipe()
+    {
+        if (!QFileInfo::exists("/proc/self/wchan"))
+            QSKIP("This system shows not where a process waits.");
+        QVERIFY(::mkfifo(QFile::encodeName(directory.filePath("unwritten")).constData(), S_IRUSR | S_IWUSR) == 0);
+        QProcess process;
+        start(process, {"unwritten"}, "export QT_QPA_PLATFORM=offscreen;");
+        QVERIFY(process.waitForStarted());
+        QByteArray waitsIn;
+        const QDeadlineTimer deadline(60000);
+        for (; !waitsIn.contains("poll") && process.state() == QProcess::Running && !deadline.hasExpired(); QThread::msleep(10))
+            waitsIn = contentOf(QString("/proc/%1/wchan").arg(process.processId()));
+        process.kill();
+        process.waitForFinished();
+        QFile::remove(directory.filePath("unwritten")); // which the other tests would wait on
+        QVERIFY2(waitsIn.contains("poll"), waitsIn.constData());
     }
 
     // A path is used as the bytes that it is, UTF-8 also in the C locale, and U+FFFD in it is text like any other. A path that is not
@@ -529,7 +584,7 @@ private slots:
                 const Run refused = run({}, R"({"form": "t1212"})", QString("set -- %1 %2;").arg(option, rest));
                 QCOMPARE(refused.status, 2);
                 QCOMPARE(refused.output, "");
-                QCOMPARE(refused.errors, QString("orvane-host: Unknown option '%1'.\n").arg(name));
+                QCOMPARE(refused.errors, QString("orvane-host: unknown option \"%1\"\n").arg(name));
             }
         }
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files), files);

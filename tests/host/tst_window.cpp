@@ -49,8 +49,14 @@
 #include <QWindow>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -2220,6 +2226,40 @@ private slots:
         willPress(QMessageBox::Ok);
         QVERIFY(!window->close());
         QVERIFY(lastMessage.startsWith("Cannot save"));
+    }
+
+    // Open takes ordinary files alone, and refuses anything else at once by its kind, without opening it: a writer that waits for the
+    // pipe's reader waits on. (A window that waited on the pipe would let the writer on, and go on itself: this fails, and hangs not.)
+    // The entries are in a folder of their own, since the file dialog takes none of them by name in the folder that it lists.
+    void openRefusesWhatIsNoOrdinaryFileAtOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("pipe that nobody writes") << "kinds/pipe";
+        QTest::newRow("socket") << "kinds/socket";
+        QTest::newRow("device") << "/dev/null";
+    }
+
+    void openRefusesWhatIsNoOrdinaryFileAtOnce()
+    {
+        QFETCH(QString, path);
+        const WorkingFolder folder;
+        QVERIFY(QDir().mkdir("kinds") && ::mkfifo("kinds/pipe", S_IRUSR | S_IWUSR) == 0 && makeSocket("kinds/socket"));
+        std::atomic<bool> letOn = false;
+        std::thread writer([&letOn] {
+            if (const int pipe = ::open("kinds/pipe", O_WRONLY | O_CLOEXEC); pipe >= 0)
+                ::close(pipe);
+            letOn = true;
+        });
+        willChoose(QFileInfo(path).absoluteFilePath());
+        willPress(QMessageBox::Ok);
+        shortcut(Qt::Key_O);
+        const bool letOnByTheWindow = letOn;
+        ::close(::open("kinds/pipe", O_RDONLY | O_NONBLOCK | O_CLOEXEC)); // a reader for a moment, which lets the writer go
+        writer.join();
+        QVERIFY2(lastMessage.startsWith("Cannot open /") &&
+                     lastMessage.endsWith('/' + QFileInfo(path).fileName() + ": it is not an ordinary file.\n"),
+                 qPrintable(lastMessage));
+        QVERIFY(!letOnByTheWindow);
     }
 
     // What a file names goes into the message quoted, and does not cut off the reason.

@@ -14,6 +14,10 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <ranges>
 
 namespace {
@@ -180,6 +184,20 @@ QString longestText(qsizetype length)
     while (text.size() < length)
         text += pattern;
     return text.left(length);
+}
+
+bool makeSocket(const QString& path)
+{
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::ranges::copy(name, address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound;
 }
 
 QJsonObject exampleRequest(const QString& formName)

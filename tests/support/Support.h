@@ -40,6 +40,9 @@ double amountOf(CTaxData_Form& form, const QString& name);
 /// A text of `length` characters that XML and JSON escape, and that takes several bytes a character in UTF-8.
 QString longestText(qsizetype length);
 
+/// Leaves a socket's name at the path, as a server that listened there does: an entry of that kind, which open() opens for no one.
+bool makeSocket(const QString& path);
+
 /// The request in examples/ for the form of that name.
 QJsonObject exampleRequest(const QString& formName);
 
