@@ -10,6 +10,12 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
 constexpr QByteArrayView magic = "ORVN";
