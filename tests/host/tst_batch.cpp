@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -877,20 +878,27 @@ private slots:
             ::setrlimit(RLIMIT_CORE, &noCore);
             // The test's framework has handlers of its own, which the program has not.
             std::signal(signal, handled ? [](int) { std::_Exit(42); } : SIG_DFL);
+            static std::atomic<bool> taken; // by the other thread, whose handler has returned
             std::thread([] {
-                for (;;)
+                for (;;) {
                     ::pause();
+                    taken = true;
+                }
             }).detach();
+            // The save is held open until the other thread has taken the signal: one that took it only once a quick save was over
+            // would pass for one that waited.
             const auto stop = [signal] {
-                ::kill(::getpid(), signal); // which the kernel sends to the other thread while this one holds it back
-                std::this_thread::sleep_for(std::chrono::seconds(10));
+                ::kill(::getpid(), signal); // which the kernel gives to the other thread while this one holds it back
+                const QDeadlineTimer deadline(10000);
+                while (!taken && !deadline.hasExpired())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
             };
             {
                 PendingSave save(*driver, path);
                 if (whilePrinting) {
                     save.commit(stop);
                 } else {
-                    ::kill(::getpid(), signal);
+                    stop();
                     save.commit();
                 }
             }
