@@ -191,6 +191,8 @@ pthread_t savingThread;
 struct sigaction formerActions[std::size(stopSignals)] = {};
 /// What a stop signal undoes while `commit` runs `then`, and nothing otherwise: see UndoneBySignal.
 Commit undoneBySignal;
+/// Whether a stop signal undid that, which a handler of the program's own may outlive.
+volatile std::sig_atomic_t takenBack = 0;
 
 /// A stop signal that comes while a save lives. The kernel gives it to any thread that does not hold it back, which passes it on to
 /// the saving thread, where it waits while the save holds it back, and then undoes what it must before it comes as it would have.
@@ -201,6 +203,7 @@ void stopped(int signal)
         return;
     }
     undo(undoneBySignal);
+    takenBack = 1;
     sigaction(signal, &formerActions[std::ranges::find(stopSignals, signal) - std::begin(stopSignals)], nullptr);
     std::raise(signal); // which comes once the handler returns, so that the exit status tells it
 }
@@ -212,6 +215,7 @@ public:
     UndoneBySignal(const Commit& commit, const sigset_t& formerMask)
     {
         undoneBySignal = commit;
+        takenBack = 0;
         pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
     }
 
@@ -287,6 +291,8 @@ void FileReplacement::commit(const std::function<void()>& then)
         undo(commit);
         throw;
     }
+    if (takenBack != 0) // and the program's own handler returned
+        throw cannotSave(m_path, "a stop signal took it back");
     if (!kept.empty())
         ::unlink(kept.c_str());
 }

@@ -64,6 +64,9 @@ QByteArray savedBytes(Driver& driver, const QString& path)
     return saved;
 }
 
+/// A program's own handler for a stop signal: none, one that exits with 42, or one that returns.
+enum OwnHandler { NoHandler, ExitingHandler, ReturningHandler };
+
 /// Works in the folder while it lives.
 struct InFolder
 {
@@ -847,38 +850,49 @@ private slots:
     }
 
     // A program with threads besides the one that saves, as the window has: a stop signal waits for the save wherever the kernel sends
-    // it, then ends the program as it would have, after it has put the old file back if it came while the result was on its way.
+    // it, then ends the program as it would have, after it has put the old file back if it came while the result was on its way. Where
+    // the program's own handler returns, a commit that the signal took back says so.
     void aStopSignalWaitsForTheSaveOnAnyThread_data()
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("whilePrinting"); ///< it comes while `commit` runs its `then`, not while the file is written
-        QTest::addColumn<bool>("handled");       ///< the program has a handler of its own for it, which exits with 42
+        QTest::addColumn<int>("handler");        ///< an OwnHandler
         for (const auto& [name, signal] : {std::pair("SIGINT", SIGINT), {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}})
-            QTest::addRow("%s while saving", name) << signal << false << false;
-        QTest::newRow("SIGTERM while saving, handled") << SIGTERM << false << true;
-        QTest::newRow("SIGTERM while printing") << SIGTERM << true << false;
-        QTest::newRow("SIGTERM while printing, handled") << SIGTERM << true << true;
+            QTest::addRow("%s while saving", name) << signal << false << int{NoHandler};
+        QTest::newRow("SIGTERM while saving, handled") << SIGTERM << false << int{ExitingHandler};
+        QTest::newRow("SIGTERM while saving, handled by one that returns") << SIGTERM << false << int{ReturningHandler};
+        QTest::newRow("SIGTERM while printing") << SIGTERM << true << int{NoHandler};
+        QTest::newRow("SIGTERM while printing, handled") << SIGTERM << true << int{ExitingHandler};
+        QTest::newRow("SIGTERM while printing, handled by one that returns") << SIGTERM << true << int{ReturningHandler};
     }
 
     void aStopSignalWaitsForTheSaveOnAnyThread()
     {
         QFETCH(int, signal);
         QFETCH(bool, whilePrinting);
-        QFETCH(bool, handled);
+        QFETCH(int, handler);
         const QTemporaryDir folder;
         const QString path = folder.filePath("form.orvane");
         const auto driver = findForm("t1212")->create();
         saveForm(*driver, path);
         const QByteArray saved = contentOf(path);
         write(path, "old");
+        const InFolder inFolder(folder.path()); // so that a message names the file as it was given
 
         const pid_t child = ::fork();
         if (child == 0) {
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);
             // The test's framework has handlers of its own, which the program has not.
-            std::signal(signal, handled ? [](int) { std::_Exit(42); } : SIG_DFL);
-            static std::atomic<bool> taken; // by the other thread, whose handler has returned
+            static std::atomic<bool> taken;    // by the other thread, whose handler has returned
+            static std::atomic<bool> returned; // by the program's own handler
+            void (*const handlers[])(int){SIG_DFL, [](int) { std::_Exit(42); }, [](int) { returned = true; }};
+            std::signal(signal, handlers[handler]);
+            const auto waitUntil = [](const std::function<bool()>& done) {
+                const QDeadlineTimer deadline(10000);
+                while (!done() && !deadline.hasExpired())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            };
             std::thread([] {
                 for (;;) {
                     ::pause();
@@ -887,29 +901,31 @@ private slots:
             }).detach();
             // The save is held open until the other thread has taken the signal: one that took it only once a quick save was over
             // would pass for one that waited.
-            const auto stop = [signal] {
+            const auto stop = [signal, &waitUntil] {
                 ::kill(::getpid(), signal); // which the kernel gives to the other thread while this one holds it back
-                const QDeadlineTimer deadline(10000);
-                while (!taken && !deadline.hasExpired())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                waitUntil([] { return taken || returned; });
             };
-            {
-                PendingSave save(*driver, path);
+            try {
+                PendingSave save(*driver, "form.orvane");
                 if (whilePrinting) {
                     save.commit(stop);
                 } else {
                     stop();
                     save.commit();
                 }
+            } catch (const HostError& error) {
+                std::_Exit(error.message() == "cannot save form.orvane: a stop signal took it back" ? 3 : 4);
             }
-            // The signal that waited comes now, and no other is sent: one that the save lost would leave the child to exit.
-            std::this_thread::sleep_for(std::chrono::seconds(10));
-            std::_Exit(0);
+            // The signal that waited comes now, and no other is sent: one that the save lost would leave the child to exit with 5.
+            waitUntil([] { return returned.load(); });
+            std::_Exit(returned ? 0 : 5);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
-        if (handled)
+        if (handler == ExitingHandler)
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 42, qPrintable(QString::number(status)));
+        else if (handler == ReturningHandler) // and commit told what the folder holds
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == (whilePrinting ? 3 : 0), qPrintable(QString::number(status)));
         else
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
         QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", whilePrinting ? "old" : saved}}));
