@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -186,7 +187,9 @@ void undo(const Commit& commit)
         ::unlink(commit.place);
 }
 
-/// The thread that saves, which alone takes a stop signal while a save lives, and what each did before.
+/// Whether a save lives, of which the program holds one at a time: the thread that saves, which alone takes a stop signal while the
+/// save lives, what each did before, and the commit to undo are that save's.
+std::atomic<bool> saving = false;
 pthread_t savingThread;
 struct sigaction formerActions[std::size(stopSignals)] = {};
 /// What a stop signal undoes while `commit` runs `then`, and nothing otherwise: see UndoneBySignal.
@@ -231,7 +234,7 @@ public:
 
 } // namespace
 
-FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : m_path(path)
+FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : m_held(path), m_path(path)
 {
     std::error_code error;
     const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
@@ -297,8 +300,12 @@ void FileReplacement::commit(const std::function<void()>& then)
         ::unlink(kept.c_str());
 }
 
-FileReplacement::SignalsHeld::SignalsHeld()
+FileReplacement::SignalsHeld::SignalsHeld(const QString& path)
 {
+    // A second save would take the first one's handlers for what was there before, and a wait for the first would never end where
+    // it is the save inside a save.
+    if (saving.exchange(true))
+        throw cannotSave(path, "another save is still under way");
     const sigset_t stop = stopSignalSet();
     pthread_sigmask(SIG_BLOCK, &stop, &m_former);
     savingThread = pthread_self();
@@ -323,4 +330,5 @@ FileReplacement::SignalsHeld::~SignalsHeld()
     for (std::size_t at = 0; at < std::size(stopSignals); ++at)
         sigaction(stopSignals[at], &formerActions[at], nullptr);
     pthread_sigmask(SIG_SETMASK, &m_former, nullptr);
+    saving = false;
 }

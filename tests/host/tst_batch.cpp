@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -929,6 +930,72 @@ private slots:
         else
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
         QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", whilePrinting ? "old" : saved}}));
+    }
+
+    // A save leaves the signals as it found them: the stop signals' dispositions, a file size limit's, and the thread's mask, after a
+    // save that stood and after saves that failed. A program holds one save at a time: a second is refused at once, on the saving
+    // thread (a save inside a save, for which a wait would never end) and on another, and changes nothing that the first must restore.
+    void aSaveLeavesTheSignalsAsItFoundThem()
+    {
+        const int kinds[]{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
+        const auto state = [&kinds] {
+            QList<quintptr> state;
+            sigset_t mask;
+            pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+            for (const int signal : kinds) {
+                struct sigaction action = {};
+                sigaction(signal, nullptr, &action);
+                state << reinterpret_cast<quintptr>(action.sa_handler) << quintptr(action.sa_flags) << quintptr(sigismember(&mask, signal));
+            }
+            return state;
+        };
+        struct sigaction framework[std::size(kinds)] = {};
+        for (std::size_t at = 0; at < std::size(kinds); ++at)
+            sigaction(kinds[at], nullptr, &framework[at]);
+        sigset_t quit, formerMask;
+        sigemptyset(&quit);
+        sigaddset(&quit, SIGQUIT);
+        pthread_sigmask(SIG_BLOCK, &quit, &formerMask);
+        const auto restored = qScopeGuard([&] { // for the programs that the tests after this one start
+            pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
+            for (std::size_t at = 0; at < std::size(kinds); ++at)
+                sigaction(kinds[at], &framework[at], nullptr);
+        });
+        // One handled by the program, one as the test's framework has it, one ignored, one held back, and a file size limit's default.
+        std::signal(SIGINT, [](int) {});
+        std::signal(SIGHUP, SIG_IGN);
+        std::signal(SIGQUIT, SIG_DFL);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const QList<quintptr> before = state();
+
+        const QTemporaryDir folder;
+        const InFolder inFolder(folder.path()); // so that a message names the file as it was given
+        const auto driver = findForm("t1212")->create();
+        const auto refusal = [&] {
+            try {
+                PendingSave(*driver, "second.orvane").commit();
+            } catch (const HostError& error) {
+                return error.message();
+            }
+            return QString();
+        };
+        QString onThisThread, onAnother, whilePrinting;
+        {
+            PendingSave first(*driver, "first.orvane");
+            onThisThread = refusal();
+            std::thread([&] { onAnother = refusal(); }).join();
+            first.commit([&] { whilePrinting = refusal(); });
+        }
+        const QString refused = "cannot save second.orvane: another save is still under way";
+        QCOMPARE(onThisThread, refused);
+        QCOMPARE(onAnother, refused);
+        QCOMPARE(whilePrinting, refused);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"first.orvane"});
+        QCOMPARE(state(), before);
+        QVERIFY_THROWS_EXCEPTION(HostError, PendingSave(*driver, "no folder/form.orvane"));
+        QVERIFY_THROWS_EXCEPTION(HostError,
+                                 PendingSave(*driver, "second.orvane").commit([] { throw HostError("the result did not come out"); }));
+        QCOMPARE(state(), before);
     }
 
     // The new file is written under a short name of its own beside the old, so that a name as long as the file system takes is saved,
