@@ -850,6 +850,29 @@ private slots:
         }
     }
 
+    // A hangup that the caller ignores, as nohup has it, stays ignored while the run saves: one that comes while the result waits on
+    // its pipe keeps the save, and the run ends as one that no signal came to.
+    void anIgnoredHangupKeepsTheSave()
+    {
+        write(directory.filePath("edge.json"), QJsonDocument(requestAtTheEdge(*findForm("t1135"))).toJson()); // far more than a pipe holds
+        const Run unsignalled = run({"--batch", "edge.json", "--save", "unsignalled.orvane"});
+        const QString path = directory.filePath("hung up.orvane");
+        write(path, "old");
+        QProcess process;
+        start(process, {"--batch", "edge.json", "--save", path}, "trap '' HUP;");
+        const QDeadlineTimer deadline(60000);
+        while (contentOf(path) == "old" && !deadline.hasExpired())
+            QThread::msleep(10);
+        QVERIFY2(!deadline.hasExpired(), "the new file never took the old one's place");
+        ::kill(static_cast<pid_t>(process.processId()), SIGHUP);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), "");
+        QCOMPARE(process.exitCode(), unsignalled.status);
+        QCOMPARE(process.readAllStandardOutput(), unsignalled.output);
+        QCOMPARE(contentOf(path), contentOf(directory.filePath("unsignalled.orvane")));
+    }
+
     // A program with threads besides the one that saves, as the window has: a stop signal waits for the save wherever the kernel sends
     // it, then ends the program as it would have, after it has put the old file back if it came while the result was on its way. Where
     // the program's own handler returns, a commit that the signal took back says so.
