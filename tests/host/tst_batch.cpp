@@ -1158,31 +1158,41 @@ private slots:
     }
 
     // Where no file can have a second name by a link, nor two names be exchanged, the old file is copied beside the new one before its
-    // result is out. A copy that fails is gone again, and tells its own reason: a full stick, or a file size limit.
+    // result is out, with its mode, which it keeps where it goes back. A copy that fails is gone again, and tells its own reason: a full
+    // stick, or a file size limit. Where links are and the exchange is not, the second name is a link, for which a full stick has room.
     void aFileSystemWithoutLinksGetsACopy_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("limit");
-        QTest::addColumn<bool>("small"); ///< the folder is a file system of 128 kB, which the old file and the new fill
+        QTest::addColumn<QString>("setUp");   ///< the shell's commands before the run: a limit, or where its output goes
+        QTest::addColumn<bool>("small");      ///< the folder is a file system of 128 kB, which the old file and the new fill
+        QTest::addColumn<QString>("preload"); ///< what the folder's file system lacks: hard links and the exchange, or the exchange
         QTest::addColumn<QString>("errors");
         const QString unsaved = "orvane-host: cannot save %1/form.orvane: %2\n";
-        QTest::newRow("a copy") << "copied" << QString() << false << QString();
-        QTest::newRow("a copy beyond the file size limit") << "limited"
-                                                           << "ulimit -f 100;" << false << unsaved.arg("limited", "File too large");
-        QTest::newRow("a copy on a full stick") << "full" << QString() << true << unsaved.arg("full", "No space left on device");
+        QTest::newRow("a copy") << "copied" << QString() << false << NO_HARD_LINKS << QString();
+        QTest::newRow("a copy whose result is not out")
+            << "unprinted"
+            << "exec >/dev/full;" << false << NO_HARD_LINKS
+            << "orvane-host: cannot write the result to standard output: No space left on device\n";
+        QTest::newRow("a copy beyond the file size limit")
+            << "limited"
+            << "ulimit -f 100;" << false << NO_HARD_LINKS << unsaved.arg("limited", "File too large");
+        QTest::newRow("a copy on a full stick")
+            << "full" << QString() << true << NO_HARD_LINKS << unsaved.arg("full", "No space left on device");
+        QTest::newRow("a link on a full stick, where no exchange is") << "linked" << QString() << true << NO_EXCHANGE << QString();
     }
 
     void aFileSystemWithoutLinksGetsACopy()
     {
         QFETCH(QString, folder);
-        QFETCH(QString, limit);
+        QFETCH(QString, setUp);
         QFETCH(bool, small);
+        QFETCH(QString, preload);
         QFETCH(QString, errors);
         // The old file is too large for a copy, and the new one is not. What is left is told from inside the small file system.
-        QString script = QString("head -c 100000 /dev/zero >%1/form.orvane && %3 LD_PRELOAD=%2 "
+        QString script = QString("head -c 100000 /dev/zero >%1/form.orvane && chmod 604 %1/form.orvane && %3 LD_PRELOAD=%2 "
                                  "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \"$0\" \"$@\"; status=$?; "
-                                 "{ ls -A %1 && wc -c <%1/form.orvane; } >%1.left; exit $status")
-                             .arg(folder, NO_HARD_LINKS, limit);
+                                 "{ ls -A %1 && wc -c <%1/form.orvane && stat -c %a %1/form.orvane; } >%1.left; exit $status")
+                             .arg(folder, preload, setUp);
         if (small)
             script = QString("exec unshare -rm sh -c 'mount -t tmpfs -o size=128k tmpfs %1 && %2' \"$0\" \"$@\"").arg(folder, script);
         const Run saved =
@@ -1194,10 +1204,12 @@ private slots:
         const QString left = contentOf(directory.filePath(folder + ".left"));
         if (errors.isEmpty()) {
             QCOMPARE(run({"--batch", "-", "--save", "copied.linked"}, R"({"form": "t1212"})").status, 0);
-            QCOMPARE(contentOf(directory.filePath("copied/form.orvane")), contentOf(directory.filePath("copied.linked")));
-            QCOMPARE(left.section('\n', 0, 0), "form.orvane");
+            const QByteArray linked = contentOf(directory.filePath("copied.linked"));
+            if (!small)
+                QCOMPARE(contentOf(directory.filePath(folder + "/form.orvane")), linked);
+            QCOMPARE(left, QString("form.orvane\n%1\n600\n").arg(linked.size()));
         } else {
-            QCOMPARE(left, "form.orvane\n100000\n");
+            QCOMPARE(left, "form.orvane\n100000\n604\n");
         }
     }
 
