@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -186,11 +187,15 @@ void undo(const Commit& commit)
         ::unlink(commit.place);
 }
 
-/// The thread that saves, which alone takes a stop signal while a save lives, and what each did before.
+/// Whether a save lives, of which the program holds one at a time: the thread that saves, which alone takes a stop signal while the
+/// save lives, what each did before, and the commit to undo are that save's.
+std::atomic<bool> saving = false;
 pthread_t savingThread;
 struct sigaction formerActions[std::size(stopSignals)] = {};
 /// What a stop signal undoes while `commit` runs `then`, and nothing otherwise: see UndoneBySignal.
 Commit undoneBySignal;
+/// Whether a stop signal undid that, which a handler of the program's own may outlive.
+volatile std::sig_atomic_t takenBack = 0;
 
 /// A stop signal that comes while a save lives. The kernel gives it to any thread that does not hold it back, which passes it on to
 /// the saving thread, where it waits while the save holds it back, and then undoes what it must before it comes as it would have.
@@ -201,6 +206,7 @@ void stopped(int signal)
         return;
     }
     undo(undoneBySignal);
+    takenBack = 1;
     sigaction(signal, &formerActions[std::ranges::find(stopSignals, signal) - std::begin(stopSignals)], nullptr);
     std::raise(signal); // which comes once the handler returns, so that the exit status tells it
 }
@@ -212,6 +218,7 @@ public:
     UndoneBySignal(const Commit& commit, const sigset_t& formerMask)
     {
         undoneBySignal = commit;
+        takenBack = 0;
         pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
     }
 
@@ -227,7 +234,7 @@ public:
 
 } // namespace
 
-FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : m_path(path)
+FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : m_held(path), m_path(path)
 {
     std::error_code error;
     const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
@@ -287,12 +294,18 @@ void FileReplacement::commit(const std::function<void()>& then)
         undo(commit);
         throw;
     }
+    if (takenBack != 0) // and the program's own handler returned
+        throw cannotSave(m_path, "a stop signal took it back");
     if (!kept.empty())
         ::unlink(kept.c_str());
 }
 
-FileReplacement::SignalsHeld::SignalsHeld()
+FileReplacement::SignalsHeld::SignalsHeld(const QString& path)
 {
+    // A second save would take the first one's handlers for what was there before, and a wait for the first would never end where
+    // it is the save inside a save.
+    if (saving.exchange(true))
+        throw cannotSave(path, "another save is still under way");
     const sigset_t stop = stopSignalSet();
     pthread_sigmask(SIG_BLOCK, &stop, &m_former);
     savingThread = pthread_self();
@@ -317,4 +330,5 @@ FileReplacement::SignalsHeld::~SignalsHeld()
     for (std::size_t at = 0; at < std::size(stopSignals); ++at)
         sigaction(stopSignals[at], &formerActions[at], nullptr);
     pthread_sigmask(SIG_SETMASK, &m_former, nullptr);
+    saving = false;
 }

@@ -22,7 +22,8 @@ HostError cannotSave(const QString& path, const QString& reason);
 /// which the file system refuses for a name of 249 bytes or more, and once the file is there, gives no reason.
 /// While a replacement lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT wait on the saving thread, whichever thread of the program the kernel
 /// gives them to, so that a stopped program leaves no part of it behind; they come as they would have once it is gone, and while
-/// `commit` runs `then`, when they first undo the commit. A file size limit makes the write fail, as a full disk does.
+/// `commit` runs `then`, when they first undo the commit. A file size limit makes the write fail, as a full disk does. A program
+/// holds one replacement at a time: a second, on any thread, is refused at once.
 ///
 /// Runs that save one file at once are not kept apart: the README's "What it does not do" says what comes of them.
 class FileReplacement
@@ -33,15 +34,16 @@ public:
     Q_DISABLE_COPY_MOVE(FileReplacement)
 
     /// Puts the new file in place, then runs `then`. Where that throws, or a signal stops it, the old file is back in its place, or
-    /// the new one gone, unless another save has taken the place since.
+    /// the new one gone, unless another save has taken the place since; and where the program's own handler for that signal returns,
+    /// `commit` throws, as the save does not stand.
     void commit(const std::function<void()>& then = {});
 
 private:
-    /// Holds the stop signals back on this thread while it lives, and ignores a file size limit's.
+    /// Holds the stop signals back on this thread while it lives, and ignores a file size limit's. Refused while another lives.
     class SignalsHeld
     {
     public:
-        SignalsHeld();
+        explicit SignalsHeld(const QString& path);
         ~SignalsHeld();
         Q_DISABLE_COPY_MOVE(SignalsHeld)
 

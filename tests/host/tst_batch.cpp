@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -63,6 +65,9 @@ QByteArray savedBytes(Driver& driver, const QString& path)
     QFile::remove(path);
     return saved;
 }
+
+/// A program's own handler for a stop signal: none, one that exits with 42, or one that returns.
+enum OwnHandler { NoHandler, ExitingHandler, ReturningHandler };
 
 /// Works in the folder while it lives.
 struct InFolder
@@ -900,66 +905,175 @@ private slots:
         }
     }
 
+    // A hangup that the caller ignores, as nohup has it, stays ignored while the run saves: one that comes while the result waits on
+    // its pipe keeps the save, and the run ends as one that no signal came to.
+    void anIgnoredHangupKeepsTheSave()
+    {
+        write(directory.filePath("edge.json"), QJsonDocument(requestAtTheEdge(*findForm("t1135"))).toJson()); // far more than a pipe holds
+        const Run unsignalled = run({"--batch", "edge.json", "--save", "unsignalled.orvane"});
+        const QString path = directory.filePath("hung up.orvane");
+        write(path, "old");
+        QProcess process;
+        start(process, {"--batch", "edge.json", "--save", path}, "trap '' HUP;");
+        const QDeadlineTimer deadline(60000);
+        while (contentOf(path) == "old" && !deadline.hasExpired())
+            QThread::msleep(10);
+        QVERIFY2(!deadline.hasExpired(), "the new file never took the old one's place");
+        ::kill(static_cast<pid_t>(process.processId()), SIGHUP);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), "");
+        QCOMPARE(process.exitCode(), unsignalled.status);
+        QCOMPARE(process.readAllStandardOutput(), unsignalled.output);
+        QCOMPARE(contentOf(path), contentOf(directory.filePath("unsignalled.orvane")));
+    }
+
     // A program with threads besides the one that saves, as the window has: a stop signal waits for the save wherever the kernel sends
-    // it, then ends the program as it would have, after it has put the old file back if it came while the result was on its way.
+    // it, then ends the program as it would have, after it has put the old file back if it came while the result was on its way. Where
+    // the program's own handler returns, a commit that the signal took back says so.
     void aStopSignalWaitsForTheSaveOnAnyThread_data()
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("whilePrinting"); ///< it comes while `commit` runs its `then`, not while the file is written
-        QTest::addColumn<bool>("handled");       ///< the program has a handler of its own for it, which exits with 42
+        QTest::addColumn<int>("handler");        ///< an OwnHandler
         for (const auto& [name, signal] : {std::pair("SIGINT", SIGINT), {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}})
-            QTest::addRow("%s while saving", name) << signal << false << false;
-        QTest::newRow("SIGTERM while saving, handled") << SIGTERM << false << true;
-        QTest::newRow("SIGTERM while printing") << SIGTERM << true << false;
-        QTest::newRow("SIGTERM while printing, handled") << SIGTERM << true << true;
+            QTest::addRow("%s while saving", name) << signal << false << int{NoHandler};
+        QTest::newRow("SIGTERM while saving, handled") << SIGTERM << false << int{ExitingHandler};
+        QTest::newRow("SIGTERM while saving, handled by one that returns") << SIGTERM << false << int{ReturningHandler};
+        QTest::newRow("SIGTERM while printing") << SIGTERM << true << int{NoHandler};
+        QTest::newRow("SIGTERM while printing, handled") << SIGTERM << true << int{ExitingHandler};
+        QTest::newRow("SIGTERM while printing, handled by one that returns") << SIGTERM << true << int{ReturningHandler};
     }
 
     void aStopSignalWaitsForTheSaveOnAnyThread()
     {
         QFETCH(int, signal);
         QFETCH(bool, whilePrinting);
-        QFETCH(bool, handled);
+        QFETCH(int, handler);
         const QTemporaryDir folder;
         const QString path = folder.filePath("form.orvane");
         const auto driver = findForm("t1212")->create();
         saveForm(*driver, path);
         const QByteArray saved = contentOf(path);
         write(path, "old");
+        const InFolder inFolder(folder.path()); // so that a message names the file as it was given
 
         const pid_t child = ::fork();
         if (child == 0) {
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);
             // The test's framework has handlers of its own, which the program has not.
-            std::signal(signal, handled ? [](int) { std::_Exit(42); } : SIG_DFL);
-            std::thread([] {
-                for (;;)
-                    ::pause();
-            }).detach();
-            const auto stop = [signal] {
-                ::kill(::getpid(), signal); // which the kernel sends to the other thread while this one holds it back
-                std::this_thread::sleep_for(std::chrono::seconds(10));
+            static std::atomic<bool> taken;    // by the other thread, whose handler has returned
+            static std::atomic<bool> returned; // by the program's own handler
+            void (*const handlers[])(int){SIG_DFL, [](int) { std::_Exit(42); }, [](int) { returned = true; }};
+            std::signal(signal, handlers[handler]);
+            const auto waitUntil = [](const std::function<bool()>& done) {
+                const QDeadlineTimer deadline(10000);
+                while (!done() && !deadline.hasExpired())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
             };
-            {
-                PendingSave save(*driver, path);
+            std::thread([] {
+                for (;;) {
+                    ::pause();
+                    taken = true;
+                }
+            }).detach();
+            // The save is held open until the other thread has taken the signal: one that took it only once a quick save was over
+            // would pass for one that waited.
+            const auto stop = [signal, &waitUntil] {
+                ::kill(::getpid(), signal); // which the kernel gives to the other thread while this one holds it back
+                waitUntil([] { return taken || returned; });
+            };
+            try {
+                PendingSave save(*driver, "form.orvane");
                 if (whilePrinting) {
                     save.commit(stop);
                 } else {
-                    ::kill(::getpid(), signal);
+                    stop();
                     save.commit();
                 }
+            } catch (const HostError& error) {
+                std::_Exit(error.message() == "cannot save form.orvane: a stop signal took it back" ? 3 : 4);
             }
-            // The signal that waited comes now, and no other is sent: one that the save lost would leave the child to exit.
-            std::this_thread::sleep_for(std::chrono::seconds(10));
-            std::_Exit(0);
+            // The signal that waited comes now, and no other is sent: one that the save lost would leave the child to exit with 5.
+            waitUntil([] { return returned.load(); });
+            std::_Exit(returned ? 0 : 5);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
-        if (handled)
+        if (handler == ExitingHandler)
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 42, qPrintable(QString::number(status)));
+        else if (handler == ReturningHandler) // and commit told what the folder holds
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == (whilePrinting ? 3 : 0), qPrintable(QString::number(status)));
         else
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
         QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", whilePrinting ? "old" : saved}}));
+    }
+
+    // A save leaves the signals as it found them: the stop signals' dispositions, a file size limit's, and the thread's mask, after a
+    // save that stood and after saves that failed. A program holds one save at a time: a second is refused at once, on the saving
+    // thread (a save inside a save, for which a wait would never end) and on another, and changes nothing that the first must restore.
+    void aSaveLeavesTheSignalsAsItFoundThem()
+    {
+        const int kinds[]{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
+        const auto state = [&kinds] {
+            QList<quintptr> state;
+            sigset_t mask;
+            pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+            for (const int signal : kinds) {
+                struct sigaction action = {};
+                sigaction(signal, nullptr, &action);
+                state << reinterpret_cast<quintptr>(action.sa_handler) << quintptr(action.sa_flags) << quintptr(sigismember(&mask, signal));
+            }
+            return state;
+        };
+        struct sigaction framework[std::size(kinds)] = {};
+        for (std::size_t at = 0; at < std::size(kinds); ++at)
+            sigaction(kinds[at], nullptr, &framework[at]);
+        sigset_t quit, formerMask;
+        sigemptyset(&quit);
+        sigaddset(&quit, SIGQUIT);
+        pthread_sigmask(SIG_BLOCK, &quit, &formerMask);
+        const auto restored = qScopeGuard([&] { // for the programs that the tests after this one start
+            pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
+            for (std::size_t at = 0; at < std::size(kinds); ++at)
+                sigaction(kinds[at], &framework[at], nullptr);
+        });
+        // One handled by the program, one as the test's framework has it, one ignored, one held back, and a file size limit's default.
+        std::signal(SIGINT, [](int) {});
+        std::signal(SIGHUP, SIG_IGN);
+        std::signal(SIGQUIT, SIG_DFL);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const QList<quintptr> before = state();
+
+        const QTemporaryDir folder;
+        const InFolder inFolder(folder.path()); // so that a message names the file as it was given
+        const auto driver = findForm("t1212")->create();
+        const auto refusal = [&] {
+            try {
+                PendingSave(*driver, "second.orvane").commit();
+            } catch (const HostError& error) {
+                return error.message();
+            }
+            return QString();
+        };
+        QString onThisThread, onAnother, whilePrinting;
+        {
+            PendingSave first(*driver, "first.orvane");
+            onThisThread = refusal();
+            std::thread([&] { onAnother = refusal(); }).join();
+            first.commit([&] { whilePrinting = refusal(); });
+        }
+        const QString refused = "cannot save second.orvane: another save is still under way";
+        QCOMPARE(onThisThread, refused);
+        QCOMPARE(onAnother, refused);
+        QCOMPARE(whilePrinting, refused);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"first.orvane"});
+        QCOMPARE(state(), before);
+        QVERIFY_THROWS_EXCEPTION(HostError, PendingSave(*driver, "no folder/form.orvane"));
+        QVERIFY_THROWS_EXCEPTION(HostError,
+                                 PendingSave(*driver, "second.orvane").commit([] { throw HostError("the result did not come out"); }));
+        QCOMPARE(state(), before);
     }
 
     // The new file is written under a short name of its own beside the old, so that a name as long as the file system takes is saved,
@@ -1099,31 +1213,41 @@ private slots:
     }
 
     // Where no file can have a second name by a link, nor two names be exchanged, the old file is copied beside the new one before its
-    // result is out. A copy that fails is gone again, and tells its own reason: a full stick, or a file size limit.
+    // result is out, with its mode, which it keeps where it goes back. A copy that fails is gone again, and tells its own reason: a full
+    // stick, or a file size limit. Where links are and the exchange is not, the second name is a link, for which a full stick has room.
     void aFileSystemWithoutLinksGetsACopy_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("limit");
-        QTest::addColumn<bool>("small"); ///< the folder is a file system of 128 kB, which the old file and the new fill
+        QTest::addColumn<QString>("setUp");   ///< the shell's commands before the run: a limit, or where its output goes
+        QTest::addColumn<bool>("small");      ///< the folder is a file system of 128 kB, which the old file and the new fill
+        QTest::addColumn<QString>("preload"); ///< what the folder's file system lacks: hard links and the exchange, or the exchange
         QTest::addColumn<QString>("errors");
         const QString unsaved = "orvane-host: cannot save %1/form.orvane: %2\n";
-        QTest::newRow("a copy") << "copied" << QString() << false << QString();
-        QTest::newRow("a copy beyond the file size limit") << "limited"
-                                                           << "ulimit -f 100;" << false << unsaved.arg("limited", "File too large");
-        QTest::newRow("a copy on a full stick") << "full" << QString() << true << unsaved.arg("full", "No space left on device");
+        QTest::newRow("a copy") << "copied" << QString() << false << NO_HARD_LINKS << QString();
+        QTest::newRow("a copy whose result is not out")
+            << "unprinted"
+            << "exec >/dev/full;" << false << NO_HARD_LINKS
+            << "orvane-host: cannot write the result to standard output: No space left on device\n";
+        QTest::newRow("a copy beyond the file size limit")
+            << "limited"
+            << "ulimit -f 100;" << false << NO_HARD_LINKS << unsaved.arg("limited", "File too large");
+        QTest::newRow("a copy on a full stick")
+            << "full" << QString() << true << NO_HARD_LINKS << unsaved.arg("full", "No space left on device");
+        QTest::newRow("a link on a full stick, where no exchange is") << "linked" << QString() << true << NO_EXCHANGE << QString();
     }
 
     void aFileSystemWithoutLinksGetsACopy()
     {
         QFETCH(QString, folder);
-        QFETCH(QString, limit);
+        QFETCH(QString, setUp);
         QFETCH(bool, small);
+        QFETCH(QString, preload);
         QFETCH(QString, errors);
         // The old file is too large for a copy, and the new one is not. What is left is told from inside the small file system.
-        QString script = QString("head -c 100000 /dev/zero >%1/form.orvane && %3 LD_PRELOAD=%2 "
+        QString script = QString("head -c 100000 /dev/zero >%1/form.orvane && chmod 604 %1/form.orvane && %3 LD_PRELOAD=%2 "
                                  "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \"$0\" \"$@\"; status=$?; "
-                                 "{ ls -A %1 && wc -c <%1/form.orvane; } >%1.left; exit $status")
-                             .arg(folder, NO_HARD_LINKS, limit);
+                                 "{ ls -A %1 && wc -c <%1/form.orvane && stat -c %a %1/form.orvane; } >%1.left; exit $status")
+                             .arg(folder, preload, setUp);
         if (small)
             script = QString("exec unshare -rm sh -c 'mount -t tmpfs -o size=128k tmpfs %1 && %2' \"$0\" \"$@\"").arg(folder, script);
         const Run saved =
@@ -1135,10 +1259,12 @@ private slots:
         const QString left = contentOf(directory.filePath(folder + ".left"));
         if (errors.isEmpty()) {
             QCOMPARE(run({"--batch", "-", "--save", "copied.linked"}, R"({"form": "t1212"})").status, 0);
-            QCOMPARE(contentOf(directory.filePath("copied/form.orvane")), contentOf(directory.filePath("copied.linked")));
-            QCOMPARE(left.section('\n', 0, 0), "form.orvane");
+            const QByteArray linked = contentOf(directory.filePath("copied.linked"));
+            if (!small)
+                QCOMPARE(contentOf(directory.filePath(folder + "/form.orvane")), linked);
+            QCOMPARE(left, QString("form.orvane\n%1\n600\n").arg(linked.size()));
         } else {
-            QCOMPARE(left, "form.orvane\n100000\n");
+            QCOMPARE(left, "form.orvane\n100000\n604\n");
         }
     }
 

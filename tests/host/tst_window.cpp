@@ -45,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QXmlStreamReader>
@@ -476,7 +477,8 @@ private slots:
     void tabVisitsEveryStopOfTheWindowAndNothingElse_data()
     {
         QTest::addColumn<QString>("form");
-        for (const char* form : {"t183", "t657", "t1135", "t2043", "t1212"}) // three with supplied values and two without, one a page alone
+        // Three with supplied values and two without, one a page alone, and one whose tabs do not fit.
+        for (const char* form : {"t183", "t657", "t1135", "t2043", "t1212"})
             QTest::newRow(form) << form;
     }
 
@@ -498,6 +500,8 @@ private slots:
         pick(qPrintable(form));
         const QList<QWidget*> panelStops = tabStopsOf(*window->findChild<SuppliedPanel*>());
         auto* tabs = window->findChild<QTabWidget*>();
+        if (form == "t657") // the tab bar shows its scroll buttons, which Tab passes over, as it does the parts of the messages and output
+            QVERIFY(tabs->findChild<QToolButton*>("ScrollRightButton")->isVisible());
         QStringList faults;
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
