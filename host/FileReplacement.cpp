@@ -233,9 +233,14 @@ FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : 
     const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
     if (error)
         throw cannotSave(path, error);
-    // The new file takes the old one's place, which must not happen to a device or a pipe.
-    if (const auto old = std::filesystem::status(place, error); std::filesystem::exists(old) && !std::filesystem::is_regular_file(old))
-        throw cannotSave(path, "it is not an ordinary file");
+    // The new file takes the old one's place, which must not happen to a device, a pipe or a socket. The kernel's own way through the
+    // links leads to the place, unless a link's text names no file, as a descriptor's does in /proc for a pipe, a socket or a file
+    // deleted since.
+    if (struct stat old = {}; ::stat(QFile::encodeName(path).constData(), &old) == 0) {
+        struct stat named = {};
+        if (!S_ISREG(old.st_mode) || ::stat(place.c_str(), &named) != 0 || named.st_dev != old.st_dev || named.st_ino != old.st_ino)
+            throw cannotSave(path, "it is not an ordinary file");
+    }
     m_place = place.string();
     m_newFile = writeBeside(
                     place, [&content](int file) { return writeAll(file, content); }, error)

@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -692,6 +693,40 @@ private slots:
         QCOMPARE(run({"--batch", "-", "--save", name}, R"({"form": "t1212"})").errors,
                  "orvane-host: cannot save " + named + ": it is not an ordinary file\n");
         QVERIFY(QDir(directory.path()).rmdir(name));
+    }
+
+    // A save replaces an ordinary file alone. The names of the standard streams and of a descriptor in /proc are links whose text
+    // names no file where they lead to a pipe, a socket or a file deleted since: such a save is refused by what is there.
+    void aNameThatLeadsToNoOrdinaryFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("setUp"); ///< where $socket is a descriptor on a socket
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a device") << QString() << "/dev/null";
+        QTest::newRow("standard output into a pipe") << QString() << "/dev/stdout";
+        QTest::newRow("standard input from a pipe") << QString() << "/dev/stdin";
+        QTest::newRow("standard error into a pipe") << QString() << "/dev/stderr";
+        QTest::newRow("standard output into a socket") << "exec >&$socket;"
+                                                       << "/dev/stdout";
+        QTest::newRow("a descriptor on a file deleted since") << "exec 3>deleted.orvane && rm deleted.orvane;"
+                                                              << "/proc/self/fd/3";
+    }
+
+    void aNameThatLeadsToNoOrdinaryFileIsRefused()
+    {
+        if (!QFileInfo::exists("/proc/self/fd"))
+            QSKIP("This system shows no process's descriptors.");
+        QFETCH(QString, setUp);
+        QFETCH(QString, path);
+        int socket[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, socket), 0); // whose descriptors the program is given
+        const QMap<QString, QByteArray> before = entriesOf(directory.path());
+        const Run refused = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", QString("socket=%1;").arg(socket[0]) + setUp);
+        ::close(socket[0]);
+        ::close(socket[1]);
+        QCOMPARE(refused.errors, "orvane-host: cannot save " + path + ": it is not an ordinary file\n");
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.output, "");
+        QCOMPARE(entriesOf(directory.path()), before);
     }
 
     void resultThatCannotBePrintedSavesNothing()
