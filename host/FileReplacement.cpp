@@ -233,13 +233,17 @@ FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : 
     const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
     if (error)
         throw cannotSave(path, error);
-    // The new file takes the old one's place, which must not happen to a device, a pipe or a socket. The kernel's own way through the
-    // links leads to the place, unless a link's text names no file, as a descriptor's does in /proc for a pipe, a socket or a file
-    // deleted since.
+    // The new file takes the old one's place, which must not happen to a device, a pipe or a socket, nor to a file that its user may
+    // not write: read-only means kept. The kernel's own way through the links leads to the place, unless a link's text names no file,
+    // as a descriptor's does in /proc for a pipe, a socket or a file deleted since.
     if (struct stat old = {}; ::stat(QFile::encodeName(path).constData(), &old) == 0) {
         struct stat named = {};
         if (!S_ISREG(old.st_mode) || ::stat(place.c_str(), &named) != 0 || named.st_dev != old.st_dev || named.st_ino != old.st_ino)
             throw cannotSave(path, "it is not an ordinary file");
+        // The kernel's judgement for the effective ids, which lets root write any file; an open for writing would tell watchers of
+        // the file that it changed.
+        if (::faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0)
+            throw cannotSave(path, lastError());
     }
     m_place = place.string();
     m_newFile = writeBeside(

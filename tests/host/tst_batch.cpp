@@ -23,6 +23,7 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1120,6 +1121,64 @@ private slots:
         } else {
             QCOMPARE(left, "form.orvane\n100000\n");
         }
+    }
+
+    // A save by a user who may not write the file, or not take it from its folder (another user's file in a folder with the sticky
+    // bit, as /tmp has), is refused with the system's reason, also where the file system cannot exchange two names, and leaves the
+    // file as it was with nothing beside it. Root may write any file. The saver and the other user are ids that no user has.
+    void aFileThatItsUserMayNotReplaceIsKept_data()
+    {
+        QTest::addColumn<bool>("shared"); ///< the folder has the sticky bit, else any user may write it
+        QTest::addColumn<bool>("own");    ///< the file is the saver's, else another user's
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("byRoot");
+        QTest::addColumn<bool>("exchange");  ///< the file system can exchange two names in one step
+        QTest::addColumn<QString>("reason"); ///< the save's refusal, or none where it saves
+        QTest::newRow("a read-only file") << false << true << 0444 << false << true << "Permission denied";
+        QTest::newRow("a read-only file, saved by root") << false << true << 0444 << true << true << QString();
+    }
+
+    void aFileThatItsUserMayNotReplaceIsKept()
+    {
+        QFETCH(bool, shared);
+        QFETCH(bool, own);
+        QFETCH(int, mode);
+        QFETCH(bool, byRoot);
+        QFETCH(bool, exchange);
+        QFETCH(QString, reason);
+        if (::geteuid() != 0)
+            QSKIP("Only root can give a file to another user, and run the program as one.");
+        if (!exchange && QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which takes the exchange away, is not installed.");
+        constexpr uid_t saver = 61001;
+        constexpr uid_t other = 61002;
+        const QString asSaver = QString("setpriv --reuid=%1 --regid=%1 --clear-groups ").arg(saver);
+        if (run({"--version"}, {}, "exec " + asSaver + R"("$0" "$@";)").status != 0)
+            QSKIP("Another user cannot run the program where it was built.");
+        QCOMPARE(run({"--batch", "-", "--save", "by root.orvane"}, R"({"form": "t1212"})").status, 0);
+
+        const QTemporaryDir folder;
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), shared ? 01777 : 0777), 0);
+        const QByteArray path = QFile::encodeName(folder.filePath("form.orvane"));
+        write(path, "old");
+        QCOMPARE(::chown(path.constData(), own ? saver : other, own ? saver : other), 0);
+        QCOMPARE(::chmod(path.constData(), mode), 0);
+        // The saver starts in the folder, whose own folders it need not reach.
+        QString setUp = "cd '" + folder.path() + "' && exec ";
+        if (!exchange)
+            setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=renameat2 "
+                     "-e inject=renameat2:error=EINVAL:when=1 ";
+        if (!byRoot)
+            setUp += asSaver;
+        const Run saved = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", setUp + R"("$0" "$@";)");
+        QCOMPARE(saved.errors, reason.isEmpty() ? QString() : "orvane-host: cannot save form.orvane: " + reason + '\n');
+        QCOMPARE(saved.status, reason.isEmpty() ? 0 : 2);
+        const QByteArray left = reason.isEmpty() ? contentOf(directory.filePath("by root.orvane")) : "old";
+        QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", left}}));
+        struct stat status = {};
+        QCOMPARE(::stat(path.constData(), &status), 0);
+        QCOMPARE(status.st_nlink, nlink_t{1});
+        QCOMPARE(int(status.st_mode & 07777), reason.isEmpty() ? 0600 : mode);
     }
 
     void whatTheFormsMakeIsSavedAndOpens()
