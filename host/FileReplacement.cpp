@@ -101,20 +101,29 @@ std::filesystem::path writeBeside(const std::filesystem::path& place, const std:
     return {};
 }
 
-/// A second name for the old file at `place`, or the error that keeps it from one: a hard link, or a copy where the file system has
-/// none (FAT, exFAT, SMB without Unix extensions) or refuses one (another user's file, where links are protected).
+/// A second name for the old file at `place`, which the saver can take away again, or the error that keeps it from one: a hard link
+/// to a file of the saver's own, or a copy where the file system has no links (FAT, exFAT, SMB without Unix extensions) or refuses
+/// one (another user's file, where links are protected). Another user's file is copied all the same: in a folder with the sticky
+/// bit, as /tmp has, the saver could neither rename a link to it nor remove one.
 std::filesystem::path secondName(const std::filesystem::path& place, std::error_code& error)
 {
-    const std::filesystem::path linked = hiddenBeside(
-        place,
-        [&place](const std::filesystem::path& name) {
-            std::error_code linking;
-            std::filesystem::create_hard_link(place, name, linking);
-            return linking;
-        },
-        error);
-    if (!error)
-        return linked;
+    struct stat owned = {};
+    if (::stat(place.c_str(), &owned) != 0) {
+        error = lastError();
+        return {};
+    }
+    if (owned.st_uid == ::geteuid()) {
+        const std::filesystem::path linked = hiddenBeside(
+            place,
+            [&place](const std::filesystem::path& name) {
+                std::error_code linking;
+                std::filesystem::create_hard_link(place, name, linking);
+                return linking;
+            },
+            error);
+        if (!error)
+            return linked;
+    }
 
     const int old = ::open(place.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status = {};
@@ -141,14 +150,19 @@ std::filesystem::path secondName(const std::filesystem::path& place, std::error_
     return copied;
 }
 
-/// Whether `file` is now in `place`, and the file that was there under `file`'s name, both in one step, where the file system can.
-bool exchanged(const std::string& file, const std::string& place)
+/// Whether `file` is now in `place`, and the file that was there under `file`'s name, both in one step. Where the file system cannot
+/// (ENOSYS, EINVAL, EOPNOTSUPP), they are not, and `error` is empty. Any other refusal, such as the EPERM of a folder with the sticky
+/// bit where the file is another user's, refuses a rename there as well, and `error` tells it.
+bool exchanged(const std::string& file, const std::string& place, std::error_code& error)
 {
+    error.clear();
 #ifdef RENAME_EXCHANGE
-    return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0;
-#else
-    return false;
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+        error = lastError();
 #endif
+    return false;
 }
 
 /// The terminal's keys Ctrl+C and Ctrl+\, a logout, and the end of a session or a job.
@@ -271,10 +285,11 @@ void FileReplacement::commit(const std::function<void()>& then)
     if (error) // a look that fails tells nothing of the old file, which must not be lost
         throw cannotSave(m_path, error);
     if (existed) {
-        if (exchanged(m_newFile, m_place)) {
+        if (exchanged(m_newFile, m_place, error)) {
             kept = std::exchange(m_newFile, {});
         } else {
-            kept = secondName(m_place, error).string();
+            if (!error) // the file system has no exchange
+                kept = secondName(m_place, error).string();
             if (error)
                 throw cannotSave(m_path, error);
         }

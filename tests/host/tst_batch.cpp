@@ -1136,6 +1136,10 @@ private slots:
         QTest::addColumn<QString>("reason"); ///< the save's refusal, or none where it saves
         QTest::newRow("a read-only file") << false << true << 0444 << false << true << "Permission denied";
         QTest::newRow("a read-only file, saved by root") << false << true << 0444 << true << true << QString();
+        QTest::newRow("another user's file in a shared folder") << true << false << 0666 << false << true << "Operation not permitted";
+        QTest::newRow("another user's file in a shared folder, without the exchange")
+            << true << false << 0666 << false << false << "Operation not permitted";
+        QTest::newRow("another user's file, without the exchange") << false << false << 0666 << false << false << QString();
     }
 
     void aFileThatItsUserMayNotReplaceIsKept()
