@@ -165,6 +165,19 @@ bool exchanged(const std::string& file, const std::string& place, std::error_cod
     return false;
 }
 
+/// Puts the names in `place`'s folder on disk, so that a file renamed there outlives a power cut. A file system that cannot sync a
+/// folder (EINVAL) keeps its names as it does, and so does a folder that its user may write but not read, and so cannot open.
+std::error_code folderSynced(const std::filesystem::path& place)
+{
+    const std::filesystem::path parent = place.parent_path();
+    const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno == EACCES ? std::error_code() : lastError();
+    const std::error_code error = ::fsync(folder) == 0 || errno == EINVAL ? std::error_code() : lastError();
+    ::close(folder);
+    return error;
+}
+
 /// The terminal's keys Ctrl+C and Ctrl+\, a logout, and the end of a session or a job.
 constexpr int stopSignals[]{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -278,10 +291,11 @@ void FileReplacement::commit(const std::function<void()>& then)
     struct stat written = {};
     if (::stat(m_newFile.c_str(), &written) != 0)
         throw cannotSave(m_path, lastError());
-    // Until `then` is done, the old file has a second name beside it, under which it can take its place again.
+    // Until its folder is synced and `then` is done, the old file has a second name beside it, under which it can take its place
+    // again.
     std::string kept;
     std::error_code error;
-    const bool existed = then && std::filesystem::exists(m_place, error);
+    const bool existed = std::filesystem::exists(m_place, error);
     if (error) // a look that fails tells nothing of the old file, which must not be lost
         throw cannotSave(m_path, error);
     if (existed) {
@@ -301,12 +315,14 @@ void FileReplacement::commit(const std::function<void()>& then)
         throw cannotSave(m_path, error);
     }
     m_newFile.clear();
-    if (!then)
-        return;
     const Commit commit{kept.c_str(), m_place.c_str(), written.st_dev, written.st_ino};
     try {
-        const UndoneBySignal undone(commit, m_held.former());
-        then();
+        if (const std::error_code unsynced = folderSynced(m_place))
+            throw cannotSave(m_path, unsynced);
+        if (then) {
+            const UndoneBySignal undone(commit, m_held.former());
+            then();
+        }
     } catch (...) {
         undo(commit);
         throw;
