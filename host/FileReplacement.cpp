@@ -102,20 +102,29 @@ std::filesystem::path writeBeside(const std::filesystem::path& place, const std:
     return {};
 }
 
-/// A second name for the old file at `place`, or the error that keeps it from one: a hard link, or a copy where the file system has
-/// none (FAT, exFAT, SMB without Unix extensions) or refuses one (another user's file, where links are protected).
+/// A second name for the old file at `place`, which the saver can take away again, or the error that keeps it from one: a hard link
+/// to a file of the saver's own (or any, for root, which may remove any name), or a copy where the file system has no links (FAT, exFAT,
+/// SMB without Unix extensions) or refuses one (another user's file, where links are protected). Another user's file is copied all the
+/// same: in a folder with the sticky bit, as /tmp has, the saver could neither rename a link to it nor remove one.
 std::filesystem::path secondName(const std::filesystem::path& place, std::error_code& error)
 {
-    const std::filesystem::path linked = hiddenBeside(
-        place,
-        [&place](const std::filesystem::path& name) {
-            std::error_code linking;
-            std::filesystem::create_hard_link(place, name, linking);
-            return linking;
-        },
-        error);
-    if (!error)
-        return linked;
+    struct stat owned = {};
+    if (::stat(place.c_str(), &owned) != 0) {
+        error = lastError();
+        return {};
+    }
+    if (owned.st_uid == ::geteuid() || ::geteuid() == 0) {
+        const std::filesystem::path linked = hiddenBeside(
+            place,
+            [&place](const std::filesystem::path& name) {
+                std::error_code linking;
+                std::filesystem::create_hard_link(place, name, linking);
+                return linking;
+            },
+            error);
+        if (!error)
+            return linked;
+    }
 
     const int old = ::open(place.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status = {};
@@ -142,14 +151,32 @@ std::filesystem::path secondName(const std::filesystem::path& place, std::error_
     return copied;
 }
 
-/// Whether `file` is now in `place`, and the file that was there under `file`'s name, both in one step, where the file system can.
-bool exchanged(const std::string& file, const std::string& place)
+/// Whether `file` is now in `place`, and the file that was there under `file`'s name, both in one step. Where the file system cannot
+/// (ENOSYS, EINVAL, EOPNOTSUPP), they are not, and `error` is empty. Any other refusal, such as the EPERM of a folder with the sticky
+/// bit where the file is another user's, refuses a rename there as well, and `error` tells it.
+bool exchanged(const std::string& file, const std::string& place, std::error_code& error)
 {
+    error.clear();
 #ifdef RENAME_EXCHANGE
-    return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0;
-#else
-    return false;
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+        error = lastError();
 #endif
+    return false;
+}
+
+/// Puts the names in `place`'s folder on disk, so that a file renamed there outlives a power cut. A file system that cannot sync a
+/// folder (EINVAL) keeps its names as it does, and so does a folder that its user may write but not read, and so cannot open.
+std::error_code folderSynced(const std::filesystem::path& place)
+{
+    const std::filesystem::path parent = place.parent_path();
+    const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno == EACCES ? std::error_code() : lastError();
+    const std::error_code error = ::fsync(folder) == 0 || errno == EINVAL ? std::error_code() : lastError();
+    ::close(folder);
+    return error;
 }
 
 /// The terminal's keys Ctrl+C and Ctrl+\, a logout, and the end of a session or a job.
@@ -240,9 +267,18 @@ FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : 
     const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
     if (error)
         throw cannotSave(path, error);
-    // The new file takes the old one's place, which must not happen to a device or a pipe.
-    if (const auto old = std::filesystem::status(place, error); std::filesystem::exists(old) && !std::filesystem::is_regular_file(old))
-        throw cannotSave(path, "it is not an ordinary file");
+    // The new file takes the old one's place, which must not happen to a device, a pipe or a socket, nor to a file that its user may
+    // not write: read-only means kept. The kernel's own way through the links leads to the place, unless a link's text names no file,
+    // as a descriptor's does in /proc for a pipe, a socket or a file deleted since.
+    if (struct stat old = {}; ::stat(QFile::encodeName(path).constData(), &old) == 0) {
+        struct stat named = {};
+        if (!S_ISREG(old.st_mode) || ::stat(place.c_str(), &named) != 0 || named.st_dev != old.st_dev || named.st_ino != old.st_ino)
+            throw cannotSave(path, "it is not an ordinary file");
+        // The kernel's judgement for the effective ids, which lets root write any file; an open for writing would tell watchers of
+        // the file that it changed.
+        if (::faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0)
+            throw cannotSave(path, lastError());
+    }
     m_place = place.string();
     m_newFile = writeBeside(
                     place, [&content](int file) { return writeAll(file, content); }, error)
@@ -262,17 +298,19 @@ void FileReplacement::commit(const std::function<void()>& then)
     struct stat written = {};
     if (::stat(m_newFile.c_str(), &written) != 0)
         throw cannotSave(m_path, lastError());
-    // Until `then` is done, the old file has a second name beside it, under which it can take its place again.
+    // Until its folder is synced and `then` is done, the old file has a second name beside it, under which it can take its place
+    // again.
     std::string kept;
     std::error_code error;
-    const bool existed = then && std::filesystem::exists(m_place, error);
+    const bool existed = std::filesystem::exists(m_place, error);
     if (error) // a look that fails tells nothing of the old file, which must not be lost
         throw cannotSave(m_path, error);
     if (existed) {
-        if (exchanged(m_newFile, m_place)) {
+        if (exchanged(m_newFile, m_place, error)) {
             kept = std::exchange(m_newFile, {});
         } else {
-            kept = secondName(m_place, error).string();
+            if (!error) // the file system has no exchange
+                kept = secondName(m_place, error).string();
             if (error)
                 throw cannotSave(m_path, error);
         }
@@ -284,12 +322,14 @@ void FileReplacement::commit(const std::function<void()>& then)
         throw cannotSave(m_path, error);
     }
     m_newFile.clear();
-    if (!then)
-        return;
     const Commit commit{kept.c_str(), m_place.c_str(), written.st_dev, written.st_ino};
     try {
-        const UndoneBySignal undone(commit, m_held.former());
-        then();
+        if (const std::error_code unsynced = folderSynced(m_place))
+            throw cannotSave(m_path, unsynced);
+        if (then) {
+            const UndoneBySignal undone(commit, m_held.former());
+            then();
+        }
     } catch (...) {
         undo(commit);
         throw;

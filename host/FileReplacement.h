@@ -33,9 +33,9 @@ public:
     ~FileReplacement();
     Q_DISABLE_COPY_MOVE(FileReplacement)
 
-    /// Puts the new file in place, then runs `then`. Where that throws, or a signal stops it, the old file is back in its place, or
-    /// the new one gone, unless another save has taken the place since; and where the program's own handler for that signal returns,
-    /// `commit` throws, as the save does not stand.
+    /// Puts the new file in place, syncs its folder, then runs `then`. Where the sync fails, `then` throws, or a signal stops it, the
+    /// old file is back in its place, or the new one gone, unless another save has taken the place since; and where the program's own
+    /// handler for that signal returns, `commit` throws, as the save does not stand.
     void commit(const std::function<void()>& then = {});
 
 private:

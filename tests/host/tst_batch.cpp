@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -754,6 +755,40 @@ private slots:
         QVERIFY(QDir(directory.path()).rmdir(name));
     }
 
+    // A save replaces an ordinary file alone. The names of the standard streams and of a descriptor in /proc are links whose text
+    // names no file where they lead to a pipe, a socket or a file deleted since: such a save is refused by what is there.
+    void aNameThatLeadsToNoOrdinaryFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("setUp"); ///< where $socket is a descriptor on a socket
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a device") << QString() << "/dev/null";
+        QTest::newRow("standard output into a pipe") << QString() << "/dev/stdout";
+        QTest::newRow("standard input from a pipe") << QString() << "/dev/stdin";
+        QTest::newRow("standard error into a pipe") << QString() << "/dev/stderr";
+        QTest::newRow("standard output into a socket") << "exec >&$socket;"
+                                                       << "/dev/stdout";
+        QTest::newRow("a descriptor on a file deleted since") << "exec 3>deleted.orvane && rm deleted.orvane;"
+                                                              << "/proc/self/fd/3";
+    }
+
+    void aNameThatLeadsToNoOrdinaryFileIsRefused()
+    {
+        if (!QFileInfo::exists("/proc/self/fd"))
+            QSKIP("This system shows no process's descriptors.");
+        QFETCH(QString, setUp);
+        QFETCH(QString, path);
+        int socket[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, socket), 0); // whose descriptors the program is given
+        const QMap<QString, QByteArray> before = entriesOf(directory.path());
+        const Run refused = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", QString("socket=%1;").arg(socket[0]) + setUp);
+        ::close(socket[0]);
+        ::close(socket[1]);
+        QCOMPARE(refused.errors, "orvane-host: cannot save " + path + ": it is not an ordinary file\n");
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.output, "");
+        QCOMPARE(entriesOf(directory.path()), before);
+    }
+
     void resultThatCannotBePrintedSavesNothing()
     {
         const QByteArray before = contentOf(directory.filePath("t1212.orvane"));
@@ -794,6 +829,66 @@ private slots:
             QVERIFY2(unprinted.status == 2, qPrintable(QString("look %1: %2").arg(look).arg(unprinted.errors)));
             QCOMPARE(entriesOf(directory.filePath("looked")), before);
         }
+    }
+
+    // Once the file is in place, its folder is synced before the result is out, so that a save that said it is done outlives a power
+    // cut. A file system that cannot sync a folder saves all the same; a sync that fails fails the save, and the folder is as it was.
+    void theFolderIsSyncedOnceTheFileIsInPlace_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<QString>("fault");     ///< what the folder's sync gives, where it fails
+        QTest::addColumn<QStringList>("calls"); ///< those that strace shows on the folder or the file, by their results: not a plain
+                                                ///< rename, which it shows by the name that goes
+        QTest::addColumn<QString>("errors");    ///< the save's refusal, or none where it saves
+        QTest::newRow("synced") << "synced" << true << QString() << QStringList{"rename 0", "fsync 0"} << QString();
+        QTest::newRow("a folder that cannot be synced")
+            << "unsyncable" << true << "EINVAL" << QStringList{"rename 0", "fsync -1"} << QString();
+        QTest::newRow("a failed sync") << "unsynced" << true << "EIO" << QStringList{"rename 0", "fsync -1"} << "Input/output error";
+        QTest::newRow("a failed sync of a new file")
+            << "unsynced new" << false << "EIO" << QStringList{"fsync -1", "unlink 0"} << "Input/output error";
+    }
+
+    void theFolderIsSyncedOnceTheFileIsInPlace()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, existed);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, errors);
+        if (QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which shows the sync and makes it fail, is not installed.");
+        QVERIFY(QDir(directory.path()).mkdir(folder));
+        // The whole path, as strace matches it, and as the program then names it in its calls.
+        const QString place = QDir(directory.path()).canonicalPath() + '/' + folder;
+        const QString path = place + "/form.orvane";
+        if (existed)
+            write(path, "old");
+        QMap<QString, QByteArray> expected = entriesOf(place);
+        // The leak sanitizer cannot run under strace.
+        const QString traced = QString("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 exec strace -f -qq -o '%1.trace' "
+                                       "-P '%1' -P '%2' -e trace=fsync,/^rename,/^unlink %3 \"$0\" \"$@\";")
+                                   .arg(place, path, fault.isEmpty() ? QString() : "-e inject=fsync:error=" + fault);
+        const Run saved = run({"--batch", "-", "--save", path}, R"({"form": "t1212"})", traced);
+        if (errors.isEmpty())
+            QCOMPARE(saved.errors, "");
+        else // which names the path in short
+            QVERIFY2(saved.errors.startsWith("orvane-host: cannot save ") && saved.errors.endsWith(": " + errors + '\n') &&
+                         saved.errors.count('\n') == 1,
+                     qPrintable(saved.errors));
+        QCOMPARE(saved.status, errors.isEmpty() ? 0 : 2);
+        QCOMPARE(saved.output.isEmpty(), !errors.isEmpty());
+        static const QRegularExpression call(R"(^[0-9]+ +(rename|unlink|fsync)\w*\(.*\) += (-?[0-9]+))",
+                                             QRegularExpression::MultilineOption);
+        QStringList made;
+        for (const QRegularExpressionMatch& match : call.globalMatch(contentOf(place + ".trace")))
+            made << match.captured(1) + ' ' + match.captured(2);
+        QCOMPARE(made, calls);
+        if (errors.isEmpty()) {
+            QCOMPARE(run({"--batch", "-", "--save", folder + ".orvane"}, R"({"form": "t1212"})").status, 0);
+            expected["form.orvane"] = contentOf(directory.filePath(folder + ".orvane"));
+        }
+        QCOMPARE(entriesOf(place), expected);
     }
 
     // A save through a link writes the file that the link leads to, through a link to a link, each target read from its own folder;
@@ -1266,6 +1361,70 @@ private slots:
         } else {
             QCOMPARE(left, "form.orvane\n100000\n604\n");
         }
+    }
+
+    // A save by a user who may not write the file, or not take it from its folder (another user's file in a folder with the sticky
+    // bit, as /tmp has), is refused with the system's reason, also where the file system cannot exchange two names, and leaves the
+    // file as it was with nothing beside it. Root may write any file, and a folder that its user may write and not read takes the
+    // file, though its user cannot sync it. The saver and the other user are ids that no user has.
+    void aFileThatItsUserMayNotReplaceIsKept_data()
+    {
+        QTest::addColumn<int>("folderMode"); ///< the folder is root's
+        QTest::addColumn<bool>("own");       ///< the file is the saver's, else another user's
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("byRoot");
+        QTest::addColumn<bool>("exchange");  ///< the file system can exchange two names in one step
+        QTest::addColumn<QString>("reason"); ///< the save's refusal, or none where it saves
+        QTest::newRow("a read-only file") << 0777 << true << 0444 << false << true << "Permission denied";
+        QTest::newRow("a read-only file, saved by root") << 0777 << true << 0444 << true << true << QString();
+        QTest::newRow("another user's file in a shared folder") << 01777 << false << 0666 << false << true << "Operation not permitted";
+        QTest::newRow("another user's file in a shared folder, without the exchange")
+            << 01777 << false << 0666 << false << false << "Operation not permitted";
+        QTest::newRow("another user's file, without the exchange") << 0777 << false << 0666 << false << false << QString();
+        QTest::newRow("a folder that its user may write and not read") << 0333 << true << 0600 << false << true << QString();
+    }
+
+    void aFileThatItsUserMayNotReplaceIsKept()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, own);
+        QFETCH(int, mode);
+        QFETCH(bool, byRoot);
+        QFETCH(bool, exchange);
+        QFETCH(QString, reason);
+        if (::geteuid() != 0)
+            QSKIP("Only root can give a file to another user, and run the program as one.");
+        if (!exchange && QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which takes the exchange away, is not installed.");
+        constexpr uid_t saver = 61001;
+        constexpr uid_t other = 61002;
+        const QString asSaver = QString("setpriv --reuid=%1 --regid=%1 --clear-groups ").arg(saver);
+        if (run({"--version"}, {}, "exec " + asSaver + R"("$0" "$@";)").status != 0)
+            QSKIP("Another user cannot run the program where it was built.");
+        QCOMPARE(run({"--batch", "-", "--save", "by root.orvane"}, R"({"form": "t1212"})").status, 0);
+
+        const QTemporaryDir folder;
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), folderMode), 0);
+        const QByteArray path = QFile::encodeName(folder.filePath("form.orvane"));
+        write(path, "old");
+        QCOMPARE(::chown(path.constData(), own ? saver : other, own ? saver : other), 0);
+        QCOMPARE(::chmod(path.constData(), mode), 0);
+        // The saver starts in the folder, whose own folders it need not reach.
+        QString setUp = "cd '" + folder.path() + "' && exec ";
+        if (!exchange)
+            setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=renameat2 "
+                     "-e inject=renameat2:error=EINVAL:when=1 ";
+        if (!byRoot)
+            setUp += asSaver;
+        const Run saved = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", setUp + R"("$0" "$@";)");
+        QCOMPARE(saved.errors, reason.isEmpty() ? QString() : "orvane-host: cannot save form.orvane: " + reason + '\n');
+        QCOMPARE(saved.status, reason.isEmpty() ? 0 : 2);
+        const QByteArray left = reason.isEmpty() ? contentOf(directory.filePath("by root.orvane")) : "old";
+        QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", left}}));
+        struct stat status = {};
+        QCOMPARE(::stat(path.constData(), &status), 0);
+        QCOMPARE(status.st_nlink, nlink_t{1});
+        QCOMPARE(int(status.st_mode & 07777), reason.isEmpty() ? 0600 : mode);
     }
 
     void whatTheFormsMakeIsSavedAndOpens()
