@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <deque>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -47,6 +50,33 @@ struct Stroke
     quint64 time = 0;
     bool operator==(const Stroke&) const = default;
 };
+
+/// What a key event shows of its key, which a copy of it keeps: a press or a release, the key's name, its text and the modifiers.
+struct Face
+{
+    bool press = false;
+    int key = 0;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+    bool operator==(const Face&) const = default;
+};
+
+Face faceOf(const QKeyEvent& event)
+{
+    return {event.type() != QEvent::KeyRelease, event.key(), event.text(), event.modifiers()};
+}
+
+/// While any listener is registered on the accessibility bus, Qt's bridge takes each key press and release that the window system
+/// sends as it first comes to the program, asks the listeners about it for up to a tenth of a second, and then, unless a listener kept
+/// it, posts a copy of it to the same receiver: the same key, scan code, text and modifiers, but not spontaneous and without the time
+/// stamp that every key of the window system has. Copies come in the order of their keys; a key that has sent none for ten times that
+/// wait sends none.
+bool isCopy(const QKeyEvent& event)
+{
+    return !event.spontaneous() && event.timestamp() == 0;
+}
+constexpr std::chrono::milliseconds copyWait{1000};
+constexpr std::size_t copiesAwaited = 32; ///< at most, as no typist gets further ahead of the listeners
 
 constexpr const char* heldBackLineName = "keysHeldBack";
 
@@ -125,22 +155,73 @@ protected:
         }
         if (!isKey(*event))
             return false;
-        if (type != QEvent::Shortcut) { // which follows its press's shortcut override
+        if (type != QEvent::Shortcut) { // which follows its press's shortcut override, and shares its fate
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (isModifier(key.key()))
                 return false;
-            const Stroke stroke{type != QEvent::KeyRelease, keyOf(key), key.timestamp()};
-            if (stroke != m_stroke) {
-                judge(key, stroke);
-                m_stroke = stroke;
-            }
+            m_held = held(key);
         }
-        if (m_waiting)
+        if (m_held)
             sayKeysAreHeldBack();
-        return m_waiting;
+        return m_held;
     }
 
 private:
+    /// A copy of a key event that passed passes too, as one stroke with it, and is not judged again. One of a key event that never came
+    /// here, as the bridge's filter runs first where a listener registered after this one, is judged in its place.
+    bool held(const QKeyEvent& key)
+    {
+        const bool copy = isCopy(key);
+        const Face face = faceOf(key);
+        if (copy && m_copy == face) // the same copy at another receiver, or the shortcut override that Qt makes for it
+            return m_held;
+        m_copy = copy ? std::optional(face) : std::nullopt;
+        if (copy && takeCopy(face))
+            return false;
+        const Stroke stroke{face.press, keyOf(key), key.timestamp()};
+        if (copy && !face.press)
+            heldOnFrom(stroke.key);
+        if (stroke != m_stroke) {
+            judge(key, stroke);
+            m_stroke = stroke;
+            if (!m_waiting && !copy)
+                awaitCopy(face, stroke.key);
+        }
+        return m_waiting;
+    }
+
+    /// A release seen only as its copy, where the bridge's filter runs first, came before a press of its key whose copy has yet to
+    /// come: within the listeners' answer, as a held key's repeat does. That press is a repeat, and the wait starts again.
+    void heldOnFrom(const Key& released)
+    {
+        const auto press =
+            std::ranges::find_if(m_passed, [&](const Passed& passed) { return passed.face.press && passed.key == released; });
+        if (press == m_passed.end())
+            return;
+        m_passed.erase(press);
+        m_waiting = true;
+    }
+
+    void awaitCopy(const Face& face, const Key& key)
+    {
+        if (m_passed.size() == copiesAwaited)
+            m_passed.pop_front();
+        m_passed.push_back({face, key, Clock::steady()});
+    }
+
+    /// Whether a copy of that face is awaited. Those awaited before it will not come: a listener kept their keys.
+    bool takeCopy(const Face& face)
+    {
+        const Clock::Steady now = Clock::steady();
+        while (!m_passed.empty() && now - m_passed.front().at >= copyWait)
+            m_passed.pop_front();
+        const auto copied = std::ranges::find(m_passed, face, &Passed::face);
+        if (copied == m_passed.end())
+            return false;
+        m_passed.erase(m_passed.begin(), copied + 1);
+        return true;
+    }
+
     void judge(const QKeyEvent& key, const Stroke& stroke)
     {
         const Clock::Steady now = Clock::steady();
@@ -174,6 +255,16 @@ private:
     Clock::Steady m_lastKey;
     std::map<Key, Clock::Steady> m_down; ///< the keys down, at their latest events
     Stroke m_stroke;                     ///< the one last judged
+    bool m_held = true;                  ///< the key event last seen, which the shortcut that it starts follows
+
+    struct Passed
+    {
+        Face face;
+        Key key;
+        Clock::Steady at;
+    };
+    std::deque<Passed> m_passed; ///< the key events passed whose copies may come, oldest first
+    std::optional<Face> m_copy;  ///< the copy last seen, which Qt passes on to one receiver after another
     QTimer m_told;
 };
 

@@ -23,6 +23,10 @@ constexpr std::chrono::milliseconds longestRepeatDelay{1000};
 ///   takes no text: such a key is dropped, and starts the wait again.
 /// - Each key event that the window system sends is judged once, whichever widgets and windows Qt passes it to, and a modifier
 ///   passes uncounted.
+/// - While a listener is registered on the accessibility bus, as a screen reader's is, Qt's bridge takes each key press and release as
+///   it comes and sends a copy of it later, unless the listener keeps it. A key and its copy are one stroke: the copy of a key that
+///   passed passes, and is judged no more. Where the bridge takes a key before it is judged here, its copy is judged in its place,
+///   and a copy of a release that comes after the next press of its key makes that press a repeat.
 /// While keys are dropped, and the reading time after, a line of the dialog in front says so, whose room is kept. As the dialog
 /// closes, its window gets the keyboard back, at the widget that had it.
 KELVRA_EXPORT int askAfresh(QDialog& dialog);

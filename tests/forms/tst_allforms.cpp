@@ -526,6 +526,8 @@ private slots:
         }
     }
 
+    // Tab goes down the page, and along each row from the left: widgets side by side whose heights overlap are one row, as a reader
+    // sees it, though a tick's top stands lower than an edit's.
     void tabFollowsThePrintedOrderAndEntriesHaveNames()
     {
         const OpenPages open(form());
@@ -537,8 +539,7 @@ private slots:
                     continue;
                 const bool isFurther = !previous || widget->y() > previous->geometry().bottom() ||
                                        (widget->geometry().bottom() > previous->y() && widget->x() > previous->x());
-                const bool followsItsAmount = widget->objectName() == "fld_Overwrite_Final"; // in T657, although it stands to the left
-                QVERIFY2(isFurther || followsItsAmount, qPrintable(describe(widget)));
+                QVERIFY2(isFurther, qPrintable(describe(widget)));
                 if (widget->accessibleName().isEmpty() && !(qobject_cast<QAbstractButton*>(widget) && widget->property("text") != ""))
                     nameless << widget->objectName();
                 previous = widget;

@@ -354,7 +354,8 @@ private slots:
         QCOMPARE(form.findField("fld_t3box30_in2019"), &form.yearCharts[3].first.box30);
     }
 
-    void lastPageTakesAFactorAndTabsToTheClaimFirst()
+    // The claim's row is read from the left, its overwrite box first, though the box's top stands lower than the claim's.
+    void lastPageTakesAFactorAndTabsAlongTheClaimsRow()
     {
         TaxData_T657New form;
         OpenPages open(form);
@@ -362,7 +363,7 @@ private slots:
         COMPARE_AMOUNT(form.fld_Chart2_16_rate, 0.2501);
 
         open.find("fld_QFFPLatest_result")->setFocus();
-        for (const char* next : {"fld_CapGainDeduction_Final", "fld_Overwrite_Final", "fld_a"}) {
+        for (const char* next : {"fld_Overwrite_Final", "fld_CapGainDeduction_Final", "fld_a"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }

@@ -81,6 +81,64 @@ void letPass(std::chrono::milliseconds time)
     Clock::setSteady(Clock::steady() + time);
 }
 
+/// Does to a dialog's keys what Qt's accessibility bridge does while a listener is registered on the accessibility bus: it takes each
+/// key press and release that the window system sends and asks the listeners, and unless one of them keeps the key, posts a copy to
+/// the same receiver once they have answered: the same key, scan code, virtual key, modifiers, text and count, but not spontaneous and
+/// without a time stamp. Here the listeners answer as the event loop next turns, or at `answer`. The keys of the main window go
+/// straight, so that the tests read what they typed there at once.
+class Listener : public QObject
+{
+public:
+    Listener() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Listener() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(Listener)
+
+    /// The bridge's filter goes before all others as a listener registers.
+    void registerAgain() { QCoreApplication::instance()->installEventFilter(this); }
+
+    /// Delivers the copies of the keys taken so far, in their order.
+    void answer()
+    {
+        while (!m_asked.empty()) {
+            auto [receiver, copy] = std::move(m_asked.front());
+            m_asked.pop_front();
+            if (receiver)
+                QCoreApplication::sendEvent(receiver, copy.get());
+        }
+    }
+
+    QList<int> kept; ///< the keys that a listener keeps, as a screen reader keeps its own commands
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+            !QApplication::activeModalWidget())
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!kept.contains(key.key())) {
+            m_asked.emplace_back(receiver, std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                                                                       key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
+                                                                       key.isAutoRepeat(), key.count()));
+            QTimer::singleShot(0, this, &Listener::answer);
+        }
+        return true;
+    }
+
+private:
+    std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> m_asked;
+};
+
+/// The listener while a test runs with one.
+Listener* listening = nullptr;
+
+/// Lets the keys pressed so far reach their receivers, as they do at once without a listener.
+void answerCopies()
+{
+    if (listening)
+        listening->answer();
+}
+
 /// A key that a typist has pressed before a dialog showed, on its way through the event queue.
 struct TypedKey : QEvent
 {
@@ -117,13 +175,10 @@ public:
             QCoreApplication::postEvent(this, new TypedKey(key));
     }
 
-    void typeIn(const QList<int>& times, const QList<QKeyCombination>& keys)
+    void typeIn(const QList<int>& times, const QList<QKeyCombination>& keys) const
     {
-        for (int i = 0; i < keys.size(); ++i) {
-            at(times.at(i));
-            if (QWidget* widget = keyboard())
-                QTest::keyClick(widget, keys.at(i).key(), keys.at(i).keyboardModifiers());
-        }
+        for (int i = 0; i < keys.size(); ++i)
+            click(keys.at(i), times.at(i));
     }
 
     /// The key held down from one time until the other, as the window system sends it: its press, and after a delay a release and a
@@ -133,39 +188,30 @@ public:
     {
         const auto send = [&](QEvent::Type type, int time) {
             if (time >= seen.first && time <= seen.second)
-                this->send({time, type, key, 0, key == Qt::Key_Return ? "\r" : ""});
+                arrive({time, type, key, 0, key == Qt::Key_Return ? "\r" : ""});
         };
         send(QEvent::KeyPress, from);
-        for (int time = from + repeatDelay; time < until; time += repeatInterval)
+        answerCopies();
+        for (int time = from + repeatDelay; time < until; time += repeatInterval) {
             for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
                 send(type, time);
+            answerCopies(); // the pair came before any listener could answer
+        }
         send(QEvent::KeyRelease, until);
+        answerCopies();
     }
 
-    /// Sends the key event at its time, with the time stamp that the window system gives it, as Qt passes on what comes from there:
-    /// a press as a shortcut override first, then as itself.
+    /// Sends the key event, and has any listener answer.
     void send(const NativeKey& key) const
     {
-        QWidget* widget = keyboard();
-        if (!widget)
-            return;
-        at(key.time);
-        const auto deliver = [&](QEvent::Type type) {
-            QKeyEvent event(type, key.key, key.modifiers, key.scanCode, 0, 0, key.text);
-            event.setTimestamp(static_cast<quint64>(key.time) + 1000);
-            QSpontaneKeyEvent::setSpontaneous(&event); // else Qt makes a shortcut override of its own, without the scan code
-            QApplication::instance()->notify(widget, &event);
-        };
-        if (key.type == QEvent::KeyPress)
-            deliver(QEvent::ShortcutOverride);
-        deliver(key.type);
+        arrive(key);
+        answerCopies();
     }
 
 protected:
     void customEvent(QEvent* event) override
     {
-        if (QWidget* widget = keyboard())
-            QTest::keyClick(widget, static_cast<TypedKey*>(event)->key.key(), static_cast<TypedKey*>(event)->key.keyboardModifiers());
+        click(static_cast<TypedKey*>(event)->key, static_cast<int>((Clock::steady() - m_start) / 1ms));
     }
 
 public:
@@ -175,6 +221,48 @@ public:
 private:
     static constexpr int repeatDelay = 500;   ///< the desktops' usual wait before a held key repeats, in milliseconds
     static constexpr int repeatInterval = 30; ///< and between its repeats
+
+    /// Sends the key event at its time, with the time stamp that the window system gives it, to the window that has the keyboard, as
+    /// Qt passes on what comes from there: a press as a shortcut override first, then as itself.
+    void arrive(const NativeKey& key) const
+    {
+        QWidget* widget = keyboard();
+        if (!widget)
+            return;
+        at(key.time);
+        if (key.type == QEvent::KeyPress)
+            deliver(*widget, QEvent::ShortcutOverride, key);
+        deliver(*widget, key.type, key);
+    }
+
+    /// Types the key at its time as Qt's tests do, where its shortcut may take it, but with the time stamps of the window system.
+    void click(QKeyCombination combination, int time) const
+    {
+        QWidget* widget = keyboard();
+        if (!widget)
+            return;
+        at(time);
+        const char ascii = QTest::keyToAscii(combination.key());
+        const NativeKey key(time, QEvent::KeyPress, combination.key(), 0, ascii ? QString(QChar::fromLatin1(ascii)) : QString(),
+                            combination.keyboardModifiers());
+        const QPointer<QWidget> receiver = widget; // which the press may close
+        if (!qt_sendShortcutOverrideEvent(widget, stamp(time), key.key, key.modifiers, key.text))
+            deliver(*widget, QEvent::KeyPress, key);
+        answerCopies(); // as the key is down
+        if (receiver)
+            deliver(*receiver, QEvent::KeyRelease, key);
+        answerCopies();
+    }
+
+    static void deliver(QWidget& widget, QEvent::Type type, const NativeKey& key)
+    {
+        QKeyEvent event(type, key.key, key.modifiers, key.scanCode, 0, 0, key.text);
+        event.setTimestamp(stamp(key.time));
+        QSpontaneKeyEvent::setSpontaneous(&event); // else Qt makes a shortcut override of its own, without the scan code
+        QApplication::instance()->notify(widget.window()->windowHandle(), &event);
+    }
+
+    static quint64 stamp(int time) { return static_cast<quint64>(time) + 1000; }
 
     /// None while no window has the keyboard, where a key goes nowhere.
     static QWidget* keyboard()
@@ -214,6 +302,7 @@ class TestWindow : public QObject
     QTimer dialogWatcher;
     std::deque<std::function<void(QWidget*)>> answers; ///< for the dialogs to come, in order
     QString lastMessage;
+    bool registeredLate = false; ///< that the listener registers once each dialog shows
 
     void willPress(QMessageBox::StandardButton button)
     {
@@ -344,20 +433,41 @@ private slots:
             const auto answer = answers.front();
             answers.pop_front();
             QTRY_VERIFY(QApplication::activeWindow() == dialog); // which the user reads from then
+            if (listening && registeredLate)
+                listening->registerAgain();
             answer(dialog);
         });
         dialogWatcher.start(10);
     }
 
+    // Every test runs without a listener on the accessibility bus, and again with one, which sends a dialog's keys twice: registered
+    // before the dialog shows, so that the bridge's filter comes after the dialog's, and after it shows, so that it comes before.
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("listener");
+        QTest::addColumn<bool>("late");
+        QTest::newRow("no listener") << false << false;
+        QTest::newRow("a listener") << true << false;
+        QTest::newRow("a listener registered once a dialog shows") << true << true;
+    }
+
     void init()
     {
+        QFETCH_GLOBAL(bool, listener);
+        QFETCH_GLOBAL(bool, late);
+        if (listener)
+            listening = new Listener;
+        registeredLate = late;
         Clock::setSteady(Clock::steady());
         start();
     }
 
     void cleanup()
     {
+        delete std::exchange(listening, nullptr);
         window.reset();
+        QDir folder(directory.path()); // empty for the next test, which may run the same one again
+        QVERIFY(folder.removeRecursively() && folder.mkpath("."));
         Clock::setSteady({});
         QVERIFY(std::exchange(answers, {}).empty());
     }
@@ -1328,6 +1438,7 @@ private slots:
             QCOMPARE(dialog, &message);
             shown = true;
             QTest::keyClick(message.focusWidget(), Qt::Key_Return); // meant for what came before, as it came at once
+            answerCopies();
             QLabel* link = nullptr;
             for (QLabel* label : message.findChildren<QLabel*>())
                 if (label->text().contains("href"))
@@ -1338,6 +1449,7 @@ private slots:
             QVERIFY(message.isVisible());
             letPass(readingTime + 100ms);
             QTest::keyClick(message.focusWidget(), Qt::Key_Return);
+            answerCopies();
         });
         QCOMPARE(message.exec(), QDialog::Accepted);
         QVERIFY(shown);
@@ -1519,13 +1631,13 @@ private slots:
         answers.emplace_back([press](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
-            letPass(readingTime + 100ms);
+            const Typist typist;
+            int at = static_cast<int>(readingTime.count()) + 100;
             const QAbstractButton* discard = box->button(QMessageBox::Discard);
-            for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries)
-                QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+            for (int tries = 0; box->focusWidget() != discard && tries < 3; ++tries, at += 20) // at once, as a person who knows the way
+                typist.typeIn({at}, {Qt::Key_Tab});
             QCOMPARE(box->focusWidget(), discard);
-            letPass(20ms); // at once, as a person who knows the way
-            QTest::keyClick(box->focusWidget(), press);
+            typist.typeIn({at}, {press});
         });
         pick("t5004");
         QVERIFY(answers.empty());
@@ -1556,6 +1668,7 @@ private slots:
             QVERIFY(qobject_cast<QMessageBox*>(dialog));
             letPass(readingTime + 100ms);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); // Save, the default
+            answerCopies();
             QTRY_VERIFY(!dialog->isVisible());
         });
         QString typed;
@@ -1564,8 +1677,10 @@ private slots:
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             letPass(readingTime + 100ms);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            answerCopies();
             for (const char letter : QByteArray("mine")) {
                 QTest::keyClick(dialog->windowHandle(), letter);
+                answerCopies();
                 letPass(120ms);
             }
             typed = name->text();
@@ -1575,6 +1690,7 @@ private slots:
             QVERIFY(qobject_cast<QMessageBox*>(dialog));
             letPass(readingTime + 100ms);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_R, answering); // Roll Over Without Saving
+            answerCopies();
             QTRY_VERIFY(!dialog->isVisible());
         });
         shortcut(Qt::Key_N, Qt::ShiftModifier);
@@ -1733,8 +1849,10 @@ private slots:
             const Typist typist;
             typist.at(10);
             QTest::keyClick(view, Qt::Key_F5); // as it shows
+            answerCopies();
             typist.at(10 + static_cast<int>(readingTime.count()) + 100);
             QTest::keyClick(view, Qt::Key_F6); // once the keyboard has been still
+            answerCopies();
             dialog.accept();
         });
         askAfresh(dialog);
@@ -1788,6 +1906,33 @@ private slots:
             const int later = keys.back().time + still;
             typist.send({later, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"});
             typist.send({later + 80, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"});
+            if (question.isVisible())
+                click(question.button(QMessageBox::No));
+        });
+        QCOMPARE(askAfresh(question), QMessageBox::Cancel);
+    }
+
+    // A screen reader keeps its own commands from the program, made of Insert and another key: its listener has no copy sent, and
+    // nothing waits for one, so that Escape just after answers as it does without a listener.
+    void keysThatAListenerKeepsHoldNothingBack()
+    {
+        if (listening)
+            listening->kept = {Qt::Key_Insert, Qt::Key_Up};
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        answers.emplace_back([&](QWidget*) {
+            const Typist typist;
+            // X's scan codes on a PC keyboard
+            constexpr quint32 insert = 118;
+            constexpr quint32 up = 111;
+            constexpr quint32 escape = 9;
+            const int read = static_cast<int>(readingTime.count()) + 100;
+            for (const NativeKey& key : QList<NativeKey>{{read, QEvent::KeyPress, Qt::Key_Insert, insert},
+                                                         {read + 50, QEvent::KeyPress, Qt::Key_Up, up},
+                                                         {read + 100, QEvent::KeyRelease, Qt::Key_Up, up},
+                                                         {read + 150, QEvent::KeyRelease, Qt::Key_Insert, insert},
+                                                         {read + 250, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"},
+                                                         {read + 330, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"}})
+                typist.send(key);
             if (question.isVisible())
                 click(question.button(QMessageBox::No));
         });

@@ -38,12 +38,9 @@ struct Ui_TaxForm_T657New_CurY_2
                     "=", "P");
         chart.gap();
 
-        QWidget* overwrite = nullptr;
-        QWidget* claim = nullptr;
         chart.heading("Field 25400 of T1 - Capital Gain Deduction");
-        chart.line(inner, underlined("Enter the claim for Field 25400 of T1").bold(),
-                   tick("fld_Overwrite_Final", "overwrite").into(overwrite), amount("fld_CapGainDeduction_Final").into(claim));
-        QWidget::setTabOrder(claim, overwrite); // the amount first, though it stands to the right
+        chart.line(inner, underlined("Enter the claim for Field 25400 of T1").bold(), tick("fld_Overwrite_Final", "overwrite"),
+                   amount("fld_CapGainDeduction_Final"));
 
         Lines chart2 = page.lines(innermost);
         chart2.heading("Chart 2 - Calculating lines 33, 40, 49, 57, 66, 74, 83, 91, 100, 108, 119, 129, 138,");

@@ -1,0 +1,245 @@
+"""A question answers the keys that it answers without a screen reader while a screen reader's listeners are on the accessibility
+bus, as every screen reader registers them: one for keystrokes, which Qt's bridge asks about each key before it passes the key on,
+and one for the focus, by which this script reads where the keyboard is. The program runs in a real window under X's virtual frame
+buffer, with a session bus and an accessibility bus of its own, and takes its keys from X.
+
+    screen_reader.py PROGRAM
+
+Exit status 0 where the question answers as it should, 1 where it does not, and 77 where this machine cannot run the program so.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+pyatspi = None  # the accessibility bus's client library, which reads the buses' addresses as it is imported
+
+SKIPPED = 77
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"  # where Debian's at-spi2-core puts the accessibility bus's launcher
+READING_TIME = 0.4  # as the program's dialogs have it, in seconds
+WAIT = 15  # for anything that the program or a bus should have done by then, in seconds
+
+
+def skip(reason):
+    print("skipped: " + reason)
+    sys.exit(SKIPPED)
+
+
+class Processes:
+    """The processes that the script starts, each in a group of its own with all that it starts, which all end with the script."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, arguments, **options):
+        process = subprocess.Popen(arguments, start_new_session=True, **options)
+        self.started.append(process)
+        return process
+
+    def end(self):
+        for process in reversed(self.started):
+            self.signal(process, signal.SIGTERM)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.signal(process, signal.SIGKILL)
+                process.wait()
+            self.signal(process, signal.SIGKILL)  # what the group's leader started and left behind
+
+    @staticmethod
+    def signal(process, number):
+        try:
+            os.killpg(process.pid, number)
+        except ProcessLookupError:
+            pass
+
+
+def read_line(processes, arguments, what):
+    """Starts a process that writes a line to the pipe that it is given, and returns the line."""
+    reading, writing = os.pipe()
+    processes.start([argument.replace("FD", str(writing)) for argument in arguments], pass_fds=(writing,),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(writing)
+    line = b""
+    deadline = time.monotonic() + WAIT
+    with os.fdopen(reading, "rb") as pipe:
+        os.set_blocking(pipe.fileno(), False)
+        while not line.endswith(b"\n") and time.monotonic() < deadline:
+            line += pipe.read() or b""
+            time.sleep(0.05)
+    if not line.endswith(b"\n"):
+        raise RuntimeError(what + " did not start")
+    return line.decode().strip()
+
+
+class Listeners:
+    """A keystroke listener that keeps no key, and a focus listener, as a screen reader has."""
+
+    def __init__(self, registry, pyatspi):
+        self.pressed = pyatspi.KEY_PRESSED_EVENT
+        self.lock = threading.Condition()
+        self.keys = []  # (press, name)
+        self.focus = []  # (role, name) of each widget that got the keyboard
+        registry.registerKeystrokeListener(self.key, mask=list(pyatspi.allModifiers()),
+                                           kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
+        registry.registerEventListener(self.focused, "object:state-changed:focused")
+
+    def key(self, event):
+        with self.lock:
+            self.keys.append((event.type == self.pressed, event.event_string))
+        return False  # passed on to the program
+
+    def focused(self, event):
+        if event.detail1:
+            with self.lock:
+                self.focus.append((event.source.getRoleName(), event.source.name))
+                self.lock.notify_all()
+
+    def await_focus(self, since, role, name=None):
+        """The focus that comes to a widget of that role and name after the first `since`, or a failure."""
+        deadline = time.monotonic() + WAIT
+        with self.lock:
+            while True:
+                for index in range(since, len(self.focus)):
+                    if self.focus[index][0] == role and name in (None, self.focus[index][1]):
+                        return index + 1
+                if not self.lock.wait(max(0, deadline - time.monotonic())):
+                    widget = role + (f" {name!r}" if name else "")
+                    raise AssertionError(f"the keyboard did not come to a {widget}; it went to {self.focus[since:] or 'none'}")
+
+    def focus_count(self):
+        with self.lock:
+            return len(self.focus)
+
+
+def press(environment, *keys):
+    subprocess.run(["xdotool", *keys], env=environment, check=True, timeout=WAIT)
+
+
+def scenario(program, environment, listeners, register_late, outcome):
+    """Leaves its failure, if any, in `outcome`, and the accessibility bus's main loop ends."""
+    try:
+        # The program's first entry has the keyboard, and takes an amount: the work is unsaved.
+        seen = listeners.await_focus(0, "text")
+        press(environment, "type", "--delay", "60", "900")
+        time.sleep(READING_TIME)
+
+        # Ctrl+Q asks, and Escape, pressed once the question could be read, answers it: the keyboard goes back to the entry.
+        press(environment, "key", "ctrl+q")
+        seen = listeners.await_focus(seen, "push button", "Save")
+        time.sleep(2 * READING_TIME)
+        press(environment, "key", "Escape")
+        seen = listeners.await_focus(seen, "text")
+        with listeners.lock:
+            if (True, "Escape") not in listeners.keys:
+                raise AssertionError("the keystroke listener was not asked about Escape, which then went past it")
+
+        # Return, pressed as Ctrl+Q asks again and held down until its keys repeat, answers nothing.
+        press(environment, "key", "ctrl+q", "keydown", "Return", "sleep", "1.5", "keyup", "Return")
+        seen = listeners.await_focus(seen, "push button", "Save")
+        time.sleep(2 * READING_TIME)
+        if program.poll() is not None or listeners.focus_count() != seen:
+            raise AssertionError("the held Return answered the question")
+
+        # A listener registered while the question stands puts the bridge's filter before the question's own; Tab and Return once
+        # the keyboard has been still answer all the same: Discard, and the program ends.
+        register_late()
+        time.sleep(2 * READING_TIME)
+        press(environment, "key", "Tab")
+        seen = listeners.await_focus(seen, "push button", "Discard")
+        press(environment, "key", "Return")
+        try:
+            status = program.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("Return on Discard did not end the program") from None
+        if status != 0:
+            raise AssertionError(f"the program ended with status {status}")
+    except Exception as failure:  # whatever it is, the main loop must end
+        outcome.append(failure)
+    finally:
+        pyatspi.Registry.stop()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    if not sys.platform.startswith("linux"):
+        skip("the accessibility bus and X's virtual frame buffer are Linux's")
+    for tool, package in (("Xvfb", "xvfb"), ("xdotool", "xdotool"), ("dbus-daemon", "dbus-daemon"), (LAUNCHER, "at-spi2-core")):
+        if not shutil.which(tool):
+            skip(f"{tool} is not installed (Debian's {package})")
+    try:
+        import gi
+
+        gi.require_version("Gio", "2.0")
+        from gi.repository import Gio, GLib
+    except (ImportError, ValueError):
+        skip("this Python has no GObject introspection (Debian's python3-gi)")
+
+    processes = Processes()
+    home = tempfile.mkdtemp(prefix="screen-reader-")
+    try:
+        environment = {key: value for key, value in os.environ.items() if not key.startswith(("AT_SPI_", "DBUS_", "QT_"))}
+        runtime = os.path.join(home, "runtime")
+        os.mkdir(runtime, 0o700)
+        environment.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_DATA_HOME=os.path.join(home, ".local/share"))
+        environment["DISPLAY"] = ":" + read_line(processes, ["Xvfb", "-displayfd", "FD", "-screen", "0", "1280x1024x24",
+                                                             "-nolisten", "tcp"], "Xvfb")
+        environment["DBUS_SESSION_BUS_ADDRESS"] = read_line(
+            processes, ["dbus-daemon", "--session", "--nofork", "--print-address=FD"], "the session bus")
+        os.environ.clear()
+        os.environ.update(environment)  # which the accessibility bus's client library reads
+        processes.start([LAUNCHER, "--launch-immediately"], env=environment, stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+
+        # As a screen reader does: the accessibility bus is on, which Qt reads as the program starts.
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        deadline = time.monotonic() + WAIT
+        while not session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                                    GLib.Variant("(s)", ("org.a11y.Bus",)), None, Gio.DBusCallFlags.NONE, -1).unpack()[0]:
+            if time.monotonic() > deadline:
+                raise RuntimeError("the accessibility bus's launcher did not start")
+            time.sleep(0.05)
+        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                          GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))), None,
+                          Gio.DBusCallFlags.NONE, -1)
+
+        global pyatspi
+        import pyatspi
+
+        listeners = Listeners(pyatspi.Registry, pyatspi)
+        log = open(os.path.join(home, "program.log"), "w+")
+        # Qt's bridge never frees the copies of the keys that are still on their way as the program ends: where the program runs under
+        # the address sanitizer, the leak check, which the other tests make, is not this one's.
+        leaks = ":".join(filter(None, [environment.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        host = processes.start([program, "t1212"], env=dict(environment, QT_QPA_PLATFORM="xcb", ASAN_OPTIONS=leaks), stdout=log,
+                               stderr=log)
+        outcome = []
+        def register_late():  # in the main loop, which the listeners answer from
+            GLib.idle_add(lambda: pyatspi.Registry.registerEventListener(lambda event: None, "window:activate"))
+
+        thread = threading.Thread(target=scenario, args=(host, environment, listeners, register_late, outcome), daemon=True)
+        GLib.timeout_add_seconds(10 * WAIT, lambda: outcome.append(AssertionError("timed out")) or pyatspi.Registry.stop())
+        thread.start()
+        pyatspi.Registry.start()
+        if outcome:
+            log.seek(0)
+            print(f"{outcome[0]}\nkeys that the listener was asked about: {listeners.keys}\nthe program said:\n{log.read()}")
+            return 1
+        print("A question answered a key pressed once it had been read, with a screen reader's listeners on the accessibility bus,"
+              " and a held Return answered nothing.")
+        return 0
+    finally:
+        processes.end()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
