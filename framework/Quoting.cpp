@@ -73,6 +73,8 @@ QString quoted(const QString& text)
 
 QString shown(const QString& text)
 {
-    const bool asGiven = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() && escaped(text) == text;
+    // A colon and a blank would read as the end of the name, where a message goes on to its reason.
+    const bool asGiven =
+        !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() && !text.contains(u": ") && escaped(text) == text;
     return asGiven ? inShort(text) : quoted(text);
 }

@@ -11,6 +11,6 @@
 /// quotes outside text quotes it so.
 KELVRA_EXPORT QString quoted(const QString& text);
 
-/// A name as it was given, where it reads so, in short as `quoted` has it; otherwise `quoted`: a name with a blank at either end, or a
-/// character that the quote escapes.
+/// A name as it was given, where it reads so, in short as `quoted` has it; otherwise `quoted`: a name with a blank at either end, a
+/// colon followed by a blank, or a character that the quote escapes.
 KELVRA_EXPORT QString shown(const QString& text);

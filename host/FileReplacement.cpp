@@ -6,6 +6,10 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,12 +37,33 @@ std::error_code lastError()
     return {errno, std::generic_category()};
 }
 
-/// The file that `path` names: where a link there leads, through links to links, each target read from its link's own folder. It
-/// need not exist. A path that cannot be looked at is taken as it is, and writing it then tells why.
+/// The folder that holds `name`.
+std::filesystem::path folderOf(const std::filesystem::path& name)
+{
+    return name.has_parent_path() ? name.parent_path() : ".";
+}
+
+/// Whether a link is a descriptor's in /proc, as /dev/stdout leads to, which names a file that the program or another has open, or a
+/// pipe or a socket, rather than a place: a file saved there would take the place of the program's own output.
+bool isDescriptorLink(const std::filesystem::path& link)
+{
+#ifdef __linux__
+    struct statfs folder = {};
+    return ::statfs(folderOf(link).c_str(), &folder) == 0 && folder.f_type == PROC_SUPER_MAGIC;
+#else
+    return false;
+#endif
+}
+
+/// The file that `path` names: where a link there leads, through links to links, each target read from its link's own folder, or
+/// nothing where one of them is a descriptor's. It need not exist. A path that cannot be looked at is taken as it is, and writing it
+/// then tells why.
 std::filesystem::path placeOf(std::filesystem::path path, std::error_code& error)
 {
     constexpr int mostLinks = 40; // as many as Linux follows
     for (int links = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)); ++links) {
+        if (isDescriptorLink(path))
+            return {};
         if (links == mostLinks) {
             error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
             return path;
@@ -63,6 +88,12 @@ std::filesystem::path hiddenBeside(const std::filesystem::path& place,
         if (error != std::errc::file_exists)
             return name;
     }
+}
+
+/// Gives the file the mode, where the file system keeps modes: one that keeps none (FAT through FUSE) has no such call.
+bool modeSet(int file, mode_t mode)
+{
+    return ::fchmod(file, mode) == 0 || errno == ENOSYS || errno == EOPNOTSUPP;
 }
 
 /// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.
@@ -92,7 +123,7 @@ std::filesystem::path writeBeside(const std::filesystem::path& place, const std:
     if (error)
         return {};
     // Reading and writing for the owner alone, whatever the umask leaves of them, as every saved file has had.
-    const bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && write(file) && ::fsync(file) == 0;
+    const bool written = modeSet(file, S_IRUSR | S_IWUSR) && write(file) && ::fsync(file) == 0;
     error = written ? std::error_code() : lastError();
     if (::close(file) != 0 && !error)
         error = lastError();
@@ -102,10 +133,9 @@ std::filesystem::path writeBeside(const std::filesystem::path& place, const std:
     return {};
 }
 
-/// A second name for the old file at `place`, which the saver can take away again, or the error that keeps it from one: a hard link
-/// to a file of the saver's own (or any, for root, which may remove any name), or a copy where the file system has no links (FAT, exFAT,
-/// SMB without Unix extensions) or refuses one (another user's file, where links are protected). Another user's file is copied all the
-/// same: in a folder with the sticky bit, as /tmp has, the saver could neither rename a link to it nor remove one.
+/// A second name for the old file at `place`, which the saver can take away again, or the error that keeps it from one: a hard link,
+/// or a copy where the file system has no links (FAT, exFAT, SMB without Unix extensions) or refuses one (another user's file, where
+/// links are protected). Another user's file in a folder with the sticky bit is copied all the same: the saver could not remove a link.
 std::filesystem::path secondName(const std::filesystem::path& place, std::error_code& error)
 {
     struct stat owned = {};
@@ -113,7 +143,12 @@ std::filesystem::path secondName(const std::filesystem::path& place, std::error_
         error = lastError();
         return {};
     }
-    if (owned.st_uid == ::geteuid() || ::geteuid() == 0) {
+    const uid_t saver = ::geteuid();
+    struct stat folder = {};
+    // In a folder with the sticky bit, as /tmp has, a name of another user's file is for that user, the folder's owner or root to remove.
+    const bool removable = owned.st_uid == saver || saver == 0 ||
+                           (::stat(folderOf(place).c_str(), &folder) == 0 && ((folder.st_mode & S_ISVTX) == 0 || folder.st_uid == saver));
+    if (removable) {
         const std::filesystem::path linked = hiddenBeside(
             place,
             [&place](const std::filesystem::path& name) {
@@ -140,8 +175,11 @@ std::filesystem::path secondName(const std::filesystem::path& place, std::error_
             char part[1 << 16];
             for (;;) {
                 const auto read = ::read(old, part, sizeof part);
-                if (read == 0)
-                    return ::fchmod(file, status.st_mode & 07777) == 0; // the old file's own mode, which it takes back with its place
+                if (read == 0) {
+                    // The old file's own owner, where the saver may give it (root may), and mode, which it takes back with its place.
+                    static_cast<void>(::fchown(file, status.st_uid, status.st_gid));
+                    return modeSet(file, status.st_mode & 07777);
+                }
                 if (read < 0 || !writeAll(file, {part, read}))
                     return false;
             }
@@ -170,8 +208,7 @@ bool exchanged(const std::string& file, const std::string& place, std::error_cod
 /// folder (EINVAL) keeps its names as it does, and so does a folder that its user may write but not read, and so cannot open.
 std::error_code folderSynced(const std::filesystem::path& place)
 {
-    const std::filesystem::path parent = place.parent_path();
-    const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderOf(place).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return errno == EACCES ? std::error_code() : lastError();
     const std::error_code error = ::fsync(folder) == 0 || errno == EINVAL ? std::error_code() : lastError();
@@ -267,9 +304,10 @@ FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : 
     const std::filesystem::path place = placeOf(QFile::encodeName(path).toStdString(), error);
     if (error)
         throw cannotSave(path, error);
+    if (place.empty())
+        throw cannotSave(path, "it is not an ordinary file");
     // The new file takes the old one's place, which must not happen to a device, a pipe or a socket, nor to a file that its user may
-    // not write: read-only means kept. The kernel's own way through the links leads to the place, unless a link's text names no file,
-    // as a descriptor's does in /proc for a pipe, a socket or a file deleted since.
+    // not write: read-only means kept. The kernel's own way through the links leads to the place, unless a link's text names no file.
     if (struct stat old = {}; ::stat(QFile::encodeName(path).constData(), &old) == 0) {
         struct stat named = {};
         if (!S_ISREG(old.st_mode) || ::stat(place.c_str(), &named) != 0 || named.st_dev != old.st_dev || named.st_ino != old.st_ino)

@@ -718,8 +718,8 @@ private slots:
     }
 
     // A message names a file as it was given, blanks and all, and quotes the name where it would read otherwise: with a blank at
-    // either end, a backslash, a quote or a character that is shown escaped. In the quote, a backslash and a quote are escaped as
-    // JSON escapes them, so that a line feed and a backslash followed by n read apart.
+    // either end, a colon followed by a blank, a backslash, a quote or a character that is shown escaped. In the quote, a backslash and a
+    // quote are escaped as JSON escapes them, so that a line feed and a backslash followed by n read apart.
     void messagesNameAFileAsGiven_data()
     {
         QTest::addColumn<QString>("name");
@@ -734,6 +734,7 @@ private slots:
         row("a line feed", "a\nb", R"("a\nb")");
         row("a backslash and n", "a\\nb", R"("a\\nb")");
         row("a quote", "a\"b", "\"a\\\"b\"");
+        row("a colon and a blank", "a: b", "\"a: b\"");
     }
 
     void messagesNameAFileAsGiven()
@@ -769,6 +770,11 @@ private slots:
                                                        << "/dev/stdout";
         QTest::newRow("a descriptor on a file deleted since") << "exec 3>deleted.orvane && rm deleted.orvane;"
                                                               << "/proc/self/fd/3";
+        // A descriptor's file, whose place a save would take from under the program that has it open: here, its own output.
+        QTest::newRow("standard output into a file") << "exec >>t1212.orvane;"
+                                                     << "/dev/stdout";
+        QTest::newRow("a descriptor on a file") << "exec 3>>t1212.orvane;"
+                                                << "/proc/self/fd/3";
     }
 
     void aNameThatLeadsToNoOrdinaryFileIsRefused()
@@ -1338,11 +1344,16 @@ private slots:
         QFETCH(bool, small);
         QFETCH(QString, preload);
         QFETCH(QString, errors);
-        // The old file is too large for a copy, and the new one is not. What is left is told from inside the small file system.
-        QString script = QString("head -c 100000 /dev/zero >%1/form.orvane && chmod 604 %1/form.orvane && %3 LD_PRELOAD=%2 "
+        // The old file is too large for a copy, and the new one is not. What is left is told from inside the small file system. Where
+        // root saves, the old file is another user's, whose copy goes back with its owner as with its mode; the small file system's
+        // user namespace has no other user.
+        const uid_t owner = ::geteuid() == 0 && !small ? 61002 : ::geteuid();
+        const QString owned = small ? "" : QString("chown %1 %2/form.orvane && ").arg(owner).arg(folder);
+        const QString shown = small ? "%a" : "%a:%u";
+        QString script = QString("head -c 100000 /dev/zero >%1/form.orvane && %4chmod 604 %1/form.orvane && %3 LD_PRELOAD=%2 "
                                  "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \"$0\" \"$@\"; status=$?; "
-                                 "{ ls -A %1 && wc -c <%1/form.orvane && stat -c %a %1/form.orvane; } >%1.left; exit $status")
-                             .arg(folder, preload, setUp);
+                                 "{ ls -A %1 && wc -c <%1/form.orvane && stat -c %5 %1/form.orvane; } >%1.left; exit $status")
+                             .arg(folder, preload, setUp, owned, shown);
         if (small)
             script = QString("exec unshare -rm sh -c 'mount -t tmpfs -o size=128k tmpfs %1 && %2' \"$0\" \"$@\"").arg(folder, script);
         const Run saved =
@@ -1357,9 +1368,9 @@ private slots:
             const QByteArray linked = contentOf(directory.filePath("copied.linked"));
             if (!small)
                 QCOMPARE(contentOf(directory.filePath(folder + "/form.orvane")), linked);
-            QCOMPARE(left, QString("form.orvane\n%1\n600\n").arg(linked.size()));
+            QCOMPARE(left, QString("form.orvane\n%1\n600%2\n").arg(linked.size()).arg(small ? "" : QString(":%1").arg(::geteuid())));
         } else {
-            QCOMPARE(left, "form.orvane\n100000\n604\n");
+            QCOMPARE(left, "form.orvane\n100000\n604" + (small ? "" : QString(":%1").arg(owner)) + '\n');
         }
     }
 
@@ -1375,13 +1386,17 @@ private slots:
         QTest::addColumn<bool>("byRoot");
         QTest::addColumn<bool>("exchange");  ///< the file system can exchange two names in one step
         QTest::addColumn<QString>("reason"); ///< the save's refusal, or none where it saves
-        QTest::newRow("a read-only file") << 0777 << true << 0444 << false << true << "Permission denied";
-        QTest::newRow("a read-only file, saved by root") << 0777 << true << 0444 << true << true << QString();
-        QTest::newRow("another user's file in a shared folder") << 01777 << false << 0666 << false << true << "Operation not permitted";
+        QTest::addColumn<bool>("printed");   ///< the result, else its save is undone
+        QTest::newRow("a read-only file") << 0777 << true << 0444 << false << true << "Permission denied" << true;
+        QTest::newRow("a read-only file, saved by root") << 0777 << true << 0444 << true << true << QString() << true;
+        QTest::newRow("another user's file in a shared folder")
+            << 01777 << false << 0666 << false << true << "Operation not permitted" << true;
         QTest::newRow("another user's file in a shared folder, without the exchange")
-            << 01777 << false << 0666 << false << false << "Operation not permitted";
-        QTest::newRow("another user's file, without the exchange") << 0777 << false << 0666 << false << false << QString();
-        QTest::newRow("a folder that its user may write and not read") << 0333 << true << 0600 << false << true << QString();
+            << 01777 << false << 0666 << false << false << "Operation not permitted" << true;
+        QTest::newRow("another user's file, without the exchange") << 0777 << false << 0666 << false << false << QString() << true;
+        // Where the saver may remove a link to it, the old file keeps its second name by a link, and so its owner when it goes back.
+        QTest::newRow("another user's file, without the exchange, undone") << 0777 << false << 0666 << false << false << QString() << false;
+        QTest::newRow("a folder that its user may write and not read") << 0333 << true << 0600 << false << true << QString() << true;
     }
 
     void aFileThatItsUserMayNotReplaceIsKept()
@@ -1392,6 +1407,7 @@ private slots:
         QFETCH(bool, byRoot);
         QFETCH(bool, exchange);
         QFETCH(QString, reason);
+        QFETCH(bool, printed);
         if (::geteuid() != 0)
             QSKIP("Only root can give a file to another user, and run the program as one.");
         if (!exchange && QStandardPaths::findExecutable("strace").isEmpty())
@@ -1410,21 +1426,26 @@ private slots:
         QCOMPARE(::chown(path.constData(), own ? saver : other, own ? saver : other), 0);
         QCOMPARE(::chmod(path.constData(), mode), 0);
         // The saver starts in the folder, whose own folders it need not reach.
-        QString setUp = "cd '" + folder.path() + "' && exec ";
+        QString setUp = QString(printed ? "" : "exec >/dev/full; ") + "cd '" + folder.path() + "' && exec ";
         if (!exchange)
             setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=renameat2 "
                      "-e inject=renameat2:error=EINVAL:when=1 ";
         if (!byRoot)
             setUp += asSaver;
         const Run saved = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", setUp + R"("$0" "$@";)");
-        QCOMPARE(saved.errors, reason.isEmpty() ? QString() : "orvane-host: cannot save form.orvane: " + reason + '\n');
-        QCOMPARE(saved.status, reason.isEmpty() ? 0 : 2);
-        const QByteArray left = reason.isEmpty() ? contentOf(directory.filePath("by root.orvane")) : "old";
+        const bool stands = reason.isEmpty() && printed;
+        if (printed)
+            QCOMPARE(saved.errors, reason.isEmpty() ? QString() : "orvane-host: cannot save form.orvane: " + reason + '\n');
+        else
+            QCOMPARE(saved.errors, "orvane-host: cannot write the result to standard output: No space left on device\n");
+        QCOMPARE(saved.status, stands ? 0 : 2);
+        const QByteArray left = stands ? contentOf(directory.filePath("by root.orvane")) : "old";
         QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", left}}));
         struct stat status = {};
         QCOMPARE(::stat(path.constData(), &status), 0);
         QCOMPARE(status.st_nlink, nlink_t{1});
-        QCOMPARE(int(status.st_mode & 07777), reason.isEmpty() ? 0600 : mode);
+        QCOMPARE(int(status.st_mode & 07777), stands ? 0600 : mode);
+        QCOMPARE(status.st_uid, stands ? (byRoot ? 0 : saver) : (own ? saver : other));
     }
 
     void whatTheFormsMakeIsSavedAndOpens()
@@ -1446,6 +1467,23 @@ private slots:
             run({"--batch", "-"}, QString(R"({"form": "t183", "host": {"m_strHostText1": "%1"}})").arg(QString(32768, u'a')).toUtf8());
         QCOMPARE(longText.status, 2);
         QVERIFY2(longText.errors.contains("m_strHostText1 must be at most 32767 characters long"), qPrintable(longText.errors));
+    }
+
+    // A file system that keeps no modes, such as FAT through FUSE, has no call to set one: the file saves, as the old one's copy does.
+    void aFileSystemWithoutModesSaves()
+    {
+        if (QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which takes the modes away, is not installed.");
+        write(directory.filePath("modeless.orvane"), "old");
+        for (const char* preload : {"", NO_HARD_LINKS}) {
+            const QString modeless = QString("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:verify_asan_link_order=0 exec "
+                                             "strace -f -qq -o /dev/null -E LD_PRELOAD=%1 -e trace=fchmod "
+                                             "-e inject=fchmod:error=ENOSYS \"$0\" \"$@\";")
+                                         .arg(preload);
+            const Run saved = run({"--batch", "-", "--save", "modeless.orvane"}, R"({"form": "t1212"})", modeless);
+            QVERIFY2(saved.status == 0, qPrintable(saved.errors));
+            QCOMPARE(entriesOf(directory.path()).value("modeless.orvane").left(4), "ORVN");
+        }
     }
 
     // A file size limit fails the write with its reason, as it does where the caller ignores the signal that it would otherwise send.
