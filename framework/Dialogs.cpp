@@ -140,6 +140,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A key that the window system sends to a window of widgets goes on to a widget, where it is judged. So Qt's accessibility
+        // bridge, whose filter may come after this one, takes it first all the same, and a screen reader hears every key, also those
+        // held back, which it would otherwise take as still down.
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->inherits("QWidgetWindow"))
+            return false;
         if (!m_dialog.isVisible())
             return event->isInputEvent() || isKey(*event);
         const QEvent::Type type = event->type();
@@ -173,8 +178,15 @@ private:
     {
         const bool copy = isCopy(key);
         const Face face = faceOf(key);
-        if (copy && m_copy == face) // the same copy at another receiver, or the shortcut override that Qt makes for it
+        if (copy && m_copy == face) { // the same copy at another receiver, or the copy itself after the shortcut override
+            // that Qt makes for it, which has no scan code: the key down is then known by the copy's
+            if (const Key pressed = keyOf(key); face.press && pressed != m_stroke.key && m_down.contains(m_stroke.key)) {
+                m_down[pressed] = m_down[m_stroke.key];
+                m_down.erase(m_stroke.key);
+                m_stroke.key = pressed;
+            }
             return m_held;
+        }
         m_copy = copy ? std::optional(face) : std::nullopt;
         if (copy && takeCopy(face))
             return false;

@@ -26,7 +26,8 @@ constexpr std::chrono::milliseconds longestRepeatDelay{1000};
 /// - While a listener is registered on the accessibility bus, as a screen reader's is, Qt's bridge takes each key press and release as
 ///   it comes and sends a copy of it later, unless the listener keeps it. A key and its copy are one stroke: the copy of a key that
 ///   passed passes, and is judged no more. Where the bridge takes a key before it is judged here, its copy is judged in its place,
-///   and a copy of a release that comes after the next press of its key makes that press a repeat.
+///   and a copy of a release that comes after the next press of its key makes that press a repeat. The bridge takes every key
+///   before it is judged, so that a screen reader hears those held back too.
 /// While keys are dropped, and the reading time after, a line of the dialog in front says so, whose room is kept. As the dialog
 /// closes, its window gets the keyboard back, at the widget that had it.
 KELVRA_EXPORT int askAfresh(QDialog& dialog);

@@ -145,6 +145,10 @@ def scenario(program, environment, listeners, register_late, outcome):
         time.sleep(2 * READING_TIME)
         if program.poll() is not None or listeners.focus_count() != seen:
             raise AssertionError("the held Return answered the question")
+        # The screen reader is told of every key, also those that the question holds back: else it would take Return as down.
+        with listeners.lock:
+            if (False, "Return") not in listeners.keys:
+                raise AssertionError("the keystroke listener was not told of the held Return's release, which the question held back")
 
         # A listener registered while the question stands puts the bridge's filter before the question's own; Tab and Return once
         # the keyboard has been still answer all the same: Discard, and the program ends.

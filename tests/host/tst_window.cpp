@@ -107,7 +107,8 @@ public:
         }
     }
 
-    QList<int> kept; ///< the keys that a listener keeps, as a screen reader keeps its own commands
+    QList<int> kept;                           ///< the keys that a listener keeps, as a screen reader keeps its own commands
+    QList<std::pair<QEvent::Type, int>> heard; ///< every key press and release that it was asked about
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -116,6 +117,7 @@ protected:
             !QApplication::activeModalWidget())
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        heard.emplace_back(key.type(), key.key());
         if (!kept.contains(key.key())) {
             m_asked.emplace_back(receiver, std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
                                                                        key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
@@ -1937,6 +1939,40 @@ private slots:
                 click(question.button(QMessageBox::No));
         });
         QCOMPARE(askAfresh(question), QMessageBox::Cancel);
+    }
+
+    // A screen reader hears every key, also those that a question holds back: else it would take a key held back as down for good,
+    // and the next keys typed as its own commands.
+    void aListenerHearsTheKeysHeldBack()
+    {
+        if (!listening)
+            QSKIP("No listener here.");
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        answers.emplace_back([&](QWidget*) {
+            const Typist typist;
+            // X's scan codes on a PC keyboard
+            constexpr quint32 insert = 118;
+            constexpr quint32 s = 39;
+            constexpr quint32 escape = 9;
+            const int read = static_cast<int>(readingTime.count()) + 100;
+            for (const NativeKey& key : QList<NativeKey>{{20, QEvent::KeyPress, Qt::Key_Insert, insert},
+                                                         {70, QEvent::KeyPress, Qt::Key_S, s, "s"},
+                                                         {120, QEvent::KeyRelease, Qt::Key_S, s, "s"},
+                                                         {170, QEvent::KeyRelease, Qt::Key_Insert, insert},
+                                                         {170 + read, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"},
+                                                         {250 + read, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"}})
+                typist.send(key);
+            if (question.isVisible())
+                click(question.button(QMessageBox::No));
+        });
+        QCOMPARE(askAfresh(question), QMessageBox::Cancel);
+        // Escape's release comes once the question is gone, where this listener asks no more.
+        const QList<std::pair<QEvent::Type, int>> typed{{QEvent::KeyPress, Qt::Key_Insert},
+                                                        {QEvent::KeyPress, Qt::Key_S},
+                                                        {QEvent::KeyRelease, Qt::Key_S},
+                                                        {QEvent::KeyRelease, Qt::Key_Insert},
+                                                        {QEvent::KeyPress, Qt::Key_Escape}};
+        QCOMPARE(listening->heard, typed);
     }
 
     // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
