@@ -180,7 +180,9 @@ private:
         const Face face = faceOf(key);
         if (copy && m_copy == face) { // the same copy at another receiver, or the copy itself after the shortcut override
             // that Qt makes for it, which has no scan code: the key down is then known by the copy's
-            if (const Key pressed = keyOf(key); face.press && pressed != m_stroke.key && m_down.contains(m_stroke.key)) {
+            const Key pressed = keyOf(key);
+            if (const Stroke named{true, {0, key.key()}, 0};
+                face.press && m_stroke == named && pressed != named.key && m_down.contains(named.key)) {
                 m_down[pressed] = m_down[m_stroke.key];
                 m_down.erase(m_stroke.key);
                 m_stroke.key = pressed;

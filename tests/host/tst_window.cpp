@@ -24,6 +24,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,9 @@ protected:
 public:
     /// Moves the steady clock on to the time.
     void at(int time) const { Clock::setSteady(m_start + std::chrono::milliseconds(time)); }
+
+    /// Sends the key event while any listener has yet to answer for those before it, as a quick typist's next key comes.
+    void sendAhead(const NativeKey& key) const { arrive(key); }
 
 private:
     static constexpr int repeatDelay = 500;   ///< the desktops' usual wait before a held key repeats, in milliseconds
@@ -1939,6 +1943,32 @@ private slots:
                 click(question.button(QMessageBox::No));
         });
         QCOMPARE(askAfresh(question), QMessageBox::Cancel);
+    }
+
+    // Keys typed faster than a listener answers, whose copies come after the next key, all reach the entry.
+    void keysTypedAheadOfAListenerAllReachTheEntry()
+    {
+        QInputDialog dialog;
+        dialog.setLabelText("Name");
+        answers.emplace_back([&](QWidget*) {
+            const Typist typist;
+            // X's scan codes on a PC keyboard
+            constexpr quint32 a = 38;
+            constexpr quint32 b = 56;
+            constexpr quint32 c = 54;
+            const int read = static_cast<int>(readingTime.count()) + 100;
+            typist.sendAhead({read, QEvent::KeyPress, Qt::Key_A, a, "a"});
+            typist.sendAhead({read + 30, QEvent::KeyPress, Qt::Key_B, b, "b"});
+            answerCopies();
+            typist.sendAhead({read + 60, QEvent::KeyRelease, Qt::Key_A, a, "a"});
+            typist.sendAhead({read + 90, QEvent::KeyRelease, Qt::Key_B, b, "b"});
+            answerCopies();
+            typist.send({read + 120, QEvent::KeyPress, Qt::Key_C, c, "c"});
+            typist.send({read + 150, QEvent::KeyRelease, Qt::Key_C, c, "c"});
+            dialog.accept();
+        });
+        askAfresh(dialog);
+        QCOMPARE(dialog.textValue(), "abc");
     }
 
     // A screen reader hears every key, also those that a question holds back: else it would take a key held back as down for good,
