@@ -28,10 +28,10 @@ struct Damage
 };
 
 /// The file's content without its magic number and checksum.
-QByteArray readVerified(const QString& path, Readable readable)
+QByteArray readVerified(const QString& path, Readable readable, FileVersion* read)
 {
     QFile file;
-    openToRead(file, path, readable);
+    openToRead(file, path, readable, read);
     const QByteArray content = readWithinLimit(file, fileLimit);
     if (!content.startsWith(magic))
         throw HostError("it is not an Orvane form file");
@@ -104,9 +104,27 @@ QByteArray savedForm(Driver& driver, const QString& path)
     return content;
 }
 
+FileVersion versionOf(const struct stat& status)
+{
+#ifdef __APPLE__
+    const timespec& modified = status.st_mtimespec;
+#else
+    const timespec& modified = status.st_mtim;
+#endif
+    return {status.st_dev, status.st_ino, status.st_size, modified.tv_sec, modified.tv_nsec};
+}
+
 } // namespace
 
-void openToRead(QFile& file, const QString& path, Readable readable)
+std::optional<FileVersion> versionAt(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return versionOf(status);
+}
+
+void openToRead(QFile& file, const QString& path, Readable readable, FileVersion* version)
 {
     const auto mayRead = [readable](const struct stat& status) {
         return readable == Readable::OrdinaryFile ? S_ISREG(status.st_mode) : !S_ISSOCK(status.st_mode) && !S_ISDIR(status.st_mode);
@@ -124,6 +142,8 @@ void openToRead(QFile& file, const QString& path, Readable readable)
         ::close(opened);
         throw HostError("it is not an ordinary file");
     }
+    if (version)
+        *version = versionOf(status);
     if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(opened);
         throw HostError(file.errorString());
@@ -149,10 +169,10 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
 
 PendingSave::PendingSave(Driver& driver, const QString& path) : FileReplacement(path, savedForm(driver, path)) {}
 
-std::unique_ptr<Driver> loadForm(const QString& path, Readable readable)
+std::unique_ptr<Driver> loadForm(const QString& path, Readable readable, FileVersion* read)
 {
     try {
-        return readForm(readVerified(path, readable));
+        return readForm(readVerified(path, readable, read));
     } catch (const HostError& error) {
         throw HostError(QString("cannot open %1: %2").arg(shown(path), error.message()));
     } catch (const Damage& damage) {

@@ -8,6 +8,11 @@
 
 #include <QFile>
 
+#include <sys/types.h>
+
+#include <ctime>
+#include <optional>
+
 /// The most bytes that an input may hold, and how a message says it.
 struct InputLimit
 {
@@ -27,9 +32,25 @@ enum class Readable {
     OrdinaryFile, ///< an ordinary file alone, which opens at once: the window's user would wait on a pipe's writer unseen
 };
 
+/// Which file a path names, and which version of it: another file in its place, or this one written since, differs, also where it
+/// has the same size and was written within the same second.
+struct FileVersion
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::time_t modified = 0;
+    long modifiedNanoseconds = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+/// The version of the file at the path, through links, or none where there is none that can be looked at.
+std::optional<FileVersion> versionAt(const QString& path);
+
 /// Opens the path for reading into `file`, or throws a HostError with the reason. What may not be read is refused by its kind, "it is
-/// not an ordinary file", and is not opened where a look at the path tells its kind.
-void openToRead(QFile& file, const QString& path, Readable readable);
+/// not an ordinary file", and is not opened where a look at the path tells its kind. `version`, if given, gets the version opened.
+void openToRead(QFile& file, const QString& path, Readable readable, FileVersion* version = nullptr);
 
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
@@ -48,5 +69,5 @@ inline void saveForm(Driver& driver, const QString& path)
     PendingSave(driver, path).commit();
 }
 
-/// Reads the file into a fresh form, which is not yet calculated.
-std::unique_ptr<Driver> loadForm(const QString& path, Readable readable = Readable::Stream);
+/// Reads the file into a fresh form, which is not yet calculated. `read`, if given, gets the version read.
+std::unique_ptr<Driver> loadForm(const QString& path, Readable readable = Readable::Stream, FileVersion* read = nullptr);

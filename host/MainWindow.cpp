@@ -61,7 +61,7 @@ QString listed(const QList<Notice>& refused)
 
 } // namespace
 
-MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path)
+MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path, std::optional<FileVersion> version)
     : m_splitter(new QSplitter), m_forms(new QListWidget), m_status(new StatusLine)
 {
     m_forms->setObjectName("forms");
@@ -85,7 +85,7 @@ MainWindow::MainWindow(std::unique_ptr<Driver> driver, const QString& path)
     setStatusBar(m_status);
     addMenus();
     resize(windowSize.boundedTo(screen()->availableSize().shrunkBy(roomForFrame)));
-    showForm(std::move(driver), path);
+    showForm(std::move(driver), path, version);
     m_splitter->setSizes({listWidth, width() - listWidth});
     m_view->focusFirstEntry();
 }
@@ -117,7 +117,7 @@ void MainWindow::addMenus()
     menu->addAction(tr("Pre&vious Page"), Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, this, [this] { m_view->turnPage(-1); });
 }
 
-void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path)
+void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path, std::optional<FileVersion> version)
 {
     const QList<int> sizes = m_splitter->sizes();
     const QList<QList<int>> paneSizes = m_view ? m_view->paneSizes() : QList<QList<int>>();
@@ -132,12 +132,13 @@ void MainWindow::showForm(std::unique_ptr<Driver> driver, const QString& path)
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes(sizes);
     m_forms->setCurrentRow(static_cast<int>(&openEntry() - catalogue().data()));
-    setFile(path, false);
+    setFile(path, false, version);
 }
 
-void MainWindow::setFile(const QString& path, bool modified)
+void MainWindow::setFile(const QString& path, bool modified, std::optional<FileVersion> version)
 {
     m_path = path;
+    m_version = version;
     setWindowTitle(tr("%1[*] - %2 - Orvane").arg(path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName(), openEntry().title));
     setWindowModified(modified);
 }
@@ -207,7 +208,9 @@ void MainWindow::open()
     if (path.isEmpty())
         return;
     try {
-        showForm(loadForm(path, Readable::OrdinaryFile), path);
+        FileVersion version;
+        std::unique_ptr<Driver> driver = loadForm(path, Readable::OrdinaryFile, &version);
+        showForm(std::move(driver), path, version);
         m_view->focusFirstEntry();
     } catch (const HostError& error) {
         showError(this, error);
@@ -239,14 +242,34 @@ bool MainWindow::write(bool asAnotherFile)
         if (path.isEmpty())
             return false;
     }
+    if (!mayWriteOver(path))
+        return false;
     try {
         saveForm(m_view->driver(), path);
     } catch (const HostError& error) {
         showError(this, error);
         return false;
     }
-    setFile(path, false);
+    setFile(path, false, versionAt(path));
     return true;
+}
+
+// A file under another name is the file dialog's to ask about; one that is gone loses nothing by the save.
+bool MainWindow::mayWriteOver(const QString& path)
+{
+    if (m_path.isEmpty() || QFileInfo(path).absoluteFilePath() != QFileInfo(m_path).absoluteFilePath())
+        return true;
+    const std::optional<FileVersion> now = versionAt(path);
+    if (!now || now == m_version)
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Changed on disk"),
+                         tr("%1 changed on disk since it was opened or last saved here.").arg(shown(path)),
+                         QMessageBox::Save | QMessageBox::Cancel, this);
+    question.setTextFormat(Qt::PlainText);
+    question.setInformativeText(tr("Saving over it loses the version on disk."));
+    question.button(QMessageBox::Save)->setText(tr("&Save Over It"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    return askAfresh(question) == QMessageBox::Save;
 }
 
 void MainWindow::newYear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <host/Driver.h>
+#include <host/FormFile.h>
 
 #include <QMainWindow>
 
@@ -18,8 +19,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    /// Opens with `driver`'s form, which was read from `path` if that is not empty.
-    explicit MainWindow(std::unique_ptr<Driver> driver, const QString& path = {});
+    /// Opens with `driver`'s form, which was read from `path` if that is not empty, as `version` of it.
+    explicit MainWindow(std::unique_ptr<Driver> driver, const QString& path = {}, std::optional<FileVersion> version = {});
     ~MainWindow() override;
 
 protected:
@@ -28,8 +29,8 @@ protected:
 
 private:
     void addMenus();
-    void showForm(std::unique_ptr<Driver> driver, const QString& path);
-    void setFile(const QString& path, bool modified);
+    void showForm(std::unique_ptr<Driver> driver, const QString& path, std::optional<FileVersion> version = {});
+    void setFile(const QString& path, bool modified, std::optional<FileVersion> version = {});
     const struct CatalogueEntry& openEntry() const;
     /// Offers to save unsaved work. False when the user would rather stay, or the save fails.
     /// `declining` is the caption of the button that goes on without saving, where that does not discard the work.
@@ -42,6 +43,9 @@ private:
     bool save(bool asAnotherFile);
     /// Saves under the present name, or one that the user chooses.
     bool write(bool asAnotherFile);
+    /// Asks first where a save to the file opened or last saved here would write over another file in its place, or over that one
+    /// written since. False when the user would rather not.
+    bool mayWriteOver(const QString& path);
     void newYear();
 
     QSplitter* m_splitter;
@@ -50,4 +54,5 @@ private:
     StatusLine* m_status;
     FormView* m_view = nullptr;
     QString m_path;
+    std::optional<FileVersion> m_version; ///< of the file at the path, as opened or last saved here
 };

@@ -201,15 +201,16 @@ int window(const Command& command, char** argv)
 
     const CatalogueEntry* entry = findForm(command.argument);
     std::unique_ptr<Driver> driver;
+    FileVersion version;
     try {
         if (command.refusal)
             throw *command.refusal;
-        driver = entry ? entry->create() : loadForm(command.argument, Readable::OrdinaryFile);
+        driver = entry ? entry->create() : loadForm(command.argument, Readable::OrdinaryFile, &version);
     } catch (const HostError& error) {
         showError(nullptr, error); // a file opened from a file manager has no terminal to tell
         throw;
     }
-    MainWindow mainWindow(std::move(driver), entry ? QString() : command.argument);
+    MainWindow mainWindow(std::move(driver), entry ? QString() : command.argument, version);
     mainWindow.show();
     mainWindow.activateWindow(); // an X server without a window manager gives no window the focus by itself
     return QApplication::exec();

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -535,23 +536,54 @@ private slots:
     }
 
     // A window that is named a pipe that nobody writes refuses it at once, by its kind (tst_window reads the box), rather than wait
-    // in its open for a writer: it goes on to its event loop, where the box waits for an answer.
+    // in its open for a writer: it goes on to its event loop, where the box waits for an answer. So it does where a pipe takes the
+    // file's place between its look at the file and its open, and it reads nothing from that pipe.
+    void aWindowWaitsForNoPipe_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QByteArray>("held"); ///< what the pipe holds as the window opens it
+        const QString swapped = QString("export PIPE_IN_PLACE_OF=form.orvane LD_PRELOAD=%1 "
+                                        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0;")
+                                    .arg(PIPE_IN_ITS_PLACE);
+        QTest::newRow("a pipe") << "unwritten" << QString() << QByteArray();
+        QTest::newRow("a pipe in the file's place") << "form.orvane" << swapped << QByteArray();
+        QTest::newRow("a pipe that holds bytes, in the file's place")
+            << "form.orvane" << swapped + " export PIPE_HOLDS=ORVN;" << QByteArray("ORVN");
+    }
+
     void aWindowWaitsForNoPipe()
     {
+        QFETCH(QString, path);
+        QFETCH(QString, setUp);
+        QFETCH(QByteArray, held);
         if (!QFileInfo::exists("/proc/self/wchan"))
             QSKIP("This system shows not where a process waits.");
-        QVERIFY(::mkfifo(QFile::encodeName(directory.filePath("unwritten")).constData(), S_IRUSR | S_IWUSR) == 0);
+        const QByteArray name = QFile::encodeName(directory.filePath(path));
+        if (setUp.isEmpty())
+            QVERIFY(::mkfifo(name.constData(), S_IRUSR | S_IWUSR) == 0);
+        else
+            QVERIFY(QFile::copy(directory.filePath("t1212.orvane"), directory.filePath(path)));
         QProcess process;
-        start(process, {"unwritten"}, "export QT_QPA_PLATFORM=offscreen;");
+        start(process, {path}, "export QT_QPA_PLATFORM=offscreen; " + setUp);
         QVERIFY(process.waitForStarted());
         QByteArray waitsIn;
         const QDeadlineTimer deadline(60000);
         for (; !waitsIn.contains("poll") && process.state() == QProcess::Running && !deadline.hasExpired(); QThread::msleep(10))
             waitsIn = contentOf(QString("/proc/%1/wchan").arg(process.processId()));
+        struct stat status = {};
+        const bool isPipe = ::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+        QByteArray left(held.size() + 1, 0); // what the pipe holds still, while the window keeps its writer
+        if (const int pipe = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); pipe >= 0) {
+            left.resize(std::max<qsizetype>(0, ::read(pipe, left.data(), left.size())));
+            ::close(pipe);
+        }
         process.kill();
         process.waitForFinished();
-        QFile::remove(directory.filePath("unwritten")); // which the other tests would wait on
+        QFile::remove(directory.filePath(path)); // which the other tests would wait on
         QVERIFY2(waitsIn.contains("poll"), waitsIn.constData());
+        QVERIFY(isPipe);
+        QCOMPARE(left, held);
     }
 
     // A path is used as the bytes that it is, UTF-8 also in the C locale, and U+FFFD in it is text like any other. A path that is not

@@ -2443,6 +2443,145 @@ private slots:
         QVERIFY(lastMessage.startsWith("Cannot save"));
     }
 
+private:
+    /// How another program changes the file that the window opened or saved.
+    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, RemovesIt };
+    /// How the window saves then.
+    enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, Leave };
+    /// What the question is answered with, where there is one.
+    enum class Answer { NoQuestion, SaveOverIt, Escape, Return };
+
+private slots:
+
+    // The window knows the file that it opened or last saved, to the nanosecond of its last change. A save to that name that finds
+    // another file there, or that one written, asks first, however alike they look: the file renamed over it has its size and time,
+    // and the one written in place its size, and a time in the same second. Cancel, which Return presses too, keeps the other
+    // version and the work. A file that is gone, or the window's own last save, is saved at once, and so is one under another name.
+    void aSaveAsksBeforeWritingOverAChangeFromOutside_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::addColumn<bool>("savedFirst"); ///< saved here, and entered again, before the other program comes
+        QTest::addColumn<Saving>("saving");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("renamed over, saved over it") << Outside::RenamesOverIt << false << Saving::Save << Answer::SaveOverIt;
+        QTest::newRow("renamed over, Escape") << Outside::RenamesOverIt << false << Saving::Save << Answer::Escape;
+        QTest::newRow("written in place, saved over it") << Outside::WritesIntoIt << false << Saving::Save << Answer::SaveOverIt;
+        QTest::newRow("written in place, Return") << Outside::WritesIntoIt << false << Saving::Save << Answer::Return;
+        QTest::newRow("renamed over after a save here, Escape") << Outside::RenamesOverIt << true << Saving::Save << Answer::Escape;
+        QTest::newRow("the window's own save") << Outside::LeavesIt << true << Saving::Save << Answer::NoQuestion;
+        QTest::newRow("gone") << Outside::RemovesIt << false << Saving::Save << Answer::NoQuestion;
+        QTest::newRow("Save As the same name, Escape") << Outside::WritesIntoIt << false << Saving::SaveAsTheSameName << Answer::Escape;
+        QTest::newRow("Save As another name") << Outside::RenamesOverIt << false << Saving::SaveAsAnotherName << Answer::NoQuestion;
+        QTest::newRow("leaving, Save, Escape") << Outside::RenamesOverIt << false << Saving::Leave << Answer::Escape;
+    }
+
+    void aSaveAsksBeforeWritingOverAChangeFromOutside()
+    {
+        QFETCH(Outside, outside);
+        QFETCH(bool, savedFirst);
+        QFETCH(Saving, saving);
+        QFETCH(Answer, answer);
+        const bool cancelled = answer == Answer::Escape || answer == Answer::Return;
+        const auto contentOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const auto modified = [](const QString& path) {
+            struct stat status = {};
+            ::stat(QFile::encodeName(path).constData(), &status);
+            return status.st_mtim;
+        };
+        const auto setModified = [](const QString& path, timespec time) {
+            const timespec times[]{time, time};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        };
+        const WorkingFolder here; // of its own, since Save As leaves its folder for the next test's file dialog to start in
+        const QString path = here.filePath("shared.orvane");
+        saveForm(*findForm("t1212")->create(), path);
+        const timespec opened{1'767'225'600, 100'000'000};
+        setModified(path, opened);
+        willChoose(path);
+        shortcut(Qt::Key_O);
+        typeInto(edit("fld_1"), "900");
+        if (savedFirst) {
+            shortcut(Qt::Key_S);
+            typeInto(edit("fld_1"), "901");
+        }
+
+        const QByteArray inPlace = contentOf(path);
+        const QByteArray others(inPlace.size(), 'o');
+        switch (outside) {
+        case Outside::LeavesIt: break;
+        case Outside::RenamesOverIt: {
+            QFile other(here.filePath("other"));
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(others) == others.size());
+            other.close();
+            setModified(other.fileName(), modified(path));
+            QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(path).constData()), 0);
+            break;
+        }
+        case Outside::WritesIntoIt: {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
+            file.close();
+            setModified(path, {opened.tv_sec, opened.tv_nsec + 100'000'000});
+            break;
+        }
+        case Outside::RemovesIt: QVERIFY(QFile::remove(path)); break;
+        }
+
+        if (saving == Saving::Leave)
+            willPress(QMessageBox::Save);
+        const QString target = saving == Saving::SaveAsAnotherName ? here.filePath("mine.orvane") : path;
+        if (saving == Saving::SaveAsAnotherName)
+            willChoose(target);
+        if (saving == Saving::SaveAsTheSameName) {
+            answers.emplace_back([target](QWidget* dialog) {
+                // The file dialog's own question, whether to replace the file, runs within the click that accepts it.
+                QTimer::singleShot(0, dialog, [] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    QVERIFY(box);
+                    click(box->button(QMessageBox::Yes));
+                });
+                choose(dialog, target);
+            });
+        }
+        if (answer != Answer::NoQuestion) {
+            answers.emplace_back([this, answer](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                QVERIFY(box);
+                lastMessage = box->text() + u'\n' + box->informativeText();
+                if (answer == Answer::SaveOverIt)
+                    return click(box->button(QMessageBox::Save));
+                const Typist typist;
+                typist.typeIn({static_cast<int>(readingTime.count()) + 100}, {answer == Answer::Escape ? Qt::Key_Escape : Qt::Key_Return});
+            });
+        }
+        switch (saving) {
+        case Saving::Save: shortcut(Qt::Key_S); break;
+        case Saving::SaveAsTheSameName:
+        case Saving::SaveAsAnotherName: shortcut(Qt::Key_S, Qt::ShiftModifier); break;
+        case Saving::Leave: QCOMPARE(window->close(), !cancelled); break;
+        }
+        QVERIFY(answers.empty());
+
+        const double entered = savedFirst ? 901 : 900;
+        if (answer != Answer::NoQuestion)
+            QVERIFY2(lastMessage.startsWith('/') && lastMessage.endsWith("/shared.orvane changed on disk since it was opened or last "
+                                                                         "saved here.\nSaving over it loses the version on disk."),
+                     qPrintable(lastMessage));
+        if (cancelled) {
+            QCOMPARE(contentOf(path), others);
+            QVERIFY(window->isWindowModified());
+            COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_1"), entered);
+            return;
+        }
+        COMPARE_AMOUNT(amountOf(loadForm(target)->form(), "fld_1"), entered);
+        QVERIFY(!window->isWindowModified());
+        if (saving == Saving::SaveAsAnotherName)
+            QCOMPARE(contentOf(path), others);
+    }
+
     // Open takes ordinary files alone, and refuses anything else at once by its kind, without opening it: a writer that waits for the
     // pipe's reader waits on. (A window that waited on the pipe would let the writer on, and go on itself: this fails, and hangs not.)
     // The entries are in a folder of their own, since the file dialog takes none of them by name in the folder that it lists.
