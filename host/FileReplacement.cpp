@@ -7,7 +7,9 @@
 
 #include <fcntl.h>
 #ifdef __linux__
+#include <linux/fs.h>
 #include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/statfs.h>
 #endif
 #include <sys/stat.h>
@@ -90,10 +92,28 @@ std::filesystem::path hiddenBeside(const std::filesystem::path& place,
     }
 }
 
-/// Gives the file the mode, where the file system keeps modes: one that keeps none (FAT through FUSE) has no such call.
-bool modeSet(int file, mode_t mode)
+/// Whether the file system keeps the modes that its files are given, as it does where a file just made with `asked` shows no more than
+/// that, of which the umask only takes. One that keeps none shows every file alike, whatever it was made with, and refuses a mode that
+/// it does not show: FAT and exFAT mounted with a mask, or through FUSE for all users, where every file is the mount's user's.
+bool keepsModes(const struct stat& made, mode_t asked)
 {
-    return ::fchmod(file, mode) == 0 || errno == ENOSYS || errno == EOPNOTSUPP;
+    return (made.st_mode & 07777 & ~asked) == 0;
+}
+
+/// Gives the file the mode where the file system keeps modes, and has a call to set one, which FAT through FUSE may not.
+bool modeSet(int file, mode_t mode, bool kept)
+{
+    return ::fchmod(file, mode) == 0 || errno == ENOSYS || errno == EOPNOTSUPP || !kept;
+}
+
+/// Gives `file` the owner and the group of `old` where the saver may, as the kernel judges (root may give any, and another user a group
+/// that it is a member of), and then its mode, which a change of owner clears of its set-id bits. An owner or a group that cannot be
+/// given leaves the saver's, and the file takes the mode all the same.
+bool takesAfter(int file, const struct stat& old, bool kept)
+{
+    if (::fchown(file, old.st_uid, old.st_gid) != 0)
+        static_cast<void>(::fchown(file, static_cast<uid_t>(-1), old.st_gid));
+    return modeSet(file, old.st_mode & 07777, kept);
 }
 
 /// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.
@@ -108,22 +128,28 @@ bool writeAll(int file, QByteArrayView content)
     return true;
 }
 
-/// The name of a new file beside `place`, which only its owner can read from the start, that `write` writes, and that is on disk once
-/// it has. Where that fails, nothing is left of it, the name is empty, and `error` tells why.
-std::filesystem::path writeBeside(const std::filesystem::path& place, const std::function<bool(int file)>& write, std::error_code& error)
+/// The name of a new file beside `place`, which only its owner can read until `write` has written it and it is on disk, and which then
+/// takes after `like`, where there is one: see takesAfter. Where that fails, nothing is left of it, the name is empty, and `error` tells
+/// why.
+std::filesystem::path writeBeside(const std::filesystem::path& place, const std::function<bool(int file)>& write, const struct stat* like,
+                                  std::error_code& error)
 {
+    constexpr mode_t ownersAlone = S_IRUSR | S_IWUSR;
     int file = -1;
     const std::filesystem::path name = hiddenBeside(
         place,
         [&file](const std::filesystem::path& name) {
-            file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownersAlone);
             return file < 0 ? lastError() : std::error_code();
         },
         error);
     if (error)
         return {};
-    // Reading and writing for the owner alone, whatever the umask leaves of them, as every saved file has had.
-    const bool written = modeSet(file, S_IRUSR | S_IWUSR) && write(file) && ::fsync(file) == 0;
+    // Reading and writing for the owner alone, whatever the umask leaves of them, as a new file keeps.
+    struct stat made = {};
+    const bool kept = ::fstat(file, &made) != 0 || keepsModes(made, ownersAlone);
+    const bool written = modeSet(file, ownersAlone, kept) && write(file) && ::fsync(file) == 0 &&
+                         (like == nullptr || (takesAfter(file, *like, kept) && ::fsync(file) == 0));
     error = written ? std::error_code() : lastError();
     if (::close(file) != 0 && !error)
         error = lastError();
@@ -169,24 +195,38 @@ std::filesystem::path secondName(const std::filesystem::path& place, std::error_
             ::close(old);
         return {};
     }
+    // It takes after the old file, which it goes back as.
     const std::filesystem::path copied = writeBeside(
         place,
-        [old, &status](int file) {
+        [old](int file) {
             char part[1 << 16];
             for (;;) {
                 const auto read = ::read(old, part, sizeof part);
-                if (read == 0) {
-                    // The old file's own owner, where the saver may give it (root may), and mode, which it takes back with its place.
-                    static_cast<void>(::fchown(file, status.st_uid, status.st_gid));
-                    return modeSet(file, status.st_mode & 07777);
-                }
+                if (read == 0)
+                    return true;
                 if (read < 0 || !writeAll(file, {part, read}))
                     return false;
             }
         },
-        error);
+        &status, error);
     ::close(old);
     return copied;
+}
+
+/// Whether the folder lets no name in it go, as an append-only or an immutable one does, where a new file could neither take the old
+/// one's place nor be taken away again. A folder that cannot be asked is taken as one that lets them go.
+bool letsNoNameGo(const std::filesystem::path& folder)
+{
+#ifdef __linux__
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    const bool asked = opened >= 0 && ::ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
+    if (opened >= 0)
+        ::close(opened);
+    return asked && (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+#else
+    return false;
+#endif
 }
 
 /// Whether `file` is now in `place`, and the file that was there under `file`'s name, both in one step. Where the file system cannot
@@ -258,7 +298,7 @@ pthread_t savingThread;
 struct sigaction formerActions[std::size(stopSignals)] = {};
 /// What a stop signal undoes while `commit` runs `then`, and nothing otherwise: see UndoneBySignal.
 Commit undoneBySignal;
-/// Whether a stop signal undid that, which a handler of the program's own may outlive.
+/// Whether a stop signal undid that during this save, which a handler of the program's own may outlive.
 volatile std::sig_atomic_t takenBack = 0;
 
 /// A stop signal that comes while a save lives. The kernel gives it to any thread that does not hold it back, which passes it on to
@@ -282,7 +322,6 @@ public:
     UndoneBySignal(const Commit& commit, const sigset_t& formerMask)
     {
         undoneBySignal = commit;
-        takenBack = 0;
         pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
     }
 
@@ -308,7 +347,9 @@ FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : 
         throw cannotSave(path, "it is not an ordinary file");
     // The new file takes the old one's place, which must not happen to a device, a pipe or a socket, nor to a file that its user may
     // not write: read-only means kept. The kernel's own way through the links leads to the place, unless a link's text names no file.
-    if (struct stat old = {}; ::stat(QFile::encodeName(path).constData(), &old) == 0) {
+    struct stat old = {};
+    const bool existed = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    if (existed) {
         struct stat named = {};
         if (!S_ISREG(old.st_mode) || ::stat(place.c_str(), &named) != 0 || named.st_dev != old.st_dev || named.st_ino != old.st_ino)
             throw cannotSave(path, "it is not an ordinary file");
@@ -317,9 +358,12 @@ FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : 
         if (::faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0)
             throw cannotSave(path, lastError());
     }
+    if (letsNoNameGo(folderOf(place)))
+        throw cannotSave(path, std::make_error_code(std::errc::operation_not_permitted));
     m_place = place.string();
+    // Where it replaces a file, the new one keeps what the old one's owner gave it, so that those who shared it still open it.
     m_newFile = writeBeside(
-                    place, [&content](int file) { return writeAll(file, content); }, error)
+                    place, [&content](int file) { return writeAll(file, content); }, existed ? &old : nullptr, error)
                     .string();
     if (error)
         throw cannotSave(path, error);
@@ -387,6 +431,7 @@ FileReplacement::SignalsHeld::SignalsHeld(const QString& path)
     const sigset_t stop = stopSignalSet();
     pthread_sigmask(SIG_BLOCK, &stop, &m_former);
     savingThread = pthread_self();
+    takenBack = 0;
     struct sigaction held = {};
     held.sa_handler = stopped;
     held.sa_mask = stop; // so that one runs at a time

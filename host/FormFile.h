@@ -63,7 +63,7 @@ public:
     PendingSave(Driver& driver, const QString& path);
 };
 
-/// Replaces the file all at once or not at all. Only its owner can read it.
+/// Replaces the file all at once or not at all, as FileReplacement says.
 inline void saveForm(Driver& driver, const QString& path)
 {
     PendingSave(driver, path).commit();

@@ -23,6 +23,12 @@
 #include <QThread>
 
 #include <fcntl.h>
+#ifdef __linux__
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -33,7 +39,9 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -66,6 +74,28 @@ QByteArray savedBytes(Driver& driver, const QString& path)
     const QByteArray saved = contentOf(path);
     QFile::remove(path);
     return saved;
+}
+
+/// Ids that no user has, for saves by a user who is not root: the saver, another user, and a group that the saver may be a member of.
+constexpr uid_t theSaver = 61001;
+constexpr uid_t anotherUser = 61002;
+constexpr gid_t aSharedGroup = 61500;
+
+/// Whether every fsync of this thread, and of those that it starts, fails from now on with EIO, as on a failing disk.
+bool everySyncFails()
+{
+#ifdef __linux__
+    sock_filter failingSyncs[]{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{std::size(failingSyncs), failingSyncs};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+#else
+    return false;
+#endif
 }
 
 /// A program's own handler for a stop signal: none, one that exits with 42, or one that returns.
@@ -807,6 +837,12 @@ private slots:
                                                      << "/dev/stdout";
         QTest::newRow("a descriptor on a file") << "exec 3>>t1212.orvane;"
                                                 << "/proc/self/fd/3";
+        // Where a look cannot tell a link for a descriptor's, the kernel's way through it still leads to another file than its text
+        // names, here a file that is named as that text.
+        QTest::newRow("a descriptor on a file deleted since, whose link is not told for one")
+            << "exec 3>deleted.orvane && rm deleted.orvane && exec env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq "
+               "-o /dev/null -e trace=statfs -e inject=statfs:error=EIO \"$0\" \"$@\";"
+            << "/proc/self/fd/3";
     }
 
     void aNameThatLeadsToNoOrdinaryFileIsRefused()
@@ -815,6 +851,10 @@ private slots:
             QSKIP("This system shows no process's descriptors.");
         QFETCH(QString, setUp);
         QFETCH(QString, path);
+        if (setUp.contains("strace") && QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which makes the look at a link's folder fail, is not installed.");
+        write(directory.filePath("deleted.orvane (deleted)"), "named as the link's text");
+        const auto removed = qScopeGuard([this] { QFile::remove(directory.filePath("deleted.orvane (deleted)")); });
         int socket[2];
         QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, socket), 0); // whose descriptors the program is given
         const QMap<QString, QByteArray> before = entriesOf(directory.path());
@@ -927,6 +967,35 @@ private slots:
             expected["form.orvane"] = contentOf(directory.filePath(folder + ".orvane"));
         }
         QCOMPARE(entriesOf(place), expected);
+    }
+
+    // The window's save passes nothing to run once the file is in place: where the folder's sync fails, as on NFS or a failing disk,
+    // the old file is back all the same, as it kept its second name until the sync. Every fsync fails once the new file is written.
+    void theWindowsSavePutsTheOldFileBackWhereTheSyncFails()
+    {
+#ifndef __linux__
+        QSKIP("Only Linux filters a program's system calls as this test does.");
+#endif
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("form.orvane");
+        write(path, "old");
+        const auto driver = findForm("t1212")->create();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                PendingSave save(*driver, path);
+                if (!everySyncFails())
+                    std::_Exit(5);
+                save.commit();
+            } catch (const HostError& error) {
+                std::_Exit(error.message().endsWith(": Input/output error") ? 0 : 3);
+            }
+            std::_Exit(4);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
+        QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", "old"}}));
     }
 
     // A save through a link writes the file that the link leads to, through a link to a link, each target read from its own folder;
@@ -1063,7 +1132,7 @@ private slots:
 
     // A program with threads besides the one that saves, as the window has: a stop signal waits for the save wherever the kernel sends
     // it, then ends the program as it would have, after it has put the old file back if it came while the result was on its way. Where
-    // the program's own handler returns, a commit that the signal took back says so.
+    // the program's own handler returns, a commit that the signal took back says so, and the program's next save stands.
     void aStopSignalWaitsForTheSaveOnAnyThread_data()
     {
         QTest::addColumn<int>("signal");
@@ -1126,7 +1195,15 @@ private slots:
                     save.commit();
                 }
             } catch (const HostError& error) {
-                std::_Exit(error.message() == "cannot save form.orvane: a stop signal took it back" ? 3 : 4);
+                if (error.message() != "cannot save form.orvane: a stop signal took it back")
+                    std::_Exit(4);
+                // The program goes on, and its next save, which no signal takes back, stands.
+                try {
+                    saveForm(*driver, "next.orvane");
+                } catch (const HostError&) {
+                    std::_Exit(6);
+                }
+                std::_Exit(3);
             }
             // The signal that waited comes now, and no other is sent: one that the save lost would leave the child to exit with 5.
             waitUntil([] { return returned.load(); });
@@ -1140,7 +1217,10 @@ private slots:
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == (whilePrinting ? 3 : 0), qPrintable(QString::number(status)));
         else
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
-        QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", whilePrinting ? "old" : saved}}));
+        QMap<QString, QByteArray> left{{"form.orvane", whilePrinting ? "old" : saved}};
+        if (handler == ReturningHandler && whilePrinting)
+            left["next.orvane"] = saved;
+        QCOMPARE(entriesOf(folder.path()), left);
     }
 
     // A save leaves the signals as it found them: the stop signals' dispositions, a file size limit's, and the thread's mask, after a
@@ -1224,22 +1304,31 @@ private slots:
         QCOMPARE(QDir(directory.path()).entryList({".orvane-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
-    void aSavedFileIsItsOwnersAloneWhateverTheUmask_data()
+    void aNewFileIsItsOwnersAloneAndAnOldOneKeepsItsModeWhateverTheUmask_data()
     {
         QTest::addColumn<QString>("umask");
         QTest::newRow("one that takes nothing") << "0";
         QTest::newRow("one that takes all, the owner's too") << "0777";
     }
 
-    // A saved file is for its owner alone to read and write, whatever the umask takes from that or leaves to others.
-    void aSavedFileIsItsOwnersAloneWhateverTheUmask()
+    // A new file is for its owner alone to read and write, whatever the umask takes from that or leaves to others; a file saved over
+    // keeps the mode that its owner gave it.
+    void aNewFileIsItsOwnersAloneAndAnOldOneKeepsItsModeWhateverTheUmask()
     {
         QFETCH(QString, umask);
         const QString name = "umask " + umask + ".orvane";
-        const Run saved = run({"--batch", "-", "--save", name}, R"({"form": "t1212"})", "umask " + umask + ';');
-        QVERIFY2(saved.status == 0, qPrintable(saved.errors));
-        const auto mode = std::filesystem::status(QFile::encodeName(directory.filePath(name)).toStdString()).permissions();
-        QCOMPARE(QString::number(static_cast<int>(mode), 8), QString("600"));
+        const QString path = directory.filePath(name);
+        const auto modeOf = [&path] {
+            return QString::number(static_cast<int>(std::filesystem::status(QFile::encodeName(path).toStdString()).permissions()), 8);
+        };
+        const auto saved = [&] { return run({"--batch", "-", "--save", name}, R"({"form": "t1212"})", "umask " + umask + ';'); };
+        const Run created = saved();
+        QVERIFY2(created.status == 0, qPrintable(created.errors));
+        QCOMPARE(modeOf(), "600");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        const Run savedOver = saved();
+        QVERIFY2(savedOver.status == 0, qPrintable(savedOver.errors));
+        QCOMPARE(modeOf(), "644");
     }
 
     // Until its result is out, the old file has a second name beside it, under which it goes back. That name goes whatever happens.
@@ -1394,76 +1483,108 @@ private slots:
             QSKIP("This system lets no user namespace mount a file system.");
         QCOMPARE(saved.errors, errors);
         QCOMPARE(saved.status, errors.isEmpty() ? 0 : 2);
+        // The new file, as the old one goes back, keeps the old one's mode and, where root saves, its owner.
+        const QString kept = "604" + (small ? "" : QString(":%1").arg(owner)) + '\n';
         const QString left = contentOf(directory.filePath(folder + ".left"));
         if (errors.isEmpty()) {
             QCOMPARE(run({"--batch", "-", "--save", "copied.linked"}, R"({"form": "t1212"})").status, 0);
             const QByteArray linked = contentOf(directory.filePath("copied.linked"));
             if (!small)
                 QCOMPARE(contentOf(directory.filePath(folder + "/form.orvane")), linked);
-            QCOMPARE(left, QString("form.orvane\n%1\n600%2\n").arg(linked.size()).arg(small ? "" : QString(":%1").arg(::geteuid())));
+            QCOMPARE(left, QString("form.orvane\n%1\n").arg(linked.size()) + kept);
         } else {
-            QCOMPARE(left, "form.orvane\n100000\n604" + (small ? "" : QString(":%1").arg(owner)) + '\n');
+            QCOMPARE(left, "form.orvane\n100000\n" + kept);
         }
     }
 
     // A save by a user who may not write the file, or not take it from its folder (another user's file in a folder with the sticky
     // bit, as /tmp has), is refused with the system's reason, also where the file system cannot exchange two names, and leaves the
     // file as it was with nothing beside it. Root may write any file, and a folder that its user may write and not read takes the
-    // file, though its user cannot sync it. The saver and the other user are ids that no user has.
+    // file, though its user cannot sync it. A file saved over keeps its mode, its group where the saver is root or a member of it, and
+    // its owner where root saves, so that its owner opens it as before; another user's save gives it to the saver.
     void aFileThatItsUserMayNotReplaceIsKept_data()
     {
-        QTest::addColumn<int>("folderMode"); ///< the folder is root's
-        QTest::addColumn<bool>("own");       ///< the file is the saver's, else another user's
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("folderOwner");
+        QTest::addColumn<uint>("owner");  ///< the file's
+        QTest::addColumn<bool>("shared"); ///< the file's group, and the folder's, is one of the saver's, else the owner's own
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("byRoot");
         QTest::addColumn<bool>("exchange");  ///< the file system can exchange two names in one step
         QTest::addColumn<QString>("reason"); ///< the save's refusal, or none where it saves
         QTest::addColumn<bool>("printed");   ///< the result, else its save is undone
-        QTest::newRow("a read-only file") << 0777 << true << 0444 << false << true << "Permission denied" << true;
-        QTest::newRow("a read-only file, saved by root") << 0777 << true << 0444 << true << true << QString() << true;
+        QTest::addColumn<QString>("left");   ///< the saved file's owner, group and mode, where the save stands
+        const uint root = 0;
+        QTest::newRow("a read-only file") << 0777 << root << theSaver << false << 0444 << false << true << "Permission denied" << true
+                                          << QString();
+        QTest::newRow("a read-only file, saved by root")
+            << 0777 << root << theSaver << false << 0444 << true << true << QString() << true << "61001:61001 444";
         QTest::newRow("another user's file in a shared folder")
-            << 01777 << false << 0666 << false << true << "Operation not permitted" << true;
+            << 01777 << root << anotherUser << false << 0666 << false << true << "Operation not permitted" << true << QString();
         QTest::newRow("another user's file in a shared folder, without the exchange")
-            << 01777 << false << 0666 << false << false << "Operation not permitted" << true;
-        QTest::newRow("another user's file, without the exchange") << 0777 << false << 0666 << false << false << QString() << true;
-        // Where the saver may remove a link to it, the old file keeps its second name by a link, and so its owner when it goes back.
-        QTest::newRow("another user's file, without the exchange, undone") << 0777 << false << 0666 << false << false << QString() << false;
-        QTest::newRow("a folder that its user may write and not read") << 0333 << true << 0600 << false << true << QString() << true;
+            << 01777 << root << anotherUser << false << 0666 << false << false << "Operation not permitted" << true << QString();
+        QTest::newRow("another user's file, without the exchange")
+            << 0777 << root << anotherUser << false << 0666 << false << false << QString() << true << "61001:61001 666";
+        // Where the saver may remove a link to it, the old file keeps its second name by a link, and so its owner when it goes back:
+        // in a folder with the sticky bit, root and the folder's owner may.
+        QTest::newRow("another user's file, without the exchange, undone")
+            << 0777 << root << anotherUser << false << 0666 << false << false << QString() << false << QString();
+        QTest::newRow("another user's file in a shared folder of theirs, without the exchange, undone by root")
+            << 01777 << anotherUser << anotherUser << false << 0666 << true << false << QString() << false << QString();
+        QTest::newRow("another user's file in the saver's shared folder, without the exchange, undone")
+            << 01777 << theSaver << anotherUser << false << 0666 << false << false << QString() << false << QString();
+        QTest::newRow("a folder that its user may write and not read")
+            << 0333 << root << theSaver << false << 0600 << false << true << QString() << true << "61001:61001 600";
+        QTest::newRow("another user's file of a group, saved by a member")
+            << 0775 << root << anotherUser << true << 0664 << false << true << QString() << true << "61001:61500 664";
+        // And a set-id bit, which a change of owner clears.
+        QTest::newRow("another user's file of a group, saved by root")
+            << 0775 << root << anotherUser << true << 04640 << true << true << QString() << true << "61002:61500 4640";
     }
 
     void aFileThatItsUserMayNotReplaceIsKept()
     {
         QFETCH(int, folderMode);
-        QFETCH(bool, own);
+        QFETCH(uint, folderOwner);
+        QFETCH(uint, owner);
+        QFETCH(bool, shared);
         QFETCH(int, mode);
         QFETCH(bool, byRoot);
         QFETCH(bool, exchange);
         QFETCH(QString, reason);
         QFETCH(bool, printed);
+        QFETCH(QString, left);
         if (::geteuid() != 0)
             QSKIP("Only root can give a file to another user, and run the program as one.");
         if (!exchange && QStandardPaths::findExecutable("strace").isEmpty())
             QSKIP("strace, which takes the exchange away, is not installed.");
-        constexpr uid_t saver = 61001;
-        constexpr uid_t other = 61002;
-        const QString asSaver = QString("setpriv --reuid=%1 --regid=%1 --clear-groups ").arg(saver);
-        if (run({"--version"}, {}, "exec " + asSaver + R"("$0" "$@";)").status != 0)
+        const gid_t group = shared ? aSharedGroup : owner;
+        const auto as = [shared](uid_t user) {
+            return QString("setpriv --reuid=%1 --regid=%1 %2 ")
+                .arg(user)
+                .arg(shared ? QString("--groups=%1").arg(aSharedGroup) : "--clear-groups");
+        };
+        if (run({"--version"}, {}, "exec " + as(theSaver) + R"("$0" "$@";)").status != 0)
             QSKIP("Another user cannot run the program where it was built.");
         QCOMPARE(run({"--batch", "-", "--save", "by root.orvane"}, R"({"form": "t1212"})").status, 0);
 
         const QTemporaryDir folder;
+        QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), folderOwner, shared ? group : 0), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), folderMode), 0);
         const QByteArray path = QFile::encodeName(folder.filePath("form.orvane"));
         write(path, "old");
-        QCOMPARE(::chown(path.constData(), own ? saver : other, own ? saver : other), 0);
+        QCOMPARE(::chown(path.constData(), owner, group), 0);
         QCOMPARE(::chmod(path.constData(), mode), 0);
+        struct stat old = {};
+        QCOMPARE(::stat(path.constData(), &old), 0);
         // The saver starts in the folder, whose own folders it need not reach.
-        QString setUp = QString(printed ? "" : "exec >/dev/full; ") + "cd '" + folder.path() + "' && exec ";
+        const QString inFolder = "cd '" + folder.path() + "' && exec ";
+        QString setUp = QString(printed ? "" : "exec >/dev/full; ") + inFolder;
         if (!exchange)
             setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=renameat2 "
                      "-e inject=renameat2:error=EINVAL:when=1 ";
         if (!byRoot)
-            setUp += asSaver;
+            setUp += as(theSaver);
         const Run saved = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", setUp + R"("$0" "$@";)");
         const bool stands = reason.isEmpty() && printed;
         if (printed)
@@ -1471,13 +1592,53 @@ private slots:
         else
             QCOMPARE(saved.errors, "orvane-host: cannot write the result to standard output: No space left on device\n");
         QCOMPARE(saved.status, stands ? 0 : 2);
-        const QByteArray left = stands ? contentOf(directory.filePath("by root.orvane")) : "old";
-        QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", left}}));
+        const QByteArray content = stands ? contentOf(directory.filePath("by root.orvane")) : "old";
+        QCOMPARE(entriesOf(folder.path()), (QMap<QString, QByteArray>{{"form.orvane", content}}));
         struct stat status = {};
         QCOMPARE(::stat(path.constData(), &status), 0);
         QCOMPARE(status.st_nlink, nlink_t{1});
-        QCOMPARE(int(status.st_mode & 07777), stands ? 0600 : mode);
-        QCOMPARE(status.st_uid, stands ? (byRoot ? 0 : saver) : (own ? saver : other));
+        const auto shown = [](const struct stat& file) {
+            return QString("%1:%2 %3").arg(file.st_uid).arg(file.st_gid).arg(file.st_mode & 07777, 0, 8);
+        };
+        if (stands) {
+            QCOMPARE(shown(status), left);
+            const Run opened =
+                run({"--batch", "-", "--load", "form.orvane"}, R"({"form": "t1212"})", inFolder + as(owner) + R"("$0" "$@";)");
+            QVERIFY2(opened.status == 0, qPrintable(opened.errors));
+        } else { // the very file, which went back where it was undone
+            QCOMPARE(shown(status), shown(old));
+            QCOMPARE(status.st_ino, old.st_ino);
+        }
+    }
+
+    // A folder that lets no name in it go, append-only or immutable, where a new file could neither take the old one's place nor be
+    // taken away again, is refused before anything is written, with the system's reason, and nothing stays.
+    void aFolderThatLetsNoNameGoKeepsNone_data()
+    {
+        QTest::addColumn<QString>("attribute"); ///< chattr's
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("append-only, over a file") << "a" << true;
+        QTest::newRow("append-only, for a new name") << "a" << false;
+        QTest::newRow("immutable, over a file") << "i" << true;
+    }
+
+    void aFolderThatLetsNoNameGoKeepsNone()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(bool, existed);
+        if (::geteuid() != 0)
+            QSKIP("Only root can make a folder append-only or immutable.");
+        const QTemporaryDir folder;
+        if (existed)
+            write(folder.filePath("form.orvane"), "old");
+        const QMap<QString, QByteArray> before = entriesOf(folder.path());
+        if (QProcess::execute("chattr", {'+' + attribute, folder.path()}) != 0)
+            QSKIP("chattr is not installed, or the file system here takes no such attribute.");
+        const auto cleared = qScopeGuard([&] { QProcess::execute("chattr", {'-' + attribute, folder.path()}); });
+        const Run refused = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", "cd '" + folder.path() + "' &&");
+        QCOMPARE(refused.errors, "orvane-host: cannot save form.orvane: Operation not permitted\n");
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(entriesOf(folder.path()), before);
     }
 
     void whatTheFormsMakeIsSavedAndOpens()
@@ -1501,21 +1662,115 @@ private slots:
         QVERIFY2(longText.errors.contains("m_strHostText1 must be at most 32767 characters long"), qPrintable(longText.errors));
     }
 
-    // A file system that keeps no modes, such as FAT through FUSE, has no call to set one: the file saves, as the old one's copy does.
+    // A file system that keeps no modes saves, a new file and one saved over, where the old one is copied too: one that has no call to
+    // set a mode (FAT through FUSE) or does not support it, and one that refuses a mode or an owner that it does not show, as the
+    // kernel's FAT drivers mounted with a mask do, where a file just made shows more than the mode that it was made with. A mode that a
+    // file system keeping modes refuses fails the save with its reason.
+    void aFileSystemWithoutModesSaves_data()
+    {
+        QTest::addColumn<QString>("fault");  ///< what strace makes each change of mode give, or none
+        QTest::addColumn<bool>("masked");    ///< as on a stick mounted with a mask of 022, which MASKED_MODES is
+        QTest::addColumn<QString>("reason"); ///< the save's refusal, or none where it saves
+        QTest::newRow("no call to set a mode") << "ENOSYS" << false << QString();
+        QTest::newRow("no support to set a mode") << "EOPNOTSUPP" << false << QString();
+        QTest::newRow("a mask") << QString() << true << QString();
+        QTest::newRow("a mode refused where modes are kept") << "EPERM" << false << "Operation not permitted";
+    }
+
     void aFileSystemWithoutModesSaves()
     {
-        if (QStandardPaths::findExecutable("strace").isEmpty())
+        QFETCH(QString, fault);
+        QFETCH(bool, masked);
+        QFETCH(QString, reason);
+        if (!fault.isEmpty() && QStandardPaths::findExecutable("strace").isEmpty())
             QSKIP("strace, which takes the modes away, is not installed.");
-        write(directory.filePath("modeless.orvane"), "old");
-        for (const char* preload : {"", NO_HARD_LINKS}) {
-            const QString modeless = QString("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:verify_asan_link_order=0 exec "
-                                             "strace -f -qq -o /dev/null -E LD_PRELOAD=%1 -e trace=fchmod "
-                                             "-e inject=fchmod:error=ENOSYS \"$0\" \"$@\";")
-                                         .arg(preload);
-            const Run saved = run({"--batch", "-", "--save", "modeless.orvane"}, R"({"form": "t1212"})", modeless);
-            QVERIFY2(saved.status == 0, qPrintable(saved.errors));
-            QCOMPARE(entriesOf(directory.path()).value("modeless.orvane").left(4), "ORVN");
+        QCOMPARE(run({"--batch", "-", "--save", "modeless.orvane"}, R"({"form": "t1212"})").status, 0);
+        const QByteArray written = contentOf(directory.filePath("modeless.orvane"));
+        for (const bool existed : {false, true}) {
+            for (const bool links : {true, false}) {
+                const QString folder =
+                    directory.filePath(QString("modeless %1 %2 %3").arg(QTest::currentDataTag()).arg(existed).arg(links));
+                QVERIFY(QDir().mkdir(folder));
+                const QByteArray path = QFile::encodeName(folder + "/form.orvane");
+                if (existed) {
+                    write(path, "old");
+                    QCOMPARE(::chmod(path.constData(), 0644), 0);
+                    // Another user's, where root saves, which a stick refuses to give the new file.
+                    if (::geteuid() == 0)
+                        QCOMPARE(::chown(path.constData(), anotherUser, anotherUser), 0);
+                }
+                const QMap<QString, QByteArray> before = entriesOf(folder);
+                const QString preloads = QStringList{links ? "" : NO_HARD_LINKS, masked ? MASKED_MODES : ""}.join(' ');
+                const QString modeless =
+                    "exec " + (fault.isEmpty() ? QString("env LD_PRELOAD='%1' ").arg(preloads)
+                                               : QString("env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o "
+                                                         "/dev/null -E LD_PRELOAD='%1' -e trace=fchmod -e inject=fchmod:error=%2 ")
+                                                     .arg(preloads, fault));
+                const Run saved =
+                    run({"--batch", "-", "--save", folder + "/form.orvane"}, R"({"form": "t1212"})",
+                        "export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0; " + modeless + R"("$0" "$@";)");
+                const QString tag = QString("%1 a file, %2 links").arg(existed ? "over" : "for", links ? "with" : "without");
+                if (reason.isEmpty()) {
+                    QVERIFY2(saved.status == 0, qPrintable(tag + ": " + saved.errors));
+                    QCOMPARE(entriesOf(folder), (QMap<QString, QByteArray>{{"form.orvane", written}}));
+                    struct stat status = {};
+                    QCOMPARE(::stat(path.constData(), &status), 0);
+                    if (masked)
+                        QCOMPARE(status.st_mode & 07777, 0644u);
+                } else {
+                    QVERIFY2(saved.status == 2 && saved.errors.endsWith(": " + reason + '\n'), qPrintable(tag + ": " + saved.errors));
+                    QCOMPARE(entriesOf(folder), before);
+                }
+            }
         }
+    }
+
+    // And the real thing, where the machine lends a loop device and FUSE: an exFAT stick mounted for all users, whose files are then
+    // root's, where another user saves a file and saves over one, which both open.
+    void aStickOfExfatTakesAnotherUsersSave()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only root can mount a stick, and save on it as another user.");
+        if (QStandardPaths::findExecutable("mkfs.exfat").isEmpty() || QStandardPaths::findExecutable("mount.exfat-fuse").isEmpty())
+            QSKIP("exfatprogs and exfat-fuse, which make and mount a stick, are not installed.");
+        // What a command prints, or nothing where it fails; the mount's own process, which outlives the command, is given no output.
+        const auto ran = [](const QString& program, const QStringList& arguments, bool printing = false) -> std::optional<QByteArray> {
+            QProcess process;
+            if (!printing)
+                process.setStandardOutputFile(QProcess::nullDevice());
+            process.setStandardErrorFile(QProcess::nullDevice());
+            process.start(program, arguments);
+            if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+                return std::nullopt;
+            return process.readAllStandardOutput().trimmed();
+        };
+        const QTemporaryDir place;
+        const QString image = place.filePath("stick.img");
+        const QString stick = place.filePath("stick");
+        QVERIFY(QDir().mkdir(stick));
+        QFile made(image);
+        QVERIFY(made.open(QIODevice::WriteOnly) && made.resize(8 << 20));
+        made.close();
+        QVERIFY(ran("mkfs.exfat", {image}));
+        const std::optional<QByteArray> device = ran("losetup", {"--find", "--show", image}, true);
+        if (!device)
+            QSKIP("No loop device can be had here.");
+        const auto detached = qScopeGuard([&] { ran("losetup", {"--detach", QString::fromLocal8Bit(*device)}); });
+        if (!ran("mount.exfat-fuse", {"-o", "allow_other,umask=0", QString::fromLocal8Bit(*device), stick}))
+            QSKIP("FUSE cannot mount the stick here.");
+        const auto unmounted = qScopeGuard([&] { ran("umount", {stick}); });
+        write(stick + "/old.orvane", "old");
+
+        const QString asSaver = QString("cd '%1' && exec setpriv --reuid=%2 --regid=%2 --clear-groups ").arg(stick).arg(theSaver);
+        for (const char* name : {"new.orvane", "old.orvane"}) {
+            const Run saved =
+                run({"--batch", "-", "--save", name}, R"({"form": "t1212", "fields": {"fld_1": 900}})", asSaver + R"("$0" "$@";)");
+            QVERIFY2(saved.status == 0, qPrintable(saved.errors));
+            const Run opened = run({"--batch", "-", "--load", name}, R"({"form": "t1212"})", asSaver + R"("$0" "$@";)");
+            QVERIFY2(opened.status == 0, qPrintable(opened.errors));
+            QCOMPARE(opened.result()["fields"].toObject()["fld_1"].toInt(), 900);
+        }
+        QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList{"new.orvane", "old.orvane"}));
     }
 
     // A file size limit fails the write with its reason, as it does where the caller ignores the signal that it would otherwise send.
