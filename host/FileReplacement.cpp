@@ -107,13 +107,17 @@ bool modeSet(int file, mode_t mode, bool kept)
 }
 
 /// Gives `file` the owner and the group of `old` where the saver may, as the kernel judges (root may give any, and another user a group
-/// that it is a member of), and then its mode, which a change of owner clears of its set-id bits. An owner or a group that cannot be
-/// given leaves the saver's, and the file takes the mode all the same.
+/// that it is a member of), and then its mode, which a change of owner clears of its set-id bits. An owner that cannot be given leaves
+/// the saver's, and the file takes the mode all the same; a group that cannot be given leaves the saver's, which gets no more than
+/// others had, as it may be one that the old file shut out.
 bool takesAfter(int file, const struct stat& old, bool kept)
 {
     if (::fchown(file, old.st_uid, old.st_gid) != 0)
         static_cast<void>(::fchown(file, static_cast<uid_t>(-1), old.st_gid));
-    return modeSet(file, old.st_mode & 07777, kept);
+    mode_t mode = old.st_mode & 07777;
+    if (struct stat given = {}; ::fstat(file, &given) != 0 || given.st_gid != old.st_gid)
+        mode = (mode & ~(S_ISGID | S_IRWXG)) | (mode & S_IRWXO) << 3;
+    return modeSet(file, mode, kept);
 }
 
 /// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.

@@ -98,6 +98,9 @@ bool everySyncFails()
 #endif
 }
 
+/// The group of a file that is saved over: its owner's own, a group that the saver is a member of, or one that it is not.
+enum class FileGroup { TheOwners, ASaversGroup, NotTheSavers };
+
 /// A program's own handler for a stop signal: none, one that exits with 42, or one that returns.
 enum OwnHandler { NoHandler, ExitingHandler, ReturningHandler };
 
@@ -1506,8 +1509,8 @@ private slots:
     {
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<uint>("folderOwner");
-        QTest::addColumn<uint>("owner");  ///< the file's
-        QTest::addColumn<bool>("shared"); ///< the file's group, and the folder's, is one of the saver's, else the owner's own
+        QTest::addColumn<uint>("owner"); ///< the file's
+        QTest::addColumn<FileGroup>("fileGroup");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("byRoot");
         QTest::addColumn<bool>("exchange");  ///< the file system can exchange two names in one step
@@ -1515,31 +1518,35 @@ private slots:
         QTest::addColumn<bool>("printed");   ///< the result, else its save is undone
         QTest::addColumn<QString>("left");   ///< the saved file's owner, group and mode, where the save stands
         const uint root = 0;
-        QTest::newRow("a read-only file") << 0777 << root << theSaver << false << 0444 << false << true << "Permission denied" << true
-                                          << QString();
+        QTest::newRow("a read-only file") << 0777 << root << theSaver << FileGroup::TheOwners << 0444 << false << true
+                                          << "Permission denied" << true << QString();
         QTest::newRow("a read-only file, saved by root")
-            << 0777 << root << theSaver << false << 0444 << true << true << QString() << true << "61001:61001 444";
-        QTest::newRow("another user's file in a shared folder")
-            << 01777 << root << anotherUser << false << 0666 << false << true << "Operation not permitted" << true << QString();
+            << 0777 << root << theSaver << FileGroup::TheOwners << 0444 << true << true << QString() << true << "61001:61001 444";
+        QTest::newRow("another user's file in a shared folder") << 01777 << root << anotherUser << FileGroup::TheOwners << 0666 << false
+                                                                << true << "Operation not permitted" << true << QString();
         QTest::newRow("another user's file in a shared folder, without the exchange")
-            << 01777 << root << anotherUser << false << 0666 << false << false << "Operation not permitted" << true << QString();
+            << 01777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << false << "Operation not permitted" << true
+            << QString();
         QTest::newRow("another user's file, without the exchange")
-            << 0777 << root << anotherUser << false << 0666 << false << false << QString() << true << "61001:61001 666";
+            << 0777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << false << QString() << true << "61001:61001 666";
         // Where the saver may remove a link to it, the old file keeps its second name by a link, and so its owner when it goes back:
         // in a folder with the sticky bit, root and the folder's owner may.
         QTest::newRow("another user's file, without the exchange, undone")
-            << 0777 << root << anotherUser << false << 0666 << false << false << QString() << false << QString();
+            << 0777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << false << QString() << false << QString();
         QTest::newRow("another user's file in a shared folder of theirs, without the exchange, undone by root")
-            << 01777 << anotherUser << anotherUser << false << 0666 << true << false << QString() << false << QString();
+            << 01777 << anotherUser << anotherUser << FileGroup::TheOwners << 0666 << true << false << QString() << false << QString();
         QTest::newRow("another user's file in the saver's shared folder, without the exchange, undone")
-            << 01777 << theSaver << anotherUser << false << 0666 << false << false << QString() << false << QString();
+            << 01777 << theSaver << anotherUser << FileGroup::TheOwners << 0666 << false << false << QString() << false << QString();
+        // A group that the file cannot keep gets no more than others had: the saver's own may be one that the old file shut out.
+        QTest::newRow("the saver's own file of a group that it is not in")
+            << 0777 << root << theSaver << FileGroup::NotTheSavers << 02640 << false << true << QString() << true << "61001:61001 600";
         QTest::newRow("a folder that its user may write and not read")
-            << 0333 << root << theSaver << false << 0600 << false << true << QString() << true << "61001:61001 600";
+            << 0333 << root << theSaver << FileGroup::TheOwners << 0600 << false << true << QString() << true << "61001:61001 600";
         QTest::newRow("another user's file of a group, saved by a member")
-            << 0775 << root << anotherUser << true << 0664 << false << true << QString() << true << "61001:61500 664";
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0664 << false << true << QString() << true << "61001:61500 664";
         // And a set-id bit, which a change of owner clears.
         QTest::newRow("another user's file of a group, saved by root")
-            << 0775 << root << anotherUser << true << 04640 << true << true << QString() << true << "61002:61500 4640";
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04640 << true << true << QString() << true << "61002:61500 4640";
     }
 
     void aFileThatItsUserMayNotReplaceIsKept()
@@ -1547,7 +1554,7 @@ private slots:
         QFETCH(int, folderMode);
         QFETCH(uint, folderOwner);
         QFETCH(uint, owner);
-        QFETCH(bool, shared);
+        QFETCH(FileGroup, fileGroup);
         QFETCH(int, mode);
         QFETCH(bool, byRoot);
         QFETCH(bool, exchange);
@@ -1558,7 +1565,8 @@ private slots:
             QSKIP("Only root can give a file to another user, and run the program as one.");
         if (!exchange && QStandardPaths::findExecutable("strace").isEmpty())
             QSKIP("strace, which takes the exchange away, is not installed.");
-        const gid_t group = shared ? aSharedGroup : owner;
+        const bool shared = fileGroup == FileGroup::ASaversGroup;
+        const gid_t group = fileGroup == FileGroup::TheOwners ? owner : aSharedGroup;
         const auto as = [shared](uid_t user) {
             return QString("setpriv --reuid=%1 --regid=%1 %2 ")
                 .arg(user)
@@ -1742,7 +1750,7 @@ private slots:
             process.start(program, arguments);
             if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
                 return std::nullopt;
-            return process.readAllStandardOutput().trimmed();
+            return printing ? process.readAllStandardOutput().trimmed() : QByteArray();
         };
         const QTemporaryDir place;
         const QString image = place.filePath("stick.img");
