@@ -379,7 +379,7 @@ FileReplacement::~FileReplacement()
         ::unlink(m_newFile.c_str());
 }
 
-void FileReplacement::commit(const std::function<void()>& then)
+struct stat FileReplacement::commit(const std::function<void()>& then)
 {
     struct stat written = {};
     if (::stat(m_newFile.c_str(), &written) != 0)
@@ -424,6 +424,7 @@ void FileReplacement::commit(const std::function<void()>& then)
         throw cannotSave(m_path, "a stop signal took it back");
     if (!kept.empty())
         ::unlink(kept.c_str());
+    return written;
 }
 
 FileReplacement::SignalsHeld::SignalsHeld(const QString& path)

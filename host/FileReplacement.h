@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <functional>
 #include <string>
@@ -39,8 +41,9 @@ public:
 
     /// Puts the new file in place, syncs its folder, then runs `then`. Where the sync fails, `then` throws, or a signal stops it, the
     /// old file is back in its place, or the new one gone, unless another save has taken the place since; and where the program's own
-    /// handler for that signal returns, `commit` throws, as the save does not stand.
-    void commit(const std::function<void()>& then = {});
+    /// handler for that signal returns, `commit` throws, as the save does not stand. Gives the new file's status as it was written,
+    /// which a look at the place once it has returned may no longer find there.
+    struct stat commit(const std::function<void()>& then = {});
 
 private:
     /// Holds the stop signals back on this thread while it lives, and ignores a file size limit's. Refused while another lives.

@@ -169,6 +169,11 @@ QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
 
 PendingSave::PendingSave(Driver& driver, const QString& path) : FileReplacement(path, savedForm(driver, path)) {}
 
+FileVersion saveForm(Driver& driver, const QString& path)
+{
+    return versionOf(PendingSave(driver, path).commit());
+}
+
 std::unique_ptr<Driver> loadForm(const QString& path, Readable readable, FileVersion* read)
 {
     try {

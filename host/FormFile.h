@@ -63,11 +63,8 @@ public:
     PendingSave(Driver& driver, const QString& path);
 };
 
-/// Replaces the file all at once or not at all, as FileReplacement says.
-inline void saveForm(Driver& driver, const QString& path)
-{
-    PendingSave(driver, path).commit();
-}
+/// Replaces the file all at once or not at all, as FileReplacement says, and gives the version that it wrote.
+FileVersion saveForm(Driver& driver, const QString& path);
 
 /// Reads the file into a fresh form, which is not yet calculated. `read`, if given, gets the version read.
 std::unique_ptr<Driver> loadForm(const QString& path, Readable readable = Readable::Stream, FileVersion* read = nullptr);

@@ -245,12 +245,11 @@ bool MainWindow::write(bool asAnotherFile)
     if (!mayWriteOver(path))
         return false;
     try {
-        saveForm(m_view->driver(), path);
+        setFile(path, false, saveForm(m_view->driver(), path));
     } catch (const HostError& error) {
         showError(this, error);
         return false;
     }
-    setFile(path, false, versionAt(path));
     return true;
 }
 

@@ -53,6 +53,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -279,6 +280,22 @@ private:
 
     Clock::Steady m_start = Clock::steady();
 };
+
+/// What another program does to a file as a save of the window syncs its folder, once the new file has taken the old one's place.
+std::function<void()> asAFolderSyncs;
+
+} // namespace
+
+// Before the C library's, for the saves of the window that the tests drive.
+extern "C" int fsync(int file)
+{
+    struct stat status = {};
+    if (asAFolderSyncs && ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode))
+        std::exchange(asAFolderSyncs, {})();
+    return static_cast<int>(::syscall(SYS_fsync, file));
+}
+
+namespace {
 
 /// No button of the box is down, as one that its mnemonic is clicking would be.
 bool noneIsDown(const QMessageBox& box)
@@ -2445,7 +2462,7 @@ private slots:
 
 private:
     /// How another program changes the file that the window opened or saved.
-    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, RemovesIt };
+    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, RemovesIt };
     /// How the window saves then.
     enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, Leave };
     /// What the question is answered with, where there is one.
@@ -2455,8 +2472,9 @@ private slots:
 
     // The window knows the file that it opened or last saved, to the nanosecond of its last change. A save to that name that finds
     // another file there, or that one written, asks first, however alike they look: the file renamed over it has its size and time,
-    // and the one written in place its size, and a time in the same second. Cancel, which Return presses too, keeps the other
-    // version and the work. A file that is gone, or the window's own last save, is saved at once, and so is one under another name.
+    // and the one written in place its size, and a time in the same second, also as a save here ends. Cancel, which Return presses too,
+    // keeps the other version and the work. A file that is gone, or the window's own last save, is saved at once, and so is one under
+    // another name.
     void aSaveAsksBeforeWritingOverAChangeFromOutside_data()
     {
         QTest::addColumn<Outside>("outside");
@@ -2468,6 +2486,8 @@ private slots:
         QTest::newRow("written in place, saved over it") << Outside::WritesIntoIt << false << Saving::Save << Answer::SaveOverIt;
         QTest::newRow("written in place, Return") << Outside::WritesIntoIt << false << Saving::Save << Answer::Return;
         QTest::newRow("renamed over after a save here, Escape") << Outside::RenamesOverIt << true << Saving::Save << Answer::Escape;
+        QTest::newRow("written in place as a save here ends, Escape")
+            << Outside::WritesIntoItAsASaveHereEnds << true << Saving::Save << Answer::Escape;
         QTest::newRow("the window's own save") << Outside::LeavesIt << true << Saving::Save << Answer::NoQuestion;
         QTest::newRow("gone") << Outside::RemovesIt << false << Saving::Save << Answer::NoQuestion;
         QTest::newRow("Save As the same name, Escape") << Outside::WritesIntoIt << false << Saving::SaveAsTheSameName << Answer::Escape;
@@ -2500,11 +2520,24 @@ private slots:
         saveForm(*findForm("t1212")->create(), path);
         const timespec opened{1'767'225'600, 100'000'000};
         setModified(path, opened);
+        // Another program's bytes in the file's place, of its size, at a time after it was last written.
+        const auto writeInto = [&] {
+            const timespec written = modified(path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QByteArray others(file.size(), 'o');
+            QVERIFY(file.write(others) == others.size());
+            file.close();
+            setModified(path, {written.tv_sec, written.tv_nsec + 1000});
+        };
         willChoose(path);
         shortcut(Qt::Key_O);
         typeInto(edit("fld_1"), "900");
         if (savedFirst) {
+            if (outside == Outside::WritesIntoItAsASaveHereEnds)
+                asAFolderSyncs = writeInto;
             shortcut(Qt::Key_S);
+            QVERIFY(!asAFolderSyncs);
             typeInto(edit("fld_1"), "901");
         }
 
@@ -2520,13 +2553,8 @@ private slots:
             QCOMPARE(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(path).constData()), 0);
             break;
         }
-        case Outside::WritesIntoIt: {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
-            file.close();
-            setModified(path, {opened.tv_sec, opened.tv_nsec + 100'000'000});
-            break;
-        }
+        case Outside::WritesIntoIt: writeInto(); break;
+        case Outside::WritesIntoItAsASaveHereEnds: break;
         case Outside::RemovesIt: QVERIFY(QFile::remove(path)); break;
         }
 
