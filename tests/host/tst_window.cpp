@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -273,6 +274,8 @@ private:
     /// None while no window has the keyboard, where a key goes nowhere.
     static QWidget* keyboard()
     {
+        if (QWidget* popup = QApplication::activePopupWidget()) // as a list of completions takes it while it shows
+            return popup;
         const QWidget* dialog = QApplication::activeModalWidget();
         return dialog ? dialog->focusWidget() : QApplication::focusWidget();
     }
@@ -1945,30 +1948,73 @@ private slots:
         QCOMPARE(askAfresh(question), QMessageBox::Cancel);
     }
 
+    void keysTypedAheadOfAListenerAllReachTheEntry_data()
+    {
+        QTest::addColumn<bool>("files"); ///< into a file dialog's name box, else an input dialog's entry
+        QTest::addColumn<QList<NativeKey>>("keys");
+        QTest::addColumn<QList<int>>("answered"); ///< the keys after which the listener answers for all so far
+        QTest::addColumn<QString>("typed");
+        // X's scan codes on a PC keyboard
+        constexpr quint32 a = 38;
+        constexpr quint32 b = 56;
+        constexpr quint32 c = 54;
+        const auto press = QEvent::KeyPress;
+        const auto release = QEvent::KeyRelease;
+        const int read = static_cast<int>(readingTime.count()) + 100;
+        QTest::newRow("copies that come after the next key")
+            << false << QList<NativeKey>{{read, press, Qt::Key_A, a, "a"},        {read + 30, press, Qt::Key_B, b, "b"},
+                                         {read + 60, release, Qt::Key_A, a, "a"}, {read + 90, release, Qt::Key_B, b, "b"},
+                                         {read + 120, press, Qt::Key_C, c, "c"},  {read + 150, release, Qt::Key_C, c, "c"}}
+            << QList{1, 3, 4, 5} << "abc";
+        // As xdotool types at its fastest, a key every 17 ms let go after 8: the listeners answer the first letter at once, which shows
+        // the list of completions, and then none of the others in that time, so that the second 2 comes before the copy of the first
+        // one's release.
+        const QString name = "tax-2024";
+        QList<NativeKey> typing;
+        for (int i = 0; i < name.size(); ++i) {
+            const QChar character = name.at(i);
+            const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+            const quint32 scanCode = 8 + character.unicode(); // a key of its own for each character
+            typing << NativeKey(read + 17 * i, press, key, scanCode, character)
+                   << NativeKey(read + 17 * i + 8, release, key, scanCode, character);
+        }
+        QTest::newRow("a file's name at a tool's pace, past its completions")
+            << true << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
+    }
+
     // Keys typed faster than a listener answers, whose copies come after the next key, all reach the entry.
     void keysTypedAheadOfAListenerAllReachTheEntry()
     {
-        QInputDialog dialog;
-        dialog.setLabelText("Name");
+        QFETCH(bool, files);
+        QFETCH(QList<NativeKey>, keys);
+        QFETCH(QList<int>, answered);
+        QFETCH(QString, typed);
+        const WorkingFolder here;
+        for (const char* folder : {"tax", "taxes", "tax-2023"}) // which the name's list of completions offers as it is typed
+            QVERIFY(QDir(here.path()).mkdir(folder));
+        QInputDialog input;
+        QFileDialog chooser(nullptr, "Open", here.path());
+        QDialog& dialog = files ? static_cast<QDialog&>(chooser) : input;
+        bool completions = false;
+        QString entry;
         answers.emplace_back([&](QWidget*) {
+            if (files) {
+                const auto* list = chooser.findChild<QListView*>("listView");
+                QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+            }
             const Typist typist;
-            // X's scan codes on a PC keyboard
-            constexpr quint32 a = 38;
-            constexpr quint32 b = 56;
-            constexpr quint32 c = 54;
-            const int read = static_cast<int>(readingTime.count()) + 100;
-            typist.sendAhead({read, QEvent::KeyPress, Qt::Key_A, a, "a"});
-            typist.sendAhead({read + 30, QEvent::KeyPress, Qt::Key_B, b, "b"});
-            answerCopies();
-            typist.sendAhead({read + 60, QEvent::KeyRelease, Qt::Key_A, a, "a"});
-            typist.sendAhead({read + 90, QEvent::KeyRelease, Qt::Key_B, b, "b"});
-            answerCopies();
-            typist.send({read + 120, QEvent::KeyPress, Qt::Key_C, c, "c"});
-            typist.send({read + 150, QEvent::KeyRelease, Qt::Key_C, c, "c"});
-            dialog.accept();
+            for (int i = 0; i < keys.size(); ++i) {
+                typist.sendAhead(keys.at(i));
+                completions = completions || QApplication::activePopupWidget();
+                if (answered.contains(i))
+                    answerCopies();
+            }
+            entry = dialog.findChild<QLineEdit*>(files ? "fileNameEdit" : "")->text();
+            dialog.reject();
         });
         askAfresh(dialog);
-        QCOMPARE(dialog.textValue(), "abc");
+        QCOMPARE(completions, files);
+        QCOMPARE(entry, typed);
     }
 
     // A screen reader hears every key, also those that a question holds back: else it would take a key held back as down for good,
