@@ -341,6 +341,15 @@ class TestWindow : public QObject
 {
     Q_OBJECT
 
+public:
+    /// With a listener on the accessibility bus, which sends a dialog's keys twice: registered before the dialog shows, so that the
+    /// bridge's filter comes after the dialog's, and after it shows, so that it comes before.
+    explicit TestWindow(bool listener = false) : m_listener(listener) {}
+
+    QStringList dialogsShown; ///< the functions in which a dialog showed
+
+private:
+    const bool m_listener;
     QTemporaryDir directory;
     std::unique_ptr<MainWindow> window;
     QTimer dialogWatcher;
@@ -470,6 +479,8 @@ private slots:
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog)
                 return;
+            if (!dialogsShown.contains(QTest::currentTestFunction()))
+                dialogsShown << QTest::currentTestFunction();
             if (answers.empty()) {
                 dialog->close();
                 QFAIL("a dialog that nobody expected");
@@ -484,24 +495,22 @@ private slots:
         dialogWatcher.start(10);
     }
 
-    // Every test runs without a listener on the accessibility bus, and again with one, which sends a dialog's keys twice: registered
-    // before the dialog shows, so that the bridge's filter comes after the dialog's, and after it shows, so that it comes before.
     void initTestCase_data()
     {
-        QTest::addColumn<bool>("listener");
+        if (!m_listener)
+            return;
         QTest::addColumn<bool>("late");
-        QTest::newRow("no listener") << false << false;
-        QTest::newRow("a listener") << true << false;
-        QTest::newRow("a listener registered once a dialog shows") << true << true;
+        QTest::newRow("a listener") << false;
+        QTest::newRow("a listener registered once a dialog shows") << true;
     }
 
     void init()
     {
-        QFETCH_GLOBAL(bool, listener);
-        QFETCH_GLOBAL(bool, late);
-        if (listener)
+        if (m_listener) {
+            QFETCH_GLOBAL(bool, late);
             listening = new Listener;
-        registeredLate = late;
+            registeredLate = late;
+        }
         Clock::setSteady(Clock::steady());
         start();
     }
@@ -2651,5 +2660,35 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindow)
+/// Every function runs without a listener on the accessibility bus, and those in which a dialog showed run again with one, which
+/// changes only what a dialog does with its keys.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    int failed = 0;
+    QStringList dialogsShown;
+    {
+        TestWindow alone; // gone before the next one starts, as each answers every dialog that shows
+        failed = QTest::qExec(&alone, argc, argv);
+        dialogsShown = alone.dialogsShown;
+    }
+    if (dialogsShown.isEmpty())
+        return failed;
+    QStringList arguments; // the options given, and of the functions named those in which a dialog showed
+    bool named = false;
+    for (const QString& argument : QApplication::arguments()) {
+        const QString function = argument.section(u':', 0, 0);
+        if (TestWindow::staticMetaObject.indexOfMethod(qPrintable(function + "()")) < 0)
+            arguments << argument;
+        else if (named = true; dialogsShown.contains(function))
+            arguments << argument;
+    }
+    if (!named)
+        arguments << dialogsShown;
+    TestWindow listened(true);
+    return failed | QTest::qExec(&listened, arguments);
+}
+
 #include "tst_window.moc"
