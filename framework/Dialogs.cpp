@@ -193,8 +193,13 @@ private:
         if (copy && takeCopy(face))
             return false;
         const Stroke stroke{face.press, keyOf(key), key.timestamp()};
-        if (copy && !face.press)
+        if (copy && !face.press) {
+            if (const auto down = m_down.find(stroke.key); down != m_down.end() && down->second.pressedAgain > 0) {
+                --down->second.pressedAgain; // the release of the press before, judged as the key was pressed again
+                return m_waiting;
+            }
             heldOnFrom(stroke.key);
+        }
         if (stroke != m_stroke) {
             judge(key, stroke);
             m_stroke = stroke;
@@ -239,16 +244,23 @@ private:
     void judge(const QKeyEvent& key, const Stroke& stroke)
     {
         const Clock::Steady now = Clock::steady();
-        std::erase_if(m_down, [now](const auto& down) { return now - down.second >= longestRepeatDelay; }); // its release was lost
+        std::erase_if(m_down, [now](const auto& down) { return now - down.second.at >= longestRepeatDelay; }); // its release was lost
         const bool still = m_down.empty() && now - m_lastKey >= readingTime;
         m_lastKey = now;
-        const bool repeat = stroke.press && (key.isAutoRepeat() || m_down.contains(stroke.key) ||
+        const auto down = m_down.find(stroke.key);
+        // A key pressed again whose release is still to come as a copy, which a copy judged here is not: it is of a press judged
+        // already, or of one whose copy was given up.
+        const bool again = stroke.press && !isCopy(key) && down != m_down.end() && now - down->second.at < shortestRepeatDelay;
+        const bool repeat = stroke.press && (key.isAutoRepeat() || (down != m_down.end() && !again) ||
                                              (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time}));
-        const bool unseen = !stroke.press && !m_down.contains(stroke.key);
-        if (stroke.press)
-            m_down[stroke.key] = now;
-        else
+        const bool unseen = !stroke.press && down == m_down.end();
+        if (stroke.press) {
+            Down& pressed = m_down[stroke.key];
+            pressed.at = now;
+            pressed.pressedAgain += again ? 1 : 0;
+        } else {
             m_down.erase(stroke.key);
+        }
         const QWidget* keyboard = QApplication::focusWidget(); // not the list that a file's name pops up, which passes keys on
         const bool mnemonic =
             stroke.press && !still && typesMnemonic(key) && !(keyboard && keyboard->testAttribute(Qt::WA_InputMethodEnabled));
@@ -267,9 +279,14 @@ private:
     QDialog& m_dialog;
     bool m_waiting = true; ///< for the keyboard to be still, while keys are dropped
     Clock::Steady m_lastKey;
-    std::map<Key, Clock::Steady> m_down; ///< the keys down, at their latest events
-    Stroke m_stroke;                     ///< the one last judged
-    bool m_held = true;                  ///< the key event last seen, which the shortcut that it starts follows
+    struct Down
+    {
+        Clock::Steady at;     ///< its latest event
+        int pressedAgain = 0; ///< how many of its releases are still to come as copies, each of a press before the latest
+    };
+    std::map<Key, Down> m_down; ///< the keys down
+    Stroke m_stroke;            ///< the one last judged
+    bool m_held = true;         ///< the key event last seen, which the shortcut that it starts follows
 
     struct Passed
     {

@@ -13,21 +13,27 @@ constexpr std::chrono::milliseconds readingTime{400};
 /// sent nothing for longer is held no more, whatever became of its release.
 constexpr std::chrono::milliseconds longestRepeatDelay{1000};
 
+/// And no sooner than this, as they wait half a second and more: a key pressed again sooner was let go in between, whether or not its
+/// release has come.
+constexpr std::chrono::milliseconds shortestRepeatDelay{400};
+
 /// Runs a modal dialog and gives its answer, as `QDialog::exec` does, dropping the input meant for what stood before it: all input
 /// until the dialog shows, and then each key until the keyboard has been still for the reading time. A click passes, for it is aimed.
 /// - The keyboard is still while no key is down and none comes. A key is its scan code, or its name where the window system gives
 ///   none; it is down from its press until its release, or until it has sent nothing for `longestRepeatDelay`.
 /// - The wait starts as any modal dialog of the program shows, hides or is activated, which forgets the keys down. Once a key passes,
-///   so do those after it, until a repeat (a press of a key that is down, marked as a repeat, or at the time of its key's release),
-///   a release of a key that is not down, or, while the keyboard is not still, a character that a mnemonic would take where the focus
-///   takes no text: such a key is dropped, and starts the wait again.
+///   so do those after it, until a repeat (a press of a key that has been down for `shortestRepeatDelay`, marked as a repeat, or at
+///   the time of its key's release), a release of a key that is not down, or, while the keyboard is not still, a character that a
+///   mnemonic would take where the focus takes no text: such a key is dropped, and starts the wait again.
 /// - Each key event that the window system sends is judged once, whichever widgets and windows Qt passes it to, and a modifier
 ///   passes uncounted.
 /// - While a listener is registered on the accessibility bus, as a screen reader's is, Qt's bridge takes each key press and release as
 ///   it comes and sends a copy of it later, unless the listener keeps it. A key and its copy are one stroke: the copy of a key that
-///   passed passes, and is judged no more. Where the bridge takes a key before it is judged here, its copy is judged in its place,
-///   and a copy of a release that comes after the next press of its key makes that press a repeat. The bridge takes every key
-///   before it is judged, so that a screen reader hears those held back too.
+///   passed passes, and is judged no more. Where the bridge takes a key before it is judged here, its copy is judged in its place.
+///   A release, which the bridge takes before it is judged, comes as its copy after the next press of its key where that press comes
+///   within the listeners' answer: the copy makes that press a repeat where the key was not down before it, and is the release of the
+///   press before where the key was pressed again, sooner than a repeat. The bridge takes every key before it is judged, so that a
+///   screen reader hears those held back too.
 /// While keys are dropped, and the reading time after, a line of the dialog in front says so, whose room is kept. As the dialog
 /// closes, its window gets the keyboard back, at the widget that had it.
 KELVRA_EXPORT int askAfresh(QDialog& dialog);

@@ -1,7 +1,8 @@
-"""A question answers the keys that it answers without a screen reader while a screen reader's listeners are on the accessibility
-bus, as every screen reader registers them: one for keystrokes, which Qt's bridge asks about each key before it passes the key on,
-and one for the focus, by which this script reads where the keyboard is. The program runs in a real window under X's virtual frame
-buffer, with a session bus and an accessibility bus of its own, and takes its keys from X.
+"""A question answers the keys that it answers without a screen reader, and a file dialog's name box takes every character typed,
+while a screen reader's listeners are on the accessibility bus, as every screen reader registers them: one for keystrokes, which Qt's
+bridge asks about each key before it passes the key on, and one for the focus, by which this script reads where the keyboard is. The
+program runs in a real window under X's virtual frame buffer, with a session bus and an accessibility bus of its own, and takes its
+keys from X.
 
     screen_reader.py PROGRAM
 
@@ -95,10 +96,17 @@ class Listeners:
         return False  # passed on to the program
 
     def focused(self, event):
-        if event.detail1:
-            with self.lock:
-                self.focus.append((event.source.getRoleName(), event.source.name))
-                self.lock.notify_all()
+        from gi.repository import GLib
+
+        if not event.detail1:
+            return
+        try:
+            widget = (event.source.getRoleName(), event.source.name)
+        except GLib.Error:  # gone already, as a file dialog's list of places may be by the time it is read
+            return
+        with self.lock:
+            self.focus.append(widget)
+            self.lock.notify_all()
 
     def await_focus(self, since, role, name=None):
         """The focus that comes to a widget of that role and name after the first `since`, or a failure."""
@@ -121,12 +129,52 @@ def press(environment, *keys):
     subprocess.run(["xdotool", *keys], env=environment, check=True, timeout=WAIT)
 
 
-def scenario(program, environment, listeners, register_late, outcome):
+def await_window(environment, name):
+    """Waits until the program's window names the file, saved as it stands."""
+    deadline = time.monotonic() + WAIT
+    while subprocess.run(["xdotool", "search", "--name", "^" + name.replace(".", "\\.") + " - "], env=environment,
+                         stdout=subprocess.DEVNULL).returncode != 0:
+        if time.monotonic() > deadline:
+            shown = subprocess.run(["xdotool", "search", "--name", "Orvane$", "getwindowname", "%@"], env=environment,
+                                   capture_output=True, text=True).stdout.split("\n")
+            raise AssertionError(f"the window did not come to show {name}; it shows {shown[0]!r}")
+        time.sleep(0.05)
+
+
+def type_name(environment, listeners, seen, shortcut, name):
+    """Opens the file dialog by its shortcut, and types the name into its name box once it could be read, as fast as xdotool types:
+    about 17 ms a character, as it splits the delay between press and release. Returns once the window has the keyboard back."""
+    press(environment, "key", shortcut)
+    seen = listeners.await_focus(seen, "text", "File name:")
+    time.sleep(2 * READING_TIME)
+    press(environment, "key", "ctrl+a")
+    press(environment, "type", "--delay", "30", name)
+    press(environment, "key", "Return")
+    try:
+        return listeners.await_focus(seen, "text")
+    except AssertionError as failure:
+        raise AssertionError(f"the dialog of {shortcut} did not take {name!r} and Return: {failure}") from None
+
+
+def scenario(program, environment, listeners, register_late, folder, outcome):
     """Leaves its failure, if any, in `outcome`, and the accessibility bus's main loop ends."""
     try:
         # The program's first entry has the keyboard, and takes an amount: the work is unsaved.
         seen = listeners.await_focus(0, "text")
         press(environment, "type", "--delay", "60", "900")
+        time.sleep(READING_TIME)
+
+        # A path typed into Save As' name box, past where the list of completions shows, saves under the whole name, and so does a
+        # name typed into Open's, which starts in that file's folder, open that file: the screen reader's listener, slower than the
+        # keys, loses none of them.
+        seen = type_name(environment, listeners, seen, "ctrl+shift+s", "returns/tax-2024-final-return.orvane")
+        await_window(environment, "tax-2024-final-return.orvane")
+        shutil.copy(os.path.join(folder, "returns", "tax-2024-final-return.orvane"),
+                    os.path.join(folder, "returns", "tax-2023-final-return.orvane"))
+        seen = type_name(environment, listeners, seen, "ctrl+o", "tax-2023-final-return.orvane")
+        await_window(environment, "tax-2023-final-return.orvane")
+        press(environment, "key", "ctrl+a")
+        press(environment, "type", "--delay", "60", "800")
         time.sleep(READING_TIME)
 
         # Ctrl+Q asks, and Escape, pressed once the question could be read, answers it: the keyboard goes back to the entry.
@@ -223,13 +271,16 @@ def main():
         # Qt's bridge never frees the copies of the keys that are still on their way as the program ends: where the program runs under
         # the address sanitizer, the leak check, which the other tests make, is not this one's.
         leaks = ":".join(filter(None, [environment.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-        host = processes.start([program, "t1212"], env=dict(environment, QT_QPA_PLATFORM="xcb", ASAN_OPTIONS=leaks), stdout=log,
-                               stderr=log)
+        # Names that share their start with those typed, which the list of completions offers.
+        for name in ("reports", "receipts", "returns", "returns/tax", "returns/taxes", "returns/tax-2022"):
+            os.mkdir(os.path.join(home, name))
+        host = processes.start([program, "t1212"], env=dict(environment, QT_QPA_PLATFORM="xcb", ASAN_OPTIONS=leaks), cwd=home,
+                               stdout=log, stderr=log)
         outcome = []
         def register_late():  # in the main loop, which the listeners answer from
             GLib.idle_add(lambda: pyatspi.Registry.registerEventListener(lambda event: None, "window:activate"))
 
-        thread = threading.Thread(target=scenario, args=(host, environment, listeners, register_late, outcome), daemon=True)
+        thread = threading.Thread(target=scenario, args=(host, environment, listeners, register_late, home, outcome), daemon=True)
         GLib.timeout_add_seconds(10 * WAIT, lambda: outcome.append(AssertionError("timed out")) or pyatspi.Registry.stop())
         thread.start()
         pyatspi.Registry.start()
@@ -237,8 +288,8 @@ def main():
             log.seek(0)
             print(f"{outcome[0]}\nkeys that the listener was asked about: {listeners.keys}\nthe program said:\n{log.read()}")
             return 1
-        print("A question answered a key pressed once it had been read, with a screen reader's listeners on the accessibility bus,"
-              " and a held Return answered nothing.")
+        print("With a screen reader's listeners on the accessibility bus, Save As and Open took every character of a name typed"
+              " past its completions, a question answered a key pressed once it had been read, and a held Return answered nothing.")
         return 0
     finally:
         processes.end()

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -83,6 +84,22 @@ void letPass(std::chrono::milliseconds time)
     Clock::setSteady(Clock::steady() + time);
 }
 
+/// A screen reader's own commands, which its listener keeps from the program: Insert, and the keys pressed while it is down.
+struct Commands
+{
+    bool given = false;  ///< that the user gives any
+    bool insert = false; ///< that Insert is down
+
+    /// Whether the key event, of those that come in order, is one of them.
+    bool contain(int key, QEvent::Type type)
+    {
+        const bool command = given && (insert || key == Qt::Key_Insert);
+        if (key == Qt::Key_Insert)
+            insert = type == QEvent::KeyPress;
+        return command;
+    }
+};
+
 /// Does to a dialog's keys what Qt's accessibility bridge does while a listener is registered on the accessibility bus: it takes each
 /// key press and release that the window system sends and asks the listeners, and unless one of them keeps the key, posts a copy to
 /// the same receiver once they have answered: the same key, scan code, virtual key, modifiers, text and count, but not spontaneous and
@@ -109,7 +126,7 @@ public:
         }
     }
 
-    QList<int> kept;                           ///< the keys that a listener keeps, as a screen reader keeps its own commands
+    Commands commands;                         ///< those among the keys, which it keeps
     QList<std::pair<QEvent::Type, int>> heard; ///< every key press and release that it was asked about
 
 protected:
@@ -120,7 +137,7 @@ protected:
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
         heard.emplace_back(key.type(), key.key());
-        if (!kept.contains(key.key())) {
+        if (!commands.contain(key.key(), key.type())) {
             m_asked.emplace_back(receiver, std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
                                                                        key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
                                                                        key.isAutoRepeat(), key.count()));
@@ -274,12 +291,33 @@ private:
     /// None while no window has the keyboard, where a key goes nowhere.
     static QWidget* keyboard()
     {
+        if (QWidget* popup = QApplication::activePopupWidget()) // as a list of completions takes it while it shows
+            return popup;
         const QWidget* dialog = QApplication::activeModalWidget();
         return dialog ? dialog->focusWidget() : QApplication::focusWidget();
     }
 
     Clock::Steady m_start = Clock::steady();
 };
+
+/// X's scan codes on a PC keyboard.
+namespace scan {
+enum : quint32 {
+    escape = 9,
+    two = 11,
+    tab = 23,
+    y = 29,
+    returnKey = 36,
+    a = 38,
+    s = 39,
+    shift = 50,
+    c = 54,
+    b = 56,
+    f5 = 71,
+    up = 111,
+    insert = 118
+};
+} // namespace scan
 
 /// What another program does to a file as a save of the window syncs its folder, once the new file has taken the old one's place.
 std::function<void()> asAFolderSyncs;
@@ -320,6 +358,15 @@ class TestWindow : public QObject
 {
     Q_OBJECT
 
+public:
+    /// With a listener on the accessibility bus, which sends a dialog's keys twice: registered before the dialog shows, so that the
+    /// bridge's filter comes after the dialog's, and after it shows, so that it comes before.
+    explicit TestWindow(bool listener = false) : m_listener(listener) {}
+
+    QStringList dialogsShown; ///< the functions in which a dialog showed
+
+private:
+    const bool m_listener;
     QTemporaryDir directory;
     std::unique_ptr<MainWindow> window;
     QTimer dialogWatcher;
@@ -449,6 +496,8 @@ private slots:
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog)
                 return;
+            if (!dialogsShown.contains(QTest::currentTestFunction()))
+                dialogsShown << QTest::currentTestFunction();
             if (answers.empty()) {
                 dialog->close();
                 QFAIL("a dialog that nobody expected");
@@ -463,24 +512,22 @@ private slots:
         dialogWatcher.start(10);
     }
 
-    // Every test runs without a listener on the accessibility bus, and again with one, which sends a dialog's keys twice: registered
-    // before the dialog shows, so that the bridge's filter comes after the dialog's, and after it shows, so that it comes before.
     void initTestCase_data()
     {
-        QTest::addColumn<bool>("listener");
+        if (!m_listener)
+            return;
         QTest::addColumn<bool>("late");
-        QTest::newRow("no listener") << false << false;
-        QTest::newRow("a listener") << true << false;
-        QTest::newRow("a listener registered once a dialog shows") << true << true;
+        QTest::newRow("a listener") << false;
+        QTest::newRow("a listener registered once a dialog shows") << true;
     }
 
     void init()
     {
-        QFETCH_GLOBAL(bool, listener);
-        QFETCH_GLOBAL(bool, late);
-        if (listener)
+        if (m_listener) {
+            QFETCH_GLOBAL(bool, late);
             listening = new Listener;
-        registeredLate = late;
+            registeredLate = late;
+        }
         Clock::setSteady(Clock::steady());
         start();
     }
@@ -1886,31 +1933,32 @@ private slots:
     {
         QTest::addColumn<int>("still"); ///< for how long the keyboard is still after the keys, in milliseconds, before Escape
         QTest::addColumn<QList<NativeKey>>("keys");
-        // X's scan codes on a PC keyboard
-        constexpr quint32 shift = 50;
-        constexpr quint32 tab = 23;
-        constexpr quint32 two = 11;
-        constexpr quint32 f5 = 71;
         const auto press = QEvent::KeyPress;
         const auto release = QEvent::KeyRelease;
         QTest::newRow("Shift let go before Tab") << 500
-                                                 << QList<NativeKey>{{1000, press, Qt::Key_Shift, shift},
-                                                                     {1050, press, Qt::Key_Backtab, tab, "", Qt::ShiftModifier},
-                                                                     {1100, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier},
-                                                                     {1150, release, Qt::Key_Tab, tab, "\t"}};
+                                                 << QList<NativeKey>{{1000, press, Qt::Key_Shift, scan::shift},
+                                                                     {1050, press, Qt::Key_Backtab, scan::tab, "", Qt::ShiftModifier},
+                                                                     {1100, release, Qt::Key_Shift, scan::shift, "", Qt::ShiftModifier},
+                                                                     {1150, release, Qt::Key_Tab, scan::tab, "\t"}};
         QTest::newRow("Shift let go before 2, as the question shows")
             << 500
-            << QList<NativeKey>{{20, press, Qt::Key_Shift, shift},
-                                {70, press, Qt::Key_At, two, "@", Qt::ShiftModifier},
-                                {120, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier},
-                                {170, release, Qt::Key_2, two, "2"}};
-        QTest::newRow("Shift pressed while 2 is down") << 500
-                                                       << QList<NativeKey>{{1000, press, Qt::Key_2, two, "2"},
-                                                                           {1050, press, Qt::Key_Shift, shift},
-                                                                           {1100, release, Qt::Key_At, two, "@", Qt::ShiftModifier},
-                                                                           {1150, release, Qt::Key_Shift, shift, "", Qt::ShiftModifier}};
-        QTest::newRow("a release whose press was never seen") << 500 << QList<NativeKey>{{20, release, Qt::Key_F5, f5}};
-        QTest::newRow("a press whose release never comes") << 1500 << QList<NativeKey>{{20, press, Qt::Key_F5, f5}};
+            << QList<NativeKey>{{20, press, Qt::Key_Shift, scan::shift},
+                                {70, press, Qt::Key_At, scan::two, "@", Qt::ShiftModifier},
+                                {120, release, Qt::Key_Shift, scan::shift, "", Qt::ShiftModifier},
+                                {170, release, Qt::Key_2, scan::two, "2"}};
+        QTest::newRow("Shift pressed while 2 is down")
+            << 500
+            << QList<NativeKey>{{1000, press, Qt::Key_2, scan::two, "2"},
+                                {1050, press, Qt::Key_Shift, scan::shift},
+                                {1100, release, Qt::Key_At, scan::two, "@", Qt::ShiftModifier},
+                                {1150, release, Qt::Key_Shift, scan::shift, "", Qt::ShiftModifier}};
+        QTest::newRow("a release whose press was never seen") << 500 << QList<NativeKey>{{20, release, Qt::Key_F5, scan::f5}};
+        // A mnemonic typed in a hurry starts the wait, and the release of Tab typed again then is no copy of the one before.
+        QTest::newRow("Tab typed again as the wait starts")
+            << 500 << QList<NativeKey>{{1000, press, Qt::Key_Tab, scan::tab, "\t"}, {1050, release, Qt::Key_Tab, scan::tab, "\t"},
+                                       {1100, press, Qt::Key_Y, scan::y, "y"},      {1150, release, Qt::Key_Y, scan::y, "y"},
+                                       {1200, press, Qt::Key_Tab, scan::tab, "\t"}, {1250, release, Qt::Key_Tab, scan::tab, "\t"}};
+        QTest::newRow("a press whose release never comes") << 1500 << QList<NativeKey>{{20, press, Qt::Key_F5, scan::f5}};
     }
 
     // A key is known by its scan code, as X sends it, whatever Shift makes of it at its press or its release, so that Escape pressed
@@ -1925,101 +1973,184 @@ private slots:
             const Typist typist;
             for (const NativeKey& key : keys)
                 typist.send(key);
-            constexpr quint32 escape = 9;
             const int later = keys.back().time + still;
-            typist.send({later, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"});
-            typist.send({later + 80, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"});
+            typist.send({later, QEvent::KeyPress, Qt::Key_Escape, scan::escape, "\x1b"});
+            typist.send({later + 80, QEvent::KeyRelease, Qt::Key_Escape, scan::escape, "\x1b"});
             if (question.isVisible())
                 click(question.button(QMessageBox::No));
         });
         QCOMPARE(askAfresh(question), QMessageBox::Cancel);
     }
 
-    // A screen reader keeps its own commands from the program, made of Insert and another key: its listener has no copy sent, and
-    // nothing waits for one, so that Escape just after answers as it does without a listener.
-    void keysThatAListenerKeepsHoldNothingBack()
+    void aQuestionAnswersAsWithoutAListener_data()
     {
+        QTest::addColumn<bool>("commands"); ///< that the keys give a screen reader's commands, which no one types without one
+        QTest::addColumn<QList<NativeKey>>("keys");
+        QTest::addColumn<QList<int>>("answered"); ///< the keys after which the listener answers for all so far; none: after each
+        QTest::addColumn<int>("answer");
+        const auto press = QEvent::KeyPress;
+        const auto release = QEvent::KeyRelease;
+        const int read = static_cast<int>(readingTime.count()) + 100;
+        const auto escapeAt = [&](int time) {
+            return QList<NativeKey>{{time, press, Qt::Key_Escape, scan::escape, "\x1b"},
+                                    {time + 80, release, Qt::Key_Escape, scan::escape, "\x1b"}};
+        };
+        // A screen reader keeps its own commands from the program, made of Insert and another key: its listener has no copy sent, and
+        // nothing waits for one, so that Escape just after answers as it does without a listener.
+        QTest::newRow("its own command, which it keeps") << true
+                                                         << QList<NativeKey>{{read, press, Qt::Key_Insert, scan::insert},
+                                                                             {read + 50, press, Qt::Key_Up, scan::up},
+                                                                             {read + 100, release, Qt::Key_Up, scan::up},
+                                                                             {read + 150, release, Qt::Key_Insert, scan::insert}} +
+                                                                escapeAt(read + 250)
+                                                         << QList<int>() << int(QMessageBox::Cancel);
+        // It hears every key, also those that a question holds back: else it would take a key held back as down for good, and the next
+        // keys typed as its own commands.
+        QTest::newRow("keys held back as it shows") << false
+                                                    << QList<NativeKey>{{20, press, Qt::Key_Insert, scan::insert},
+                                                                        {70, press, Qt::Key_S, scan::s, "s"},
+                                                                        {120, release, Qt::Key_S, scan::s, "s"},
+                                                                        {170, release, Qt::Key_Insert, scan::insert}} +
+                                                           escapeAt(170 + read)
+                                                    << QList<int>() << int(QMessageBox::Cancel);
+        // Tab passes once the question could be read, and the letter typed at once after it is held back, as a mnemonic typed in a
+        // hurry: the copy of Tab, which comes after the letter, moves the focus all the same.
+        QTest::newRow("a key whose copy comes after a key held back")
+            << false
+            << QList<NativeKey>{{1000, press, Qt::Key_Tab, scan::tab, "\t"},
+                                {1030, press, Qt::Key_Y, scan::y, "y"},
+                                {1060, release, Qt::Key_Tab, scan::tab, "\t"},
+                                {1090, release, Qt::Key_Y, scan::y, "y"},
+                                {1090 + read, press, Qt::Key_Return, scan::returnKey, "\r"},
+                                {1170 + read, release, Qt::Key_Return, scan::returnKey, "\r"}}
+            << QList{1, 3, 4, 5} << int(QMessageBox::No);
+        // The key of a command, typed alone as the question holds keys back, is held back as any other: no copy that its command
+        // never sent stands for it. A release whose press was never seen starts the wait.
+        const QList<NativeKey> command{{read, press, Qt::Key_Insert, scan::insert},
+                                       {read + 20, press, Qt::Key_Return, scan::returnKey, "\r"},
+                                       {read + 40, release, Qt::Key_Return, scan::returnKey, "\r"},
+                                       {read + 60, release, Qt::Key_Insert, scan::insert}};
+        const auto returnHeldBackAt = [&](int time) {
+            return QList<NativeKey>{{time, release, Qt::Key_F5, scan::f5},
+                                    {time + 50, press, Qt::Key_Return, scan::returnKey, "\r"},
+                                    {time + 130, release, Qt::Key_Return, scan::returnKey, "\r"}};
+        };
+        QTest::newRow("a command's key a second later")
+            << true << command + returnHeldBackAt(read + 1100) + escapeAt(read + 1700) << QList<int>() << int(QMessageBox::Cancel);
+        // Tab, after the command, moves the focus to No.
+        QTest::newRow("a command's key after another key") << true
+                                                           << command +
+                                                                  QList<NativeKey>{{read + 200, press, Qt::Key_Tab, scan::tab, "\t"},
+                                                                                   {read + 250, release, Qt::Key_Tab, scan::tab, "\t"}} +
+                                                                  returnHeldBackAt(read + 300) + escapeAt(read + 1500)
+                                                           << QList<int>() << int(QMessageBox::Cancel);
+        // Of more commands than copies are awaited for, the first one's is given up.
+        QList<NativeKey> commands = command.first(3);
+        for (int i = 0; i < 32; ++i)
+            commands << NativeKey(read + 50 + 15 * i, press, Qt::Key_Up, scan::up)
+                     << NativeKey(read + 55 + 15 * i, release, Qt::Key_Up, scan::up);
+        commands << NativeKey(read + 540, release, Qt::Key_Insert, scan::insert);
+        QTest::newRow("a command's key after more commands")
+            << true << commands + returnHeldBackAt(read + 560) + escapeAt(read + 1600) << QList<int>() << int(QMessageBox::Cancel);
+    }
+
+    // A listener on the accessibility bus hears every key and keeps a screen reader's commands, and the keys of the program answer
+    // its question as they do without one.
+    void aQuestionAnswersAsWithoutAListener()
+    {
+        QFETCH(bool, commands);
+        QFETCH(QList<NativeKey>, keys);
+        QFETCH(QList<int>, answered);
+        QFETCH(int, answer);
         if (listening)
-            listening->kept = {Qt::Key_Insert, Qt::Key_Up};
+            listening->commands.given = commands;
         QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        question.setDefaultButton(QMessageBox::Yes);
+        QList<std::pair<QEvent::Type, int>> typed;
         answers.emplace_back([&](QWidget*) {
             const Typist typist;
-            // X's scan codes on a PC keyboard
-            constexpr quint32 insert = 118;
-            constexpr quint32 up = 111;
-            constexpr quint32 escape = 9;
-            const int read = static_cast<int>(readingTime.count()) + 100;
-            for (const NativeKey& key : QList<NativeKey>{{read, QEvent::KeyPress, Qt::Key_Insert, insert},
-                                                         {read + 50, QEvent::KeyPress, Qt::Key_Up, up},
-                                                         {read + 100, QEvent::KeyRelease, Qt::Key_Up, up},
-                                                         {read + 150, QEvent::KeyRelease, Qt::Key_Insert, insert},
-                                                         {read + 250, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"},
-                                                         {read + 330, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"}})
-                typist.send(key);
+            Commands screenReader{commands};
+            for (int i = 0; i < keys.size(); ++i) {
+                const NativeKey& key = keys.at(i);
+                if (screenReader.contain(key.key, key.type) && !listening)
+                    continue;
+                typist.sendAhead(key);
+                if (question.isVisible()) // else this listener asks no more
+                    typed.emplace_back(key.type, key.key);
+                if (answered.isEmpty() || answered.contains(i))
+                    answerCopies();
+            }
             if (question.isVisible())
-                click(question.button(QMessageBox::No));
+                question.done(QDialog::Rejected);
         });
-        QCOMPARE(askAfresh(question), QMessageBox::Cancel);
+        QCOMPARE(askAfresh(question), answer);
+        if (listening)
+            QCOMPARE(listening->heard, typed);
+    }
+
+    void keysTypedAheadOfAListenerAllReachTheEntry_data()
+    {
+        QTest::addColumn<bool>("files"); ///< into a file dialog's name box, else an input dialog's entry
+        QTest::addColumn<QList<NativeKey>>("keys");
+        QTest::addColumn<QList<int>>("answered"); ///< the keys after which the listener answers for all so far
+        QTest::addColumn<QString>("typed");
+        const auto press = QEvent::KeyPress;
+        const auto release = QEvent::KeyRelease;
+        const int read = static_cast<int>(readingTime.count()) + 100;
+        QTest::newRow("copies that come after the next key")
+            << false << QList<NativeKey>{{read, press, Qt::Key_A, scan::a, "a"},        {read + 30, press, Qt::Key_B, scan::b, "b"},
+                                         {read + 60, release, Qt::Key_A, scan::a, "a"}, {read + 90, release, Qt::Key_B, scan::b, "b"},
+                                         {read + 120, press, Qt::Key_C, scan::c, "c"},  {read + 150, release, Qt::Key_C, scan::c, "c"}}
+            << QList{1, 3, 4, 5} << "abc";
+        // As xdotool types at its fastest, a key every 17 ms let go after 8: the listeners answer the first letter at once, which shows
+        // the list of completions, and then none of the others in that time, so that the second 2 comes before the copy of the first
+        // one's release.
+        const QString name = "tax-2024";
+        QList<NativeKey> typing;
+        for (int i = 0; i < name.size(); ++i) {
+            const QChar character = name.at(i);
+            const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+            const quint32 scanCode = 8 + character.unicode(); // a key of its own for each character
+            typing << NativeKey(read + 17 * i, press, key, scanCode, character)
+                   << NativeKey(read + 17 * i + 8, release, key, scanCode, character);
+        }
+        QTest::newRow("a file's name at a tool's pace, past its completions")
+            << true << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
     }
 
     // Keys typed faster than a listener answers, whose copies come after the next key, all reach the entry.
     void keysTypedAheadOfAListenerAllReachTheEntry()
     {
-        QInputDialog dialog;
-        dialog.setLabelText("Name");
+        QFETCH(bool, files);
+        QFETCH(QList<NativeKey>, keys);
+        QFETCH(QList<int>, answered);
+        QFETCH(QString, typed);
+        const WorkingFolder here;
+        for (const char* folder : {"tax", "taxes", "tax-2023"}) // which the name's list of completions offers as it is typed
+            QVERIFY(QDir(here.path()).mkdir(folder));
+        QInputDialog input;
+        QFileDialog chooser(nullptr, "Open", here.path());
+        QDialog& dialog = files ? static_cast<QDialog&>(chooser) : input;
+        bool completions = false;
+        QString entry;
         answers.emplace_back([&](QWidget*) {
+            if (files) {
+                const auto* list = chooser.findChild<QListView*>("listView");
+                QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+            }
             const Typist typist;
-            // X's scan codes on a PC keyboard
-            constexpr quint32 a = 38;
-            constexpr quint32 b = 56;
-            constexpr quint32 c = 54;
-            const int read = static_cast<int>(readingTime.count()) + 100;
-            typist.sendAhead({read, QEvent::KeyPress, Qt::Key_A, a, "a"});
-            typist.sendAhead({read + 30, QEvent::KeyPress, Qt::Key_B, b, "b"});
-            answerCopies();
-            typist.sendAhead({read + 60, QEvent::KeyRelease, Qt::Key_A, a, "a"});
-            typist.sendAhead({read + 90, QEvent::KeyRelease, Qt::Key_B, b, "b"});
-            answerCopies();
-            typist.send({read + 120, QEvent::KeyPress, Qt::Key_C, c, "c"});
-            typist.send({read + 150, QEvent::KeyRelease, Qt::Key_C, c, "c"});
-            dialog.accept();
+            for (int i = 0; i < keys.size(); ++i) {
+                typist.sendAhead(keys.at(i));
+                completions = completions || QApplication::activePopupWidget();
+                if (answered.contains(i))
+                    answerCopies();
+            }
+            entry = dialog.findChild<QLineEdit*>(files ? "fileNameEdit" : "")->text();
+            dialog.reject();
         });
         askAfresh(dialog);
-        QCOMPARE(dialog.textValue(), "abc");
-    }
-
-    // A screen reader hears every key, also those that a question holds back: else it would take a key held back as down for good,
-    // and the next keys typed as its own commands.
-    void aListenerHearsTheKeysHeldBack()
-    {
-        if (!listening)
-            QSKIP("No listener here.");
-        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        answers.emplace_back([&](QWidget*) {
-            const Typist typist;
-            // X's scan codes on a PC keyboard
-            constexpr quint32 insert = 118;
-            constexpr quint32 s = 39;
-            constexpr quint32 escape = 9;
-            const int read = static_cast<int>(readingTime.count()) + 100;
-            for (const NativeKey& key : QList<NativeKey>{{20, QEvent::KeyPress, Qt::Key_Insert, insert},
-                                                         {70, QEvent::KeyPress, Qt::Key_S, s, "s"},
-                                                         {120, QEvent::KeyRelease, Qt::Key_S, s, "s"},
-                                                         {170, QEvent::KeyRelease, Qt::Key_Insert, insert},
-                                                         {170 + read, QEvent::KeyPress, Qt::Key_Escape, escape, "\x1b"},
-                                                         {250 + read, QEvent::KeyRelease, Qt::Key_Escape, escape, "\x1b"}})
-                typist.send(key);
-            if (question.isVisible())
-                click(question.button(QMessageBox::No));
-        });
-        QCOMPARE(askAfresh(question), QMessageBox::Cancel);
-        // Escape's release comes once the question is gone, where this listener asks no more.
-        const QList<std::pair<QEvent::Type, int>> typed{{QEvent::KeyPress, Qt::Key_Insert},
-                                                        {QEvent::KeyPress, Qt::Key_S},
-                                                        {QEvent::KeyRelease, Qt::Key_S},
-                                                        {QEvent::KeyRelease, Qt::Key_Insert},
-                                                        {QEvent::KeyPress, Qt::Key_Escape}};
-        QCOMPARE(listening->heard, typed);
+        QCOMPARE(completions, files);
+        QCOMPARE(entry, typed);
     }
 
     // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
@@ -2696,5 +2827,35 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindow)
+/// Every function runs without a listener on the accessibility bus, and those in which a dialog showed run again with one, which
+/// changes only what a dialog does with its keys.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    int failed = 0;
+    QStringList dialogsShown;
+    {
+        TestWindow alone; // gone before the next one starts, as each answers every dialog that shows
+        failed = QTest::qExec(&alone, argc, argv);
+        dialogsShown = alone.dialogsShown;
+    }
+    if (dialogsShown.isEmpty())
+        return failed;
+    QStringList arguments; // the options given, and of the functions named those in which a dialog showed
+    bool named = false;
+    for (const QString& argument : QApplication::arguments()) {
+        const QString function = argument.section(u':', 0, 0);
+        if (TestWindow::staticMetaObject.indexOfMethod(qPrintable(function + "()")) < 0)
+            arguments << argument;
+        else if (named = true; dialogsShown.contains(function))
+            arguments << argument;
+    }
+    if (!named)
+        arguments << dialogsShown;
+    TestWindow listened(true);
+    return failed | QTest::qExec(&listened, arguments);
+}
+
 #include "tst_window.moc"
