@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #ifdef __linux__
 #include <linux/fs.h>
+#include <linux/limits.h>
 #include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/statfs.h>
+#include <sys/xattr.h>
 #endif
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <csignal>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 HostError cannotSave(const QString& path, const QString& reason)
 {
@@ -106,16 +109,45 @@ bool modeSet(int file, mode_t mode, bool kept)
     return ::fchmod(file, mode) == 0 || errno == ENOSYS || errno == EOPNOTSUPP || !kept;
 }
 
-/// Gives `file` the owner and the group of `old` where the saver may, as the kernel judges (root may give any, and another user a group
-/// that it is a member of), and then its mode, which a change of owner clears of its set-id bits. An owner that cannot be given leaves
-/// the saver's, and the file takes the mode all the same; a group that cannot be given leaves the saver's, which gets no more than
-/// others had, as it may be one that the old file shut out.
-bool takesAfter(int file, const struct stat& old, bool kept)
+/// Whether a change of owner or group that gave `result` leaves the file as the saver may: done, or refused as the saver may not give
+/// it (EPERM), as the file system cannot hold the id (EINVAL, as in a user namespace), or as it keeps no owners.
+bool ownerSet(int result, bool kept)
 {
-    if (::fchown(file, old.st_uid, old.st_gid) != 0)
-        static_cast<void>(::fchown(file, static_cast<uid_t>(-1), old.st_gid));
+    return result == 0 || errno == EPERM || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || !kept;
+}
+
+/// Gives `file` the access list of the file at `place`, or none where that has none, as a new file may take one from its folder's
+/// default list. A file system that has no such lists, or keeps no modes, needs none.
+bool accessListSet(int file, const std::filesystem::path& place, bool kept)
+{
+#ifdef __linux__
+    constexpr const char* name = "system.posix_acl_access";
+    std::vector<char> list(XATTR_SIZE_MAX);
+    const auto size = ::getxattr(place.c_str(), name, list.data(), list.size());
+    if (size >= 0 ? ::fsetxattr(file, name, list.data(), static_cast<std::size_t>(size), 0) == 0
+                  : errno == ENODATA && ::fremovexattr(file, name) == 0)
+        return true;
+    return errno == ENODATA || errno == EOPNOTSUPP || !kept;
+#else
+    return true;
+#endif
+}
+
+/// Gives `file` the group and the owner of `old` where the saver may, as the kernel judges (root may give any, and another user a group
+/// that it is a member of), then the access list of the file at `place`, and then its mode, which a change of owner clears of its
+/// set-id bits, and which sets the list's mask from the group's bits, as the old file's showed it. An owner that cannot be given
+/// leaves the saver's, and the file takes the mode all the same; a group that cannot be given leaves the saver's, which gets no more
+/// than others had, as it may be one that the old file shut out.
+bool takesAfter(int file, const std::filesystem::path& place, const struct stat& old, bool kept)
+{
+    if (!ownerSet(::fchown(file, static_cast<uid_t>(-1), old.st_gid), kept) ||
+        !ownerSet(::fchown(file, old.st_uid, static_cast<gid_t>(-1)), kept))
+        return false;
+    struct stat given = {};
+    if (::fstat(file, &given) != 0 || !accessListSet(file, place, kept))
+        return false;
     mode_t mode = old.st_mode & 07777;
-    if (struct stat given = {}; ::fstat(file, &given) != 0 || given.st_gid != old.st_gid)
+    if (given.st_gid != old.st_gid)
         mode = (mode & ~(S_ISGID | S_IRWXG)) | (mode & S_IRWXO) << 3;
     return modeSet(file, mode, kept);
 }
@@ -153,7 +185,7 @@ std::filesystem::path writeBeside(const std::filesystem::path& place, const std:
     struct stat made = {};
     const bool kept = ::fstat(file, &made) != 0 || keepsModes(made, ownersAlone);
     const bool written = modeSet(file, ownersAlone, kept) && write(file) && ::fsync(file) == 0 &&
-                         (like == nullptr || (takesAfter(file, *like, kept) && ::fsync(file) == 0));
+                         (like == nullptr || (takesAfter(file, place, *like, kept) && ::fsync(file) == 0));
     error = written ? std::error_code() : lastError();
     if (::close(file) != 0 && !error)
         error = lastError();
@@ -353,6 +385,8 @@ FileReplacement::FileReplacement(const QString& path, QByteArrayView content) : 
     // not write: read-only means kept. The kernel's own way through the links leads to the place, unless a link's text names no file.
     struct stat old = {};
     const bool existed = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    if (!existed && errno != ENOENT) // a look that tells nothing of the file there, or is refused the way, as through a protected link
+        throw cannotSave(path, lastError());
     if (existed) {
         struct stat named = {};
         if (!S_ISREG(old.st_mode) || ::stat(place.c_str(), &named) != 0 || named.st_dev != old.st_dev || named.st_ino != old.st_ino)

@@ -218,6 +218,16 @@ class TestBatch : public QObject
                 process.readAllStandardError()};
     }
 
+    /// The shell's words that run what follows them as `user`, a member of the shared group where `shared` says, and of no other.
+    static QString asUser(uid_t user, bool shared = false)
+    {
+        return QString("setpriv --reuid=%1 --regid=%1 %2 ")
+            .arg(user)
+            .arg(shared ? QString("--groups=%1").arg(aSharedGroup) : "--clear-groups");
+    }
+
+    bool anotherUserRunsTheProgram() { return run({"--version"}, {}, "exec " + asUser(theSaver) + R"("$0" "$@";)").status == 0; }
+
 private slots:
     void initTestCase()
     {
@@ -1513,40 +1523,50 @@ private slots:
         QTest::addColumn<FileGroup>("fileGroup");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("byRoot");
-        QTest::addColumn<bool>("exchange");  ///< the file system can exchange two names in one step
+        QTest::addColumn<QString>("fault");  ///< what strace makes a call give, such as no exchange of two names in one step
         QTest::addColumn<QString>("reason"); ///< the save's refusal, or none where it saves
         QTest::addColumn<bool>("printed");   ///< the result, else its save is undone
         QTest::addColumn<QString>("left");   ///< the saved file's owner, group and mode, where the save stands
         const uint root = 0;
-        QTest::newRow("a read-only file") << 0777 << root << theSaver << FileGroup::TheOwners << 0444 << false << true
+        const QString noExchange = "-e trace=renameat2 -e inject=renameat2:error=EINVAL:when=1";
+        QTest::newRow("a read-only file") << 0777 << root << theSaver << FileGroup::TheOwners << 0444 << false << QString()
                                           << "Permission denied" << true << QString();
         QTest::newRow("a read-only file, saved by root")
-            << 0777 << root << theSaver << FileGroup::TheOwners << 0444 << true << true << QString() << true << "61001:61001 444";
+            << 0777 << root << theSaver << FileGroup::TheOwners << 0444 << true << QString() << QString() << true << "61001:61001 444";
         QTest::newRow("another user's file in a shared folder") << 01777 << root << anotherUser << FileGroup::TheOwners << 0666 << false
-                                                                << true << "Operation not permitted" << true << QString();
+                                                                << QString() << "Operation not permitted" << true << QString();
         QTest::newRow("another user's file in a shared folder, without the exchange")
-            << 01777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << false << "Operation not permitted" << true
+            << 01777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << noExchange << "Operation not permitted" << true
             << QString();
         QTest::newRow("another user's file, without the exchange")
-            << 0777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << false << QString() << true << "61001:61001 666";
+            << 0777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << noExchange << QString() << true << "61001:61001 666";
         // Where the saver may remove a link to it, the old file keeps its second name by a link, and so its owner when it goes back:
         // in a folder with the sticky bit, root and the folder's owner may.
         QTest::newRow("another user's file, without the exchange, undone")
-            << 0777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << false << QString() << false << QString();
+            << 0777 << root << anotherUser << FileGroup::TheOwners << 0666 << false << noExchange << QString() << false << QString();
         QTest::newRow("another user's file in a shared folder of theirs, without the exchange, undone by root")
-            << 01777 << anotherUser << anotherUser << FileGroup::TheOwners << 0666 << true << false << QString() << false << QString();
+            << 01777 << anotherUser << anotherUser << FileGroup::TheOwners << 0666 << true << noExchange << QString() << false << QString();
         QTest::newRow("another user's file in the saver's shared folder, without the exchange, undone")
-            << 01777 << theSaver << anotherUser << FileGroup::TheOwners << 0666 << false << false << QString() << false << QString();
+            << 01777 << theSaver << anotherUser << FileGroup::TheOwners << 0666 << false << noExchange << QString() << false << QString();
         // A group that the file cannot keep gets no more than others had: the saver's own may be one that the old file shut out.
         QTest::newRow("the saver's own file of a group that it is not in")
-            << 0777 << root << theSaver << FileGroup::NotTheSavers << 02640 << false << true << QString() << true << "61001:61001 600";
+            << 0777 << root << theSaver << FileGroup::NotTheSavers << 02640 << false << QString() << QString() << true << "61001:61001 600";
         QTest::newRow("a folder that its user may write and not read")
-            << 0333 << root << theSaver << FileGroup::TheOwners << 0600 << false << true << QString() << true << "61001:61001 600";
-        QTest::newRow("another user's file of a group, saved by a member")
-            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0664 << false << true << QString() << true << "61001:61500 664";
+            << 0333 << root << theSaver << FileGroup::TheOwners << 0600 << false << QString() << QString() << true << "61001:61001 600";
+        QTest::newRow("another user's file of a group, saved by a member") << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0664
+                                                                           << false << QString() << QString() << true << "61001:61500 664";
         // And a set-id bit, which a change of owner clears.
-        QTest::newRow("another user's file of a group, saved by root")
-            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04640 << true << true << QString() << true << "61002:61500 4640";
+        QTest::newRow("another user's file of a group, saved by root") << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04640
+                                                                       << true << QString() << QString() << true << "61002:61500 4640";
+        // A look at the file, or a change of its owner, that fails for another reason than the saver's not being allowed, fails the
+        // save with that reason.
+        for (const auto& [fault, reason] : {std::pair{"EIO", "Input/output error"}, {"EACCES", "Permission denied"}})
+            QTest::addRow("another user's file of a group, saved by a member, whose look gives %s", fault)
+                << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0664 << false
+                << QString("-P form.orvane -e trace=%%stat -e inject=%%stat:error=%1:when=2").arg(fault) << reason << true << QString();
+        QTest::newRow("another user's file of a group, saved by root, whose change of owner fails")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0640 << true << "-e trace=fchown -e inject=fchown:error=EIO"
+            << "Input/output error" << true << QString();
     }
 
     void aFileThatItsUserMayNotReplaceIsKept()
@@ -1557,22 +1577,18 @@ private slots:
         QFETCH(FileGroup, fileGroup);
         QFETCH(int, mode);
         QFETCH(bool, byRoot);
-        QFETCH(bool, exchange);
+        QFETCH(QString, fault);
         QFETCH(QString, reason);
         QFETCH(bool, printed);
         QFETCH(QString, left);
         if (::geteuid() != 0)
             QSKIP("Only root can give a file to another user, and run the program as one.");
-        if (!exchange && QStandardPaths::findExecutable("strace").isEmpty())
-            QSKIP("strace, which takes the exchange away, is not installed.");
+        if (!fault.isEmpty() && QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which makes a call fail, is not installed.");
         const bool shared = fileGroup == FileGroup::ASaversGroup;
         const gid_t group = fileGroup == FileGroup::TheOwners ? owner : aSharedGroup;
-        const auto as = [shared](uid_t user) {
-            return QString("setpriv --reuid=%1 --regid=%1 %2 ")
-                .arg(user)
-                .arg(shared ? QString("--groups=%1").arg(aSharedGroup) : "--clear-groups");
-        };
-        if (run({"--version"}, {}, "exec " + as(theSaver) + R"("$0" "$@";)").status != 0)
+        const auto as = [shared](uid_t user) { return asUser(user, shared); };
+        if (!anotherUserRunsTheProgram())
             QSKIP("Another user cannot run the program where it was built.");
         QCOMPARE(run({"--batch", "-", "--save", "by root.orvane"}, R"({"form": "t1212"})").status, 0);
 
@@ -1588,9 +1604,8 @@ private slots:
         // The saver starts in the folder, whose own folders it need not reach.
         const QString inFolder = "cd '" + folder.path() + "' && exec ";
         QString setUp = QString(printed ? "" : "exec >/dev/full; ") + inFolder;
-        if (!exchange)
-            setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=renameat2 "
-                     "-e inject=renameat2:error=EINVAL:when=1 ";
+        if (!fault.isEmpty())
+            setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f --quiet=all -o /dev/null " + fault + ' ';
         if (!byRoot)
             setUp += as(theSaver);
         const Run saved = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", setUp + R"("$0" "$@";)");
@@ -1617,6 +1632,75 @@ private slots:
             QCOMPARE(shown(status), shown(old));
             QCOMPARE(status.st_ino, old.st_ino);
         }
+    }
+
+    // A file saved over keeps its access list, or has none where it had none, whatever the folder's default list gives a new file: no
+    // one gains a right to it, not its group by the list's mask, and no one loses one.
+    void aSavedFileKeepsItsAccessList_data()
+    {
+        QTest::addColumn<QString>("fileList");   ///< setfacl's entries for the file, or none
+        QTest::addColumn<QString>("folderList"); ///< setfacl's default entries for the folder, or none
+        QTest::newRow("a list whose mask lets more than the group") << QString("g::r--,u:%1:rw-").arg(anotherUser) << QString();
+        QTest::newRow("none, in a folder whose default list lets another user") << QString() << QString("u:%1:rw").arg(anotherUser);
+    }
+
+    void aSavedFileKeepsItsAccessList()
+    {
+        QFETCH(QString, fileList);
+        QFETCH(QString, folderList);
+        if (::geteuid() != 0)
+            QSKIP("Only root can give a file to another user, and run the program as one.");
+        if (QStandardPaths::findExecutable("setfacl").isEmpty() || QStandardPaths::findExecutable("getfacl").isEmpty())
+            QSKIP("setfacl and getfacl, which give and show access lists, are not installed.");
+        if (!anotherUserRunsTheProgram())
+            QSKIP("Another user cannot run the program where it was built.");
+        const QTemporaryDir folder;
+        QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), theSaver, theSaver), 0);
+        const QString path = folder.filePath("form.orvane");
+        write(path, "old");
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), theSaver, aSharedGroup), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        if ((!fileList.isEmpty() && QProcess::execute("setfacl", {"-m", fileList, path}) != 0) ||
+            (!folderList.isEmpty() && QProcess::execute("setfacl", {"-d", "-m", folderList, folder.path()}) != 0))
+            QSKIP("The file system here takes no access lists.");
+        const auto listOf = [&path] {
+            QProcess getfacl;
+            getfacl.start("getfacl", {"--omit-header", "--numeric", path});
+            return getfacl.waitForFinished() ? getfacl.readAllStandardOutput() : QByteArray();
+        };
+        const QByteArray before = listOf();
+        QVERIFY(!before.isEmpty());
+        const Run saved = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})",
+                              "cd '" + folder.path() + "' && exec " + asUser(theSaver, true) + R"("$0" "$@";)");
+        QVERIFY2(saved.status == 0, qPrintable(saved.errors));
+        QCOMPARE(listOf(), before);
+    }
+
+    // Where links in a shared folder with the sticky bit are protected, the kernel follows another user's link there for no one else
+    // but the folder's owner: a save through one is refused as the kernel refuses it, and the file that it leads to stays as it was.
+    void aProtectedLinkIsNotFollowed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only root can make a link as another user, and save as one.");
+        QFile setting("/proc/sys/fs/protected_symlinks");
+        if (!setting.open(QIODevice::ReadOnly) || setting.readAll() != "1\n")
+            QSKIP("This system does not protect links in shared folders.");
+        if (!anotherUserRunsTheProgram())
+            QSKIP("Another user cannot run the program where it was built.");
+        const QTemporaryDir folder;
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+        const QByteArray path = QFile::encodeName(folder.filePath("form.orvane"));
+        write(path, "old");
+        QCOMPARE(::chown(path.constData(), theSaver, theSaver), 0);
+        const QByteArray link = QFile::encodeName(folder.filePath("link.orvane"));
+        QCOMPARE(::symlink("form.orvane", link.constData()), 0);
+        QCOMPARE(::lchown(link.constData(), anotherUser, anotherUser), 0);
+        const QMap<QString, QByteArray> before = entriesOf(folder.path());
+        const Run refused = run({"--batch", "-", "--save", "link.orvane"}, R"({"form": "t1212"})",
+                                "cd '" + folder.path() + "' && exec " + asUser(theSaver) + R"("$0" "$@";)");
+        QCOMPARE(refused.errors, "orvane-host: cannot save link.orvane: Permission denied\n");
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(entriesOf(folder.path()), before);
     }
 
     // A folder that lets no name in it go, append-only or immutable, where a new file could neither take the old one's place nor be
