@@ -149,7 +149,12 @@ protected:
             return event->isInputEvent() || isKey(*event);
         const QEvent::Type type = event->type();
         if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) {
-            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+            // A popup of the dialog's own, as a name's list of completions, may take the activation as it shows where no window
+            // manager gives it, and give it back: that is no dialog coming to the front.
+            if (type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+                m_popupActivated = true;
+            else if (auto* dialog = qobject_cast<QDialog*>(watched);
+                     dialog && dialog->isModal() && !(std::exchange(m_popupActivated, false) && type == QEvent::WindowActivate)) {
                 if (type == QEvent::Show)
                     addHeldBackLine(*dialog);
                 m_waiting = true;
@@ -284,9 +289,10 @@ private:
         Clock::Steady at;     ///< its latest event
         int pressedAgain = 0; ///< how many of its releases are still to come as copies, each of a press before the latest
     };
-    std::map<Key, Down> m_down; ///< the keys down
-    Stroke m_stroke;            ///< the one last judged
-    bool m_held = true;         ///< the key event last seen, which the shortcut that it starts follows
+    std::map<Key, Down> m_down;    ///< the keys down
+    Stroke m_stroke;               ///< the one last judged
+    bool m_held = true;            ///< the key event last seen, which the shortcut that it starts follows
+    bool m_popupActivated = false; ///< that a popup took the activation since a modal dialog was last shown, hidden or activated
 
     struct Passed
     {

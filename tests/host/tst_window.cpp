@@ -2091,6 +2091,9 @@ private slots:
     void keysTypedAheadOfAListenerAllReachTheEntry_data()
     {
         QTest::addColumn<bool>("files"); ///< into a file dialog's name box, else an input dialog's entry
+        /// that the list of completions, as it first shows, takes the activation from the dialog and gives it back, as where no
+        /// window manager gives it
+        QTest::addColumn<bool>("activated");
         QTest::addColumn<QList<NativeKey>>("keys");
         QTest::addColumn<QList<int>>("answered"); ///< the keys after which the listener answers for all so far
         QTest::addColumn<QString>("typed");
@@ -2098,9 +2101,10 @@ private slots:
         const auto release = QEvent::KeyRelease;
         const int read = static_cast<int>(readingTime.count()) + 100;
         QTest::newRow("copies that come after the next key")
-            << false << QList<NativeKey>{{read, press, Qt::Key_A, scan::a, "a"},        {read + 30, press, Qt::Key_B, scan::b, "b"},
-                                         {read + 60, release, Qt::Key_A, scan::a, "a"}, {read + 90, release, Qt::Key_B, scan::b, "b"},
-                                         {read + 120, press, Qt::Key_C, scan::c, "c"},  {read + 150, release, Qt::Key_C, scan::c, "c"}}
+            << false << false
+            << QList<NativeKey>{{read, press, Qt::Key_A, scan::a, "a"},        {read + 30, press, Qt::Key_B, scan::b, "b"},
+                                {read + 60, release, Qt::Key_A, scan::a, "a"}, {read + 90, release, Qt::Key_B, scan::b, "b"},
+                                {read + 120, press, Qt::Key_C, scan::c, "c"},  {read + 150, release, Qt::Key_C, scan::c, "c"}}
             << QList{1, 3, 4, 5} << "abc";
         // As xdotool types at its fastest, a key every 17 ms let go after 8: the listeners answer the first letter at once, which shows
         // the list of completions, and then none of the others in that time, so that the second 2 comes before the copy of the first
@@ -2115,13 +2119,16 @@ private slots:
                    << NativeKey(read + 17 * i + 8, release, key, scanCode, character);
         }
         QTest::newRow("a file's name at a tool's pace, past its completions")
-            << true << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
+            << true << false << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
+        QTest::newRow("a file's name past completions that take the activation and give it back")
+            << true << true << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
     }
 
     // Keys typed faster than a listener answers, whose copies come after the next key, all reach the entry.
     void keysTypedAheadOfAListenerAllReachTheEntry()
     {
         QFETCH(bool, files);
+        QFETCH(bool, activated);
         QFETCH(QList<NativeKey>, keys);
         QFETCH(QList<int>, answered);
         QFETCH(QString, typed);
@@ -2141,6 +2148,12 @@ private slots:
             const Typist typist;
             for (int i = 0; i < keys.size(); ++i) {
                 typist.sendAhead(keys.at(i));
+                if (QWidget* popup = QApplication::activePopupWidget(); popup && activated && !completions) {
+                    for (QWidget* window : {popup, static_cast<QWidget*>(&chooser)}) {
+                        QEvent activate(QEvent::WindowActivate);
+                        QCoreApplication::sendEvent(window, &activate);
+                    }
+                }
                 completions = completions || QApplication::activePopupWidget();
                 if (answered.contains(i))
                     answerCopies();
