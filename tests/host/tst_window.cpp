@@ -374,13 +374,20 @@ private:
     QString lastMessage;
     bool registeredLate = false; ///< that the listener registers once each dialog shows
 
+    /// Presses the button in the next question, or fails the row where it has none: a click on no button would end every test.
     void willPress(QMessageBox::StandardButton button)
     {
         answers.emplace_back([this, button](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
-            QVERIFY(box);
+            QAbstractButton* pressed = box ? box->button(button) : nullptr;
+            if (!pressed) {
+                qobject_cast<QDialog*>(dialog)->reject(); // so that the row goes on, failed, to its end
+                QFAIL(qPrintable(QString("no %1 button in %2")
+                                     .arg(QMetaEnum::fromType<QMessageBox::StandardButtons>().valueToKey(button),
+                                          box ? quoted(box->text()) : describe(dialog))));
+            }
             lastMessage = box->text() + u'\n' + box->informativeText();
-            click(box->button(button));
+            click(pressed);
         });
     }
 
@@ -481,7 +488,7 @@ private:
     /// Opens a file of the fixtures, saved by an earlier version, in the window.
     FormView* openFixture(const QString& file)
     {
-        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane"));
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane").driver);
         window->show();
         activate();
         return window->findChild<FormView*>();
@@ -601,7 +608,9 @@ private slots:
         willChoose(directory.filePath("fhsa.orvane"));
         shortcut(Qt::Key_S);
         QCOMPARE(messages->count(), 0);
-        QCOMPARE(loadForm(directory.filePath("fhsa.orvane"))->hostValues()["m_taxpayerAge"], 31);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("fhsa.orvane")).driver);
+        QCOMPARE(saved->hostValues()["m_taxpayerAge"], 31);
     }
 
     // Calculated lines stand between the entries. What is typed must land on the line that keeps it, and the figures stay readable.
@@ -1302,7 +1311,9 @@ private slots:
         for (auto [editor, typed, saved] : entries) {
             typeInto(window->findChild<QWidget*>(editor), typed);
             shortcut(Qt::Key_S);
-            QCOMPARE(valuesOf(loadForm(directory.filePath("debit.orvane"))->form()).value(editor.remove("supplied_")), saved);
+            std::unique_ptr<Driver> reopened;
+            QVERIFY_THROWS_NO_EXCEPTION(reopened = loadForm(directory.filePath("debit.orvane")).driver);
+            QCOMPARE(valuesOf(reopened->form()).value(editor.remove("supplied_")), saved);
         }
     }
 
@@ -1582,7 +1593,9 @@ private slots:
         shortcut(Qt::Key_S);
         QVERIFY2(lastMessage.contains("2 entries are not as typed:\nBenefits that can no longer be deferred: \"4OO\""),
                  qPrintable(lastMessage));
-        QCOMPARE(valuesOf(loadForm(path)->form())["fld_1"], 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(path).driver);
+        QCOMPARE(valuesOf(saved->form())["fld_1"], 900);
 
         willPress(QMessageBox::Discard);
         shortcut(Qt::Key_N, Qt::ShiftModifier);
@@ -2382,7 +2395,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QStringList, editors);
-        openFixture(file);
+        QVERIFY_THROWS_NO_EXCEPTION(openFixture(file));
         const QString status = window->statusBar()->currentMessage();
         QVERIFY2(status.startsWith(QString("%1 entries cannot show what they hold — ").arg(editors.size())), qPrintable(status));
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
@@ -2420,7 +2433,8 @@ private slots:
     // and marked, with the number that the field holds, until a choice replaces it; nothing is chosen meanwhile.
     void aChoiceThatTheWindowCannotShowIsMarkedUntilChosen()
     {
-        FormView* view = openFixture("t1044-choices-out-of-range-b20890b");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t1044-choices-out-of-range-b20890b"));
         auto* province = window->findChild<QComboBox*>("fld_province");
         auto* yes = window->findChild<QAbstractButton*>("fld_is_final_0");
         const auto held = [view](const char* name) { return valueOf<int>(*view->driver().form().findField(name)); };
@@ -2455,7 +2469,8 @@ private slots:
     // lists, until a choice replaces it.
     void aSuppliedChoiceThatThePanelCannotShowIsMarkedUntilChosen()
     {
-        FormView* view = openFixture("t1172-province-out-of-range-0572a74");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t1172-province-out-of-range-0572a74"));
         auto* province = window->findChild<QComboBox*>("supplied_m_iProv");
         const auto held = [view] { return view->driver().hostValues().value("m_iProv"); };
         const auto named = [view] { return refusalLines(*view); };
@@ -2480,7 +2495,8 @@ private slots:
     // until an entry replaces it: a refused entry leaves it, and the refusal's own mark, which leaving asks about.
     void aSuppliedNumberPastItsRangeIsMarkedUntilReplaced()
     {
-        FormView* view = openFixture("t183-sequence-out-of-range-f875454");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t183-sequence-out-of-range-f875454"));
         QLineEdit* sequence = edit("supplied_m_nDCNSequence");
         const auto held = [view] { return view->driver().hostValues().value("m_nDCNSequence"); };
         const QString holds = "Supplied values, Sequence number for Auto DCN(3): It holds 5000, which is not an integer from 0 to 999. "
@@ -2523,7 +2539,7 @@ private slots:
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
     void aHostTextLongerThanThePanelsEditIsKeptUntilReplaced()
     {
-        openFixture("t183-long-host-text-1fef8db");
+        QVERIFY_THROWS_NO_EXCEPTION(openFixture("t183-long-host-text-1fef8db"));
         QLineEdit* exempt = edit("supplied_m_strExemptEfilerNumber");
         const auto held = [this] { return window->findChild<FormView*>()->driver().hostValues()["m_strExemptEfilerNumber"].toString(); };
         const auto status = [this] { return window->statusBar()->currentMessage(); };
@@ -2573,7 +2589,9 @@ private slots:
         willChoose(directory.filePath("kept.orvane"));
         shortcut(Qt::Key_N);
         QCOMPARE(edit("fld_1")->text(), "");
-        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("kept.orvane"))->form(), "fld_1"), 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("kept.orvane")).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), 900);
 
         typeInto(edit("fld_1"), "5");
         willPress(QMessageBox::Discard);
@@ -2661,7 +2679,7 @@ private slots:
         };
         const WorkingFolder here; // of its own, since Save As leaves its folder for the next test's file dialog to start in
         const QString path = here.filePath("shared.orvane");
-        saveForm(*findForm("t1212")->create(), path);
+        QVERIFY_THROWS_NO_EXCEPTION(saveForm(*findForm("t1212")->create(), path));
         const timespec opened{1'767'225'600, 100'000'000};
         setModified(path, opened);
         // Another program's bytes in the file's place, of its size, at a time after it was last written.
@@ -2748,7 +2766,9 @@ private slots:
             COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_1"), entered);
             return;
         }
-        COMPARE_AMOUNT(amountOf(loadForm(target)->form(), "fld_1"), entered);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(target).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), entered);
         QVERIFY(!window->isWindowModified());
         if (saving == Saving::SaveAsAnotherName)
             QCOMPARE(contentOf(path), others);
@@ -2836,7 +2856,9 @@ private slots:
 
         willChoose(directory.filePath("next.orvane"));
         shortcut(Qt::Key_S);
-        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("last.orvane"))->form(), "fld_1"), 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("last.orvane")).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), 900);
     }
 };
 
