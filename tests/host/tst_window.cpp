@@ -2624,9 +2624,9 @@ private slots:
 
 private:
     /// How another program changes the file that the window opened or saved.
-    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, RemovesIt };
+    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, ResizesItAtItsTime, RemovesIt };
     /// How the window saves then.
-    enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, Leave };
+    enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, SaveAsAnotherFile, Leave };
     /// What the question is answered with, where there is one.
     enum class Answer { NoQuestion, SaveOverIt, Escape, Return };
 
@@ -2634,9 +2634,9 @@ private slots:
 
     // The window knows the file that it opened or last saved, to the nanosecond of its last change. A save to that name that finds
     // another file there, or that one written, asks first, however alike they look: the file renamed over it has its size and time,
-    // and the one written in place its size, and a time in the same second, also as a save here ends. Cancel, which Return presses too,
-    // keeps the other version and the work. A file that is gone, or the window's own last save, is saved at once, and so is one under
-    // another name.
+    // and the one written in place its size, and a time in the same second, also as a save here ends, or another size at the very
+    // time that it had. Cancel, which Return presses too, keeps the other version and the work. A file that is gone, or the window's
+    // own last save, is saved at once, and so is one under another name: over another file, the file dialog's question alone asks.
     void aSaveAsksBeforeWritingOverAChangeFromOutside_data()
     {
         QTest::addColumn<Outside>("outside");
@@ -2647,6 +2647,7 @@ private slots:
         QTest::newRow("renamed over, Escape") << Outside::RenamesOverIt << false << Saving::Save << Answer::Escape;
         QTest::newRow("written in place, saved over it") << Outside::WritesIntoIt << false << Saving::Save << Answer::SaveOverIt;
         QTest::newRow("written in place, Return") << Outside::WritesIntoIt << false << Saving::Save << Answer::Return;
+        QTest::newRow("another size at its time, Escape") << Outside::ResizesItAtItsTime << false << Saving::Save << Answer::Escape;
         QTest::newRow("renamed over after a save here, Escape") << Outside::RenamesOverIt << true << Saving::Save << Answer::Escape;
         QTest::newRow("written in place as a save here ends, Escape")
             << Outside::WritesIntoItAsASaveHereEnds << true << Saving::Save << Answer::Escape;
@@ -2654,6 +2655,7 @@ private slots:
         QTest::newRow("gone") << Outside::RemovesIt << false << Saving::Save << Answer::NoQuestion;
         QTest::newRow("Save As the same name, Escape") << Outside::WritesIntoIt << false << Saving::SaveAsTheSameName << Answer::Escape;
         QTest::newRow("Save As another name") << Outside::RenamesOverIt << false << Saving::SaveAsAnotherName << Answer::NoQuestion;
+        QTest::newRow("Save As another file") << Outside::WritesIntoIt << false << Saving::SaveAsAnotherFile << Answer::NoQuestion;
         QTest::newRow("leaving, Save, Escape") << Outside::RenamesOverIt << false << Saving::Leave << Answer::Escape;
     }
 
@@ -2704,7 +2706,7 @@ private slots:
         }
 
         const QByteArray inPlace = contentOf(path);
-        const QByteArray others(inPlace.size(), 'o');
+        const QByteArray others(inPlace.size() + (outside == Outside::ResizesItAtItsTime ? 1 : 0), 'o');
         switch (outside) {
         case Outside::LeavesIt: break;
         case Outside::RenamesOverIt: {
@@ -2717,20 +2719,34 @@ private slots:
         }
         case Outside::WritesIntoIt: writeInto(); break;
         case Outside::WritesIntoItAsASaveHereEnds: break;
+        case Outside::ResizesItAtItsTime: {
+            const timespec written = modified(path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
+            file.close();
+            setModified(path, written);
+            break;
+        }
         case Outside::RemovesIt: QVERIFY(QFile::remove(path)); break;
         }
 
         if (saving == Saving::Leave)
             willPress(QMessageBox::Save);
-        const QString target = saving == Saving::SaveAsAnotherName ? here.filePath("mine.orvane") : path;
+        const bool another = saving == Saving::SaveAsAnotherName || saving == Saving::SaveAsAnotherFile;
+        const QString target = another ? here.filePath("mine.orvane") : path;
         if (saving == Saving::SaveAsAnotherName)
             willChoose(target);
-        if (saving == Saving::SaveAsTheSameName) {
-            answers.emplace_back([target](QWidget* dialog) {
+        if (saving == Saving::SaveAsAnotherFile) {
+            QFile mine(target);
+            QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4);
+        }
+        if (saving == Saving::SaveAsTheSameName || saving == Saving::SaveAsAnotherFile) {
+            answers.emplace_back([this, target](QWidget* dialog) {
                 // The file dialog's own question, whether to replace the file, runs within the click that accepts it.
-                QTimer::singleShot(0, dialog, [] {
+                QTimer::singleShot(0, dialog, [this] {
                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                     QVERIFY(box);
+                    lastMessage = box->text();
                     click(box->button(QMessageBox::Yes));
                 });
                 choose(dialog, target);
@@ -2750,7 +2766,8 @@ private slots:
         switch (saving) {
         case Saving::Save: shortcut(Qt::Key_S); break;
         case Saving::SaveAsTheSameName:
-        case Saving::SaveAsAnotherName: shortcut(Qt::Key_S, Qt::ShiftModifier); break;
+        case Saving::SaveAsAnotherName:
+        case Saving::SaveAsAnotherFile: shortcut(Qt::Key_S, Qt::ShiftModifier); break;
         case Saving::Leave: QCOMPARE(window->close(), !cancelled); break;
         }
         QVERIFY(answers.empty());
@@ -2770,8 +2787,41 @@ private slots:
         QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(target).driver);
         COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), entered);
         QVERIFY(!window->isWindowModified());
-        if (saving == Saving::SaveAsAnotherName)
+        if (another)
             QCOMPARE(contentOf(path), others);
+        if (saving == Saving::SaveAsAnotherFile)
+            QCOMPARE(lastMessage, "mine.orvane already exists.\nDo you want to replace it?");
+    }
+
+    // The command line's file opens as the version read, so that Save writes over it at once; a form's name opens a new form, which
+    // Save names first. Both come through `windowFor`, as at the program's start.
+    void theCommandLinesFileSavesAtOnce_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("named"); ///< that Save asks for a name
+        QTest::newRow("a saved file") << "named.orvane" << false;
+        QTest::newRow("a form's name") << "t1212" << true;
+    }
+
+    void theCommandLinesFileSavesAtOnce()
+    {
+        QFETCH(QString, argument);
+        QFETCH(bool, named);
+        const WorkingFolder here; // where a path as typed on the command line leads, and where Save As leaves its dialog
+        QVERIFY_THROWS_NO_EXCEPTION(saveForm(*findForm("t1212")->create(), "named.orvane"));
+        QVERIFY_THROWS_NO_EXCEPTION(window = windowFor(argument));
+        window->show();
+        activate();
+        typeInto(edit("fld_1"), "900");
+        const QString saved = here.filePath(named ? "chosen.orvane" : "named.orvane");
+        if (named)
+            willChoose(saved);
+        shortcut(Qt::Key_S);
+        QVERIFY(answers.empty());
+        QVERIFY(!window->isWindowModified());
+        std::unique_ptr<Driver> reopened;
+        QVERIFY_THROWS_NO_EXCEPTION(reopened = loadForm(saved).driver);
+        COMPARE_AMOUNT(amountOf(reopened->form(), "fld_1"), 900);
     }
 
     // Open takes ordinary files alone, and refuses anything else at once by its kind, without opening it: a writer that waits for the
