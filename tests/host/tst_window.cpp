@@ -374,13 +374,20 @@ private:
     QString lastMessage;
     bool registeredLate = false; ///< that the listener registers once each dialog shows
 
+    /// Presses the button in the next question, or fails the row where it has none: a click on no button would end every test.
     void willPress(QMessageBox::StandardButton button)
     {
         answers.emplace_back([this, button](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
-            QVERIFY(box);
+            QAbstractButton* pressed = box ? box->button(button) : nullptr;
+            if (!pressed) {
+                qobject_cast<QDialog*>(dialog)->reject(); // so that the row goes on, failed, to its end
+                QFAIL(qPrintable(QString("no %1 button in %2")
+                                     .arg(QMetaEnum::fromType<QMessageBox::StandardButtons>().valueToKey(button),
+                                          box ? quoted(box->text()) : describe(dialog))));
+            }
             lastMessage = box->text() + u'\n' + box->informativeText();
-            click(box->button(button));
+            click(pressed);
         });
     }
 
@@ -481,7 +488,7 @@ private:
     /// Opens a file of the fixtures, saved by an earlier version, in the window.
     FormView* openFixture(const QString& file)
     {
-        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane"));
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane").driver);
         window->show();
         activate();
         return window->findChild<FormView*>();
@@ -601,7 +608,9 @@ private slots:
         willChoose(directory.filePath("fhsa.orvane"));
         shortcut(Qt::Key_S);
         QCOMPARE(messages->count(), 0);
-        QCOMPARE(loadForm(directory.filePath("fhsa.orvane"))->hostValues()["m_taxpayerAge"], 31);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("fhsa.orvane")).driver);
+        QCOMPARE(saved->hostValues()["m_taxpayerAge"], 31);
     }
 
     // Calculated lines stand between the entries. What is typed must land on the line that keeps it, and the figures stay readable.
@@ -1302,7 +1311,9 @@ private slots:
         for (auto [editor, typed, saved] : entries) {
             typeInto(window->findChild<QWidget*>(editor), typed);
             shortcut(Qt::Key_S);
-            QCOMPARE(valuesOf(loadForm(directory.filePath("debit.orvane"))->form()).value(editor.remove("supplied_")), saved);
+            std::unique_ptr<Driver> reopened;
+            QVERIFY_THROWS_NO_EXCEPTION(reopened = loadForm(directory.filePath("debit.orvane")).driver);
+            QCOMPARE(valuesOf(reopened->form()).value(editor.remove("supplied_")), saved);
         }
     }
 
@@ -1582,7 +1593,9 @@ private slots:
         shortcut(Qt::Key_S);
         QVERIFY2(lastMessage.contains("2 entries are not as typed:\nBenefits that can no longer be deferred: \"4OO\""),
                  qPrintable(lastMessage));
-        QCOMPARE(valuesOf(loadForm(path)->form())["fld_1"], 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(path).driver);
+        QCOMPARE(valuesOf(saved->form())["fld_1"], 900);
 
         willPress(QMessageBox::Discard);
         shortcut(Qt::Key_N, Qt::ShiftModifier);
@@ -2382,7 +2395,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QStringList, editors);
-        openFixture(file);
+        QVERIFY_THROWS_NO_EXCEPTION(openFixture(file));
         const QString status = window->statusBar()->currentMessage();
         QVERIFY2(status.startsWith(QString("%1 entries cannot show what they hold — ").arg(editors.size())), qPrintable(status));
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
@@ -2420,7 +2433,8 @@ private slots:
     // and marked, with the number that the field holds, until a choice replaces it; nothing is chosen meanwhile.
     void aChoiceThatTheWindowCannotShowIsMarkedUntilChosen()
     {
-        FormView* view = openFixture("t1044-choices-out-of-range-b20890b");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t1044-choices-out-of-range-b20890b"));
         auto* province = window->findChild<QComboBox*>("fld_province");
         auto* yes = window->findChild<QAbstractButton*>("fld_is_final_0");
         const auto held = [view](const char* name) { return valueOf<int>(*view->driver().form().findField(name)); };
@@ -2455,7 +2469,8 @@ private slots:
     // lists, until a choice replaces it.
     void aSuppliedChoiceThatThePanelCannotShowIsMarkedUntilChosen()
     {
-        FormView* view = openFixture("t1172-province-out-of-range-0572a74");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t1172-province-out-of-range-0572a74"));
         auto* province = window->findChild<QComboBox*>("supplied_m_iProv");
         const auto held = [view] { return view->driver().hostValues().value("m_iProv"); };
         const auto named = [view] { return refusalLines(*view); };
@@ -2480,7 +2495,8 @@ private slots:
     // until an entry replaces it: a refused entry leaves it, and the refusal's own mark, which leaving asks about.
     void aSuppliedNumberPastItsRangeIsMarkedUntilReplaced()
     {
-        FormView* view = openFixture("t183-sequence-out-of-range-f875454");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t183-sequence-out-of-range-f875454"));
         QLineEdit* sequence = edit("supplied_m_nDCNSequence");
         const auto held = [view] { return view->driver().hostValues().value("m_nDCNSequence"); };
         const QString holds = "Supplied values, Sequence number for Auto DCN(3): It holds 5000, which is not an integer from 0 to 999. "
@@ -2523,7 +2539,7 @@ private slots:
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
     void aHostTextLongerThanThePanelsEditIsKeptUntilReplaced()
     {
-        openFixture("t183-long-host-text-1fef8db");
+        QVERIFY_THROWS_NO_EXCEPTION(openFixture("t183-long-host-text-1fef8db"));
         QLineEdit* exempt = edit("supplied_m_strExemptEfilerNumber");
         const auto held = [this] { return window->findChild<FormView*>()->driver().hostValues()["m_strExemptEfilerNumber"].toString(); };
         const auto status = [this] { return window->statusBar()->currentMessage(); };
@@ -2573,7 +2589,9 @@ private slots:
         willChoose(directory.filePath("kept.orvane"));
         shortcut(Qt::Key_N);
         QCOMPARE(edit("fld_1")->text(), "");
-        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("kept.orvane"))->form(), "fld_1"), 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("kept.orvane")).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), 900);
 
         typeInto(edit("fld_1"), "5");
         willPress(QMessageBox::Discard);
@@ -2606,9 +2624,9 @@ private slots:
 
 private:
     /// How another program changes the file that the window opened or saved.
-    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, RemovesIt };
+    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, ResizesItAtItsTime, RemovesIt };
     /// How the window saves then.
-    enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, Leave };
+    enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, SaveAsAnotherFile, Leave };
     /// What the question is answered with, where there is one.
     enum class Answer { NoQuestion, SaveOverIt, Escape, Return };
 
@@ -2616,9 +2634,9 @@ private slots:
 
     // The window knows the file that it opened or last saved, to the nanosecond of its last change. A save to that name that finds
     // another file there, or that one written, asks first, however alike they look: the file renamed over it has its size and time,
-    // and the one written in place its size, and a time in the same second, also as a save here ends. Cancel, which Return presses too,
-    // keeps the other version and the work. A file that is gone, or the window's own last save, is saved at once, and so is one under
-    // another name.
+    // and the one written in place its size, and a time in the same second, also as a save here ends, or another size at the very
+    // time that it had. Cancel, which Return presses too, keeps the other version and the work. A file that is gone, or the window's
+    // own last save, is saved at once, and so is one under another name: over another file, the file dialog's question alone asks.
     void aSaveAsksBeforeWritingOverAChangeFromOutside_data()
     {
         QTest::addColumn<Outside>("outside");
@@ -2629,6 +2647,7 @@ private slots:
         QTest::newRow("renamed over, Escape") << Outside::RenamesOverIt << false << Saving::Save << Answer::Escape;
         QTest::newRow("written in place, saved over it") << Outside::WritesIntoIt << false << Saving::Save << Answer::SaveOverIt;
         QTest::newRow("written in place, Return") << Outside::WritesIntoIt << false << Saving::Save << Answer::Return;
+        QTest::newRow("another size at its time, Escape") << Outside::ResizesItAtItsTime << false << Saving::Save << Answer::Escape;
         QTest::newRow("renamed over after a save here, Escape") << Outside::RenamesOverIt << true << Saving::Save << Answer::Escape;
         QTest::newRow("written in place as a save here ends, Escape")
             << Outside::WritesIntoItAsASaveHereEnds << true << Saving::Save << Answer::Escape;
@@ -2636,6 +2655,7 @@ private slots:
         QTest::newRow("gone") << Outside::RemovesIt << false << Saving::Save << Answer::NoQuestion;
         QTest::newRow("Save As the same name, Escape") << Outside::WritesIntoIt << false << Saving::SaveAsTheSameName << Answer::Escape;
         QTest::newRow("Save As another name") << Outside::RenamesOverIt << false << Saving::SaveAsAnotherName << Answer::NoQuestion;
+        QTest::newRow("Save As another file") << Outside::WritesIntoIt << false << Saving::SaveAsAnotherFile << Answer::NoQuestion;
         QTest::newRow("leaving, Save, Escape") << Outside::RenamesOverIt << false << Saving::Leave << Answer::Escape;
     }
 
@@ -2661,7 +2681,7 @@ private slots:
         };
         const WorkingFolder here; // of its own, since Save As leaves its folder for the next test's file dialog to start in
         const QString path = here.filePath("shared.orvane");
-        saveForm(*findForm("t1212")->create(), path);
+        QVERIFY_THROWS_NO_EXCEPTION(saveForm(*findForm("t1212")->create(), path));
         const timespec opened{1'767'225'600, 100'000'000};
         setModified(path, opened);
         // Another program's bytes in the file's place, of its size, at a time after it was last written.
@@ -2686,7 +2706,7 @@ private slots:
         }
 
         const QByteArray inPlace = contentOf(path);
-        const QByteArray others(inPlace.size(), 'o');
+        const QByteArray others(inPlace.size() + (outside == Outside::ResizesItAtItsTime ? 1 : 0), 'o');
         switch (outside) {
         case Outside::LeavesIt: break;
         case Outside::RenamesOverIt: {
@@ -2699,20 +2719,34 @@ private slots:
         }
         case Outside::WritesIntoIt: writeInto(); break;
         case Outside::WritesIntoItAsASaveHereEnds: break;
+        case Outside::ResizesItAtItsTime: {
+            const timespec written = modified(path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
+            file.close();
+            setModified(path, written);
+            break;
+        }
         case Outside::RemovesIt: QVERIFY(QFile::remove(path)); break;
         }
 
         if (saving == Saving::Leave)
             willPress(QMessageBox::Save);
-        const QString target = saving == Saving::SaveAsAnotherName ? here.filePath("mine.orvane") : path;
+        const bool another = saving == Saving::SaveAsAnotherName || saving == Saving::SaveAsAnotherFile;
+        const QString target = another ? here.filePath("mine.orvane") : path;
         if (saving == Saving::SaveAsAnotherName)
             willChoose(target);
-        if (saving == Saving::SaveAsTheSameName) {
-            answers.emplace_back([target](QWidget* dialog) {
+        if (saving == Saving::SaveAsAnotherFile) {
+            QFile mine(target);
+            QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4);
+        }
+        if (saving == Saving::SaveAsTheSameName || saving == Saving::SaveAsAnotherFile) {
+            answers.emplace_back([this, target](QWidget* dialog) {
                 // The file dialog's own question, whether to replace the file, runs within the click that accepts it.
-                QTimer::singleShot(0, dialog, [] {
+                QTimer::singleShot(0, dialog, [this] {
                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                     QVERIFY(box);
+                    lastMessage = box->text();
                     click(box->button(QMessageBox::Yes));
                 });
                 choose(dialog, target);
@@ -2732,7 +2766,8 @@ private slots:
         switch (saving) {
         case Saving::Save: shortcut(Qt::Key_S); break;
         case Saving::SaveAsTheSameName:
-        case Saving::SaveAsAnotherName: shortcut(Qt::Key_S, Qt::ShiftModifier); break;
+        case Saving::SaveAsAnotherName:
+        case Saving::SaveAsAnotherFile: shortcut(Qt::Key_S, Qt::ShiftModifier); break;
         case Saving::Leave: QCOMPARE(window->close(), !cancelled); break;
         }
         QVERIFY(answers.empty());
@@ -2748,10 +2783,45 @@ private slots:
             COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_1"), entered);
             return;
         }
-        COMPARE_AMOUNT(amountOf(loadForm(target)->form(), "fld_1"), entered);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(target).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), entered);
         QVERIFY(!window->isWindowModified());
-        if (saving == Saving::SaveAsAnotherName)
+        if (another)
             QCOMPARE(contentOf(path), others);
+        if (saving == Saving::SaveAsAnotherFile)
+            QCOMPARE(lastMessage, "mine.orvane already exists.\nDo you want to replace it?");
+    }
+
+    // The command line's file opens as the version read, so that Save writes over it at once; a form's name opens a new form, which
+    // Save names first. Both come through `windowFor`, as at the program's start.
+    void theCommandLinesFileSavesAtOnce_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("named"); ///< that Save asks for a name
+        QTest::newRow("a saved file") << "named.orvane" << false;
+        QTest::newRow("a form's name") << "t1212" << true;
+    }
+
+    void theCommandLinesFileSavesAtOnce()
+    {
+        QFETCH(QString, argument);
+        QFETCH(bool, named);
+        const WorkingFolder here; // where a path as typed on the command line leads, and where Save As leaves its dialog
+        QVERIFY_THROWS_NO_EXCEPTION(saveForm(*findForm("t1212")->create(), "named.orvane"));
+        QVERIFY_THROWS_NO_EXCEPTION(window = windowFor(argument));
+        window->show();
+        activate();
+        typeInto(edit("fld_1"), "900");
+        const QString saved = here.filePath(named ? "chosen.orvane" : "named.orvane");
+        if (named)
+            willChoose(saved);
+        shortcut(Qt::Key_S);
+        QVERIFY(answers.empty());
+        QVERIFY(!window->isWindowModified());
+        std::unique_ptr<Driver> reopened;
+        QVERIFY_THROWS_NO_EXCEPTION(reopened = loadForm(saved).driver);
+        COMPARE_AMOUNT(amountOf(reopened->form(), "fld_1"), 900);
     }
 
     // Open takes ordinary files alone, and refuses anything else at once by its kind, without opening it: a writer that waits for the
@@ -2836,7 +2906,9 @@ private slots:
 
         willChoose(directory.filePath("next.orvane"));
         shortcut(Qt::Key_S);
-        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("last.orvane"))->form(), "fld_1"), 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("last.orvane")).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), 900);
     }
 };
 
