@@ -2122,19 +2122,25 @@ private slots:
         // As xdotool types at its fastest, a key every 17 ms let go after 8: the listeners answer the first letter at once, which shows
         // the list of completions, and then none of the others in that time, so that the second 2 comes before the copy of the first
         // one's release.
-        const QString name = "tax-2024";
-        QList<NativeKey> typing;
-        for (int i = 0; i < name.size(); ++i) {
-            const QChar character = name.at(i);
-            const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
-            const quint32 scanCode = 8 + character.unicode(); // a key of its own for each character
-            typing << NativeKey(read + 17 * i, press, key, scanCode, character)
-                   << NativeKey(read + 17 * i + 8, release, key, scanCode, character);
-        }
+        const auto typing = [&](const QString& name) {
+            QList<NativeKey> keys;
+            for (int i = 0; i < name.size(); ++i) {
+                const QChar character = name.at(i);
+                const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+                const quint32 scanCode = 8 + character.unicode(); // a key of its own for each character
+                keys << NativeKey(read + 17 * i, press, key, scanCode, character)
+                     << NativeKey(read + 17 * i + 8, release, key, scanCode, character);
+            }
+            return keys;
+        };
+        const QList<int> atTheFirstAndTheLast{1, 2 * 8 - 1};
         QTest::newRow("a file's name at a tool's pace, past its completions")
-            << true << false << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
+            << true << false << typing("tax-2024") << atTheFirstAndTheLast << "tax-2024";
         QTest::newRow("a file's name past completions that take the activation and give it back")
-            << true << true << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
+            << true << true << typing("tax-2024") << atTheFirstAndTheLast << "tax-2024";
+        // Each 0 is pressed again before the copy of the release of the one before comes, two of them owed at the third.
+        QTest::newRow("a key three times in a row at a tool's pace")
+            << true << false << typing("tax-2000") << atTheFirstAndTheLast << "tax-2000";
     }
 
     // Keys typed faster than a listener answers, whose copies come after the next key, all reach the entry.
@@ -2177,6 +2183,64 @@ private slots:
         askAfresh(dialog);
         QCOMPARE(completions, files);
         QCOMPARE(entry, typed);
+    }
+
+private:
+    /// What comes to the front of a dialog's window, all at once.
+    enum class Front { Popup, Dialog, MainWindow, Question };
+
+private slots:
+    void onlyTheActivationThatAPopupGivesBackStartsNoWait_data()
+    {
+        QTest::addColumn<QList<Front>>("fronts");
+        QTest::addColumn<bool>("answered"); ///< that Return, pressed at once after them, answers what is in front
+        QTest::newRow("a popup's, then the dialog's") << QList{Front::Popup, Front::Dialog} << true;
+        // The popup's mark is used up by the activation that it gave back: the dialog coming back later, as from another program,
+        // starts the wait.
+        QTest::newRow("a popup's, the dialog's, and the dialog's again") << QList{Front::Popup, Front::Dialog, Front::Dialog} << false;
+        // As a window manager gives it to the window under the dialog, and back.
+        QTest::newRow("the main window's, then the dialog's") << QList{Front::MainWindow, Front::Dialog} << false;
+        // Where no window manager gives the dialog back its activation, a question that it asks shows with the popup's still marked,
+        // and its keys come before its own activation.
+        QTest::newRow("a popup's, then a question") << QList{Front::Popup, Front::Question} << false;
+    }
+
+    // A popup of the dialog's own, as a name's list of completions, takes the activation and gives it back, which starts no wait once
+    // the keyboard has been still; every other activation, show or hide of a dialog starts it, so that a key typed at once is held.
+    void onlyTheActivationThatAPopupGivesBackStartsNoWait()
+    {
+        QFETCH(QList<Front>, fronts);
+        QFETCH(bool, answered);
+        QInputDialog input;
+        QWidget popup(&input, Qt::Popup);
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No, &input);
+        question.setDefaultButton(QMessageBox::Yes);
+        question.setModal(true);
+        bool finished = false;
+        for (QDialog* dialog : {static_cast<QDialog*>(&input), static_cast<QDialog*>(&question)})
+            connect(dialog, &QDialog::finished, this, [&finished] { finished = true; });
+        bool answer = false;
+        answers.emplace_back([&](QWidget*) {
+            const Typist typist;
+            const int read = static_cast<int>(readingTime.count()) + 100;
+            typist.at(read);
+            for (const Front front : fronts) {
+                QEvent activate(QEvent::WindowActivate);
+                switch (front) {
+                case Front::Popup: QCoreApplication::sendEvent(&popup, &activate); break;
+                case Front::Dialog: QCoreApplication::sendEvent(&input, &activate); break;
+                case Front::MainWindow: QCoreApplication::sendEvent(window.get(), &activate); break;
+                case Front::Question: question.show(); break; // whose own activation comes as the event loop next turns
+                }
+            }
+            typist.send({read + 50, QEvent::KeyPress, Qt::Key_Return, scan::returnKey, "\r"});
+            typist.send({read + 100, QEvent::KeyRelease, Qt::Key_Return, scan::returnKey, "\r"});
+            answer = finished;
+            question.hide();
+            input.reject();
+        });
+        askAfresh(input);
+        QCOMPARE(answer, answered);
     }
 
     // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
