@@ -186,17 +186,22 @@ std::filesystem::path secondName(const std::filesystem::path& place, std::error_
     return copied;
 }
 
-/// Whether the folder lets no name in it go, as an append-only or an immutable one does, where a new file could neither take the old
-/// one's place nor be taken away again. A folder that cannot be asked is taken as one that lets them go.
+/// Whether the folder lets no name in it go, as an append-only one does, where a new file could neither take the old one's place nor be
+/// taken away again. Its status tells, which needs no right to read it; where the file system tells no such flag there, the folder,
+/// opened to read, is asked, and one that cannot be opened is taken as one that lets them go. An immutable folder takes no new name, and
+/// so refuses the new file before anything is written.
 bool letsNoNameGo(const std::filesystem::path& folder)
 {
 #ifdef __linux__
+    struct statx status = {};
+    if (::statx(AT_FDCWD, folder.c_str(), 0, 0, &status) == 0 && (status.stx_attributes_mask & STATX_ATTR_APPEND) != 0)
+        return (status.stx_attributes & STATX_ATTR_APPEND) != 0;
     const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int flags = 0;
     const bool asked = opened >= 0 && ::ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
     if (opened >= 0)
         ::close(opened);
-    return asked && (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+    return asked && (flags & FS_APPEND_FL) != 0;
 #else
     return false;
 #endif

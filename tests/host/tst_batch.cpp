@@ -1737,30 +1737,54 @@ private slots:
     }
 
     // A folder that lets no name in it go, append-only or immutable, where a new file could neither take the old one's place nor be
-    // taken away again, is refused before anything is written, with the system's reason, and nothing stays.
+    // taken away again, is refused before anything is written, with the system's reason, and nothing stays: also one that its user
+    // may write and enter but not read, and one on a file system that tells no such flag in a file's status.
     void aFolderThatLetsNoNameGoKeepsNone_data()
     {
         QTest::addColumn<QString>("attribute"); ///< chattr's
         QTest::addColumn<bool>("existed");
-        QTest::newRow("append-only, over a file") << "a" << true;
-        QTest::newRow("append-only, for a new name") << "a" << false;
-        QTest::newRow("immutable, over a file") << "i" << true;
+        QTest::addColumn<bool>("unread");   ///< a folder of mode 0333, the saver's, which is not root
+        QTest::addColumn<QString>("fault"); ///< what strace makes a call give, or none
+        QTest::newRow("append-only, over a file") << "a" << true << false << QString();
+        QTest::newRow("append-only, for a new name") << "a" << false << false << QString();
+        QTest::newRow("append-only, that its user cannot read, over a file") << "a" << true << true << QString();
+        QTest::newRow("append-only, that its user cannot read, for a new name") << "a" << false << true << QString();
+        QTest::newRow("append-only, without flags in a file's status")
+            << "a" << true << false << "-e trace=statx -e inject=statx:error=ENOSYS";
+        QTest::newRow("immutable, over a file") << "i" << true << false << QString();
     }
 
     void aFolderThatLetsNoNameGoKeepsNone()
     {
         QFETCH(QString, attribute);
         QFETCH(bool, existed);
+        QFETCH(bool, unread);
+        QFETCH(QString, fault);
         if (::geteuid() != 0)
             QSKIP("Only root can make a folder append-only or immutable.");
+        if (!fault.isEmpty() && QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which makes a call fail, is not installed.");
+        if (unread && !anotherUserRunsTheProgram())
+            QSKIP("Another user cannot run the program where it was built.");
         const QTemporaryDir folder;
         if (existed)
             write(folder.filePath("form.orvane"), "old");
+        if (unread) {
+            QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), theSaver, theSaver), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0333), 0);
+            if (existed)
+                QCOMPARE(::chown(QFile::encodeName(folder.filePath("form.orvane")).constData(), theSaver, theSaver), 0);
+        }
         const QMap<QString, QByteArray> before = entriesOf(folder.path());
         if (QProcess::execute("chattr", {'+' + attribute, folder.path()}) != 0)
             QSKIP("chattr is not installed, or the file system here takes no such attribute.");
         const auto cleared = qScopeGuard([&] { QProcess::execute("chattr", {'-' + attribute, folder.path()}); });
-        const Run refused = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", "cd '" + folder.path() + "' &&");
+        QString setUp = "cd '" + folder.path() + "' && exec ";
+        if (!fault.isEmpty())
+            setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f --quiet=all -o /dev/null " + fault + ' ';
+        if (unread)
+            setUp += asUser(theSaver);
+        const Run refused = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", setUp + R"("$0" "$@";)");
         QCOMPARE(refused.errors, "orvane-host: cannot save form.orvane: Operation not permitted\n");
         QCOMPARE(refused.status, 2);
         QCOMPARE(entriesOf(folder.path()), before);
