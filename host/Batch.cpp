@@ -73,7 +73,7 @@ QJsonObject readRequest(const QString& path)
 std::unique_ptr<Driver> openRequest(const QJsonObject& request, const std::optional<QString>& loadPath)
 {
     const CatalogueEntry* named = requestedForm(request, loadPath.has_value());
-    auto driver = loadPath ? loadForm(*loadPath) : named->create();
+    auto driver = loadPath ? loadForm(*loadPath).driver : named->create();
     CTaxData_Form& form = driver->form();
     const CatalogueEntry& entry = *findForm(form.formNumber());
     if (named && named != &entry)

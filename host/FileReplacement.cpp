@@ -1,5 +1,6 @@
 #include <host/FileReplacement.h>
 
+#include <host/FileLikeness.h>
 #include <host/HostError.h>
 
 #include <QFile>
@@ -8,11 +9,9 @@
 #include <fcntl.h>
 #ifdef __linux__
 #include <linux/fs.h>
-#include <linux/limits.h>
 #include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/statfs.h>
-#include <sys/xattr.h>
 #endif
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +22,6 @@
 #include <csignal>
 #include <filesystem>
 #include <utility>
-#include <vector>
 
 HostError cannotSave(const QString& path, const QString& reason)
 {
@@ -95,63 +93,6 @@ std::filesystem::path hiddenBeside(const std::filesystem::path& place,
     }
 }
 
-/// Whether the file system keeps the modes that its files are given, as it does where a file just made with `asked` shows no more than
-/// that, of which the umask only takes. One that keeps none shows every file alike, whatever it was made with, and refuses a mode that
-/// it does not show: FAT and exFAT mounted with a mask, or through FUSE for all users, where every file is the mount's user's.
-bool keepsModes(const struct stat& made, mode_t asked)
-{
-    return (made.st_mode & 07777 & ~asked) == 0;
-}
-
-/// Gives the file the mode where the file system keeps modes, and has a call to set one, which FAT through FUSE may not.
-bool modeSet(int file, mode_t mode, bool kept)
-{
-    return ::fchmod(file, mode) == 0 || errno == ENOSYS || errno == EOPNOTSUPP || !kept;
-}
-
-/// Whether a change of owner or group that gave `result` leaves the file as the saver may: done, or refused as the saver may not give
-/// it (EPERM), as the file system cannot hold the id (EINVAL, as in a user namespace), or as it keeps no owners.
-bool ownerSet(int result, bool kept)
-{
-    return result == 0 || errno == EPERM || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || !kept;
-}
-
-/// Gives `file` the access list of the file at `place`, or none where that has none, as a new file may take one from its folder's
-/// default list. A file system that has no such lists, or keeps no modes, needs none.
-bool accessListSet(int file, const std::filesystem::path& place, bool kept)
-{
-#ifdef __linux__
-    constexpr const char* name = "system.posix_acl_access";
-    std::vector<char> list(XATTR_SIZE_MAX);
-    const auto size = ::getxattr(place.c_str(), name, list.data(), list.size());
-    if (size >= 0 ? ::fsetxattr(file, name, list.data(), static_cast<std::size_t>(size), 0) == 0
-                  : errno == ENODATA && ::fremovexattr(file, name) == 0)
-        return true;
-    return errno == ENODATA || errno == EOPNOTSUPP || !kept;
-#else
-    return true;
-#endif
-}
-
-/// Gives `file` the group and the owner of `old` where the saver may, as the kernel judges (root may give any, and another user a group
-/// that it is a member of), then the access list of the file at `place`, and then its mode, which a change of owner clears of its
-/// set-id bits, and which sets the list's mask from the group's bits, as the old file's showed it. An owner that cannot be given
-/// leaves the saver's, and the file takes the mode all the same; a group that cannot be given leaves the saver's, which gets no more
-/// than others had, as it may be one that the old file shut out.
-bool takesAfter(int file, const std::filesystem::path& place, const struct stat& old, bool kept)
-{
-    if (!ownerSet(::fchown(file, static_cast<uid_t>(-1), old.st_gid), kept) ||
-        !ownerSet(::fchown(file, old.st_uid, static_cast<gid_t>(-1)), kept))
-        return false;
-    struct stat given = {};
-    if (::fstat(file, &given) != 0 || !accessListSet(file, place, kept))
-        return false;
-    mode_t mode = old.st_mode & 07777;
-    if (given.st_gid != old.st_gid)
-        mode = (mode & ~(S_ISGID | S_IRWXG)) | (mode & S_IRWXO) << 3;
-    return modeSet(file, mode, kept);
-}
-
 /// Writes all of `content`. After a short write, a second one gives the reason, such as a full disk, which the first keeps to itself.
 bool writeAll(int file, QByteArrayView content)
 {
@@ -164,28 +105,24 @@ bool writeAll(int file, QByteArrayView content)
     return true;
 }
 
-/// The name of a new file beside `place`, which only its owner can read until `write` has written it and it is on disk, and which then
-/// takes after `like`, where there is one: see takesAfter. Where that fails, nothing is left of it, the name is empty, and `error` tells
-/// why.
+/// The name of a new file beside `place`, which only its owner can read while `write` writes it, and which then takes after `like`, or
+/// where there is none, is its owner's alone, as takesAfter says, and is on disk. Where that fails, nothing is left of it, the name is
+/// empty, and `error` tells why.
 std::filesystem::path writeBeside(const std::filesystem::path& place, const std::function<bool(int file)>& write, const struct stat* like,
                                   std::error_code& error)
 {
-    constexpr mode_t ownersAlone = S_IRUSR | S_IWUSR;
     int file = -1;
     const std::filesystem::path name = hiddenBeside(
         place,
         [&file](const std::filesystem::path& name) {
-            file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownersAlone);
+            file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
             return file < 0 ? lastError() : std::error_code();
         },
         error);
     if (error)
         return {};
-    // Reading and writing for the owner alone, whatever the umask leaves of them, as a new file keeps.
-    struct stat made = {};
-    const bool kept = ::fstat(file, &made) != 0 || keepsModes(made, ownersAlone);
-    const bool written = modeSet(file, ownersAlone, kept) && write(file) && ::fsync(file) == 0 &&
-                         (like == nullptr || (takesAfter(file, place, *like, kept) && ::fsync(file) == 0));
+    // Its mode comes once it is written, as a write clears a set-id bit.
+    const bool written = write(file) && takesAfter(file, place, like) && ::fsync(file) == 0;
     error = written ? std::error_code() : lastError();
     if (::close(file) != 0 && !error)
         error = lastError();
@@ -249,17 +186,22 @@ std::filesystem::path secondName(const std::filesystem::path& place, std::error_
     return copied;
 }
 
-/// Whether the folder lets no name in it go, as an append-only or an immutable one does, where a new file could neither take the old
-/// one's place nor be taken away again. A folder that cannot be asked is taken as one that lets them go.
+/// Whether the folder lets no name in it go, as an append-only one does, where a new file could neither take the old one's place nor be
+/// taken away again. Its status tells, which needs no right to read it; where the file system tells no such flag there, the folder,
+/// opened to read, is asked, and one that cannot be opened is taken as one that lets them go. An immutable folder takes no new name, and
+/// so refuses the new file before anything is written.
 bool letsNoNameGo(const std::filesystem::path& folder)
 {
 #ifdef __linux__
+    struct statx status = {};
+    if (::statx(AT_FDCWD, folder.c_str(), 0, 0, &status) == 0 && (status.stx_attributes_mask & STATX_ATTR_APPEND) != 0)
+        return (status.stx_attributes & STATX_ATTR_APPEND) != 0;
     const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int flags = 0;
     const bool asked = opened >= 0 && ::ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
     if (opened >= 0)
         ::close(opened);
-    return asked && (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+    return asked && (flags & FS_APPEND_FL) != 0;
 #else
     return false;
 #endif

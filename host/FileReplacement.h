@@ -27,10 +27,11 @@ HostError cannotSave(const QString& path, const QString& reason);
 /// `commit` runs `then`, when they first undo the commit. A file size limit makes the write fail, as a full disk does. A program
 /// holds one replacement at a time: a second, on any thread, is refused at once.
 ///
-/// A new file is its owner's alone to read and write. One that replaces a file has its mode and its access list, or none, and its group
-/// and owner where the saver may give them, as the kernel judges, so that those who shared it still open it, and no one else; a file
-/// system that keeps no modes, such as a FAT or exFAT stick, saves all the same. A folder that lets no name go, append-only or immutable,
-/// is refused before anything is written.
+/// A new file is its owner's alone to read and write. One that replaces a file takes after it, as takesAfter in FileLikeness.h says:
+/// its group and owner where the saver may give them, its access list, and its mode with no set-id bit for an owner or a group that it
+/// does not keep, so that those who shared it still open it, and no one else; a file system that keeps no modes, such as a FAT or exFAT
+/// stick, saves all the same. A folder that lets no name go, append-only or immutable, is refused before anything is written, also one
+/// that its user may not read.
 ///
 /// Runs that save one file at once are not kept apart: the README's "What it does not do" says what comes of them.
 class FileReplacement

@@ -27,12 +27,9 @@ struct Damage
     QString reason;
 };
 
-/// The file's content without its magic number and checksum.
-QByteArray readVerified(const QString& path, Readable readable, FileVersion* read)
+/// A form file's content without its magic number and checksum.
+QByteArray verified(const QByteArray& content)
 {
-    QFile file;
-    openToRead(file, path, readable, read);
-    const QByteArray content = readWithinLimit(file, fileLimit);
     if (!content.startsWith(magic))
         throw HostError("it is not an Orvane form file");
 
@@ -124,7 +121,7 @@ std::optional<FileVersion> versionAt(const QString& path)
     return versionOf(status);
 }
 
-void openToRead(QFile& file, const QString& path, Readable readable, FileVersion* version)
+FileVersion openToRead(QFile& file, const QString& path, Readable readable)
 {
     const auto mayRead = [readable](const struct stat& status) {
         return readable == Readable::OrdinaryFile ? S_ISREG(status.st_mode) : !S_ISSOCK(status.st_mode) && !S_ISDIR(status.st_mode);
@@ -142,12 +139,11 @@ void openToRead(QFile& file, const QString& path, Readable readable, FileVersion
         ::close(opened);
         throw HostError("it is not an ordinary file");
     }
-    if (version)
-        *version = versionOf(status);
     if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(opened);
         throw HostError(file.errorString());
     }
+    return versionOf(status);
 }
 
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
@@ -174,10 +170,12 @@ FileVersion saveForm(Driver& driver, const QString& path)
     return versionOf(PendingSave(driver, path).commit());
 }
 
-std::unique_ptr<Driver> loadForm(const QString& path, Readable readable, FileVersion* read)
+LoadedForm loadForm(const QString& path, Readable readable)
 {
     try {
-        return readForm(readVerified(path, readable, read));
+        QFile file;
+        const FileVersion version = openToRead(file, path, readable);
+        return {readForm(verified(readWithinLimit(file, fileLimit))), version};
     } catch (const HostError& error) {
         throw HostError(QString("cannot open %1: %2").arg(shown(path), error.message()));
     } catch (const Damage& damage) {

@@ -48,9 +48,9 @@ struct FileVersion
 /// The version of the file at the path, through links, or none where there is none that can be looked at.
 std::optional<FileVersion> versionAt(const QString& path);
 
-/// Opens the path for reading into `file`, or throws a HostError with the reason. What may not be read is refused by its kind, "it is
-/// not an ordinary file", and is not opened where a look at the path tells its kind. `version`, if given, gets the version opened.
-void openToRead(QFile& file, const QString& path, Readable readable, FileVersion* version = nullptr);
+/// Opens the path for reading into `file`, and gives the version opened, or throws a HostError with the reason. What may not be read is
+/// refused by its kind, "it is not an ordinary file", and is not opened where a look at the path tells its kind.
+FileVersion openToRead(QFile& file, const QString& path, Readable readable);
 
 /// The whole content of an open file or device. Throws a HostError with the reason, and stops reading, once it exceeds the limit.
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit);
@@ -66,5 +66,12 @@ public:
 /// Replaces the file all at once or not at all, as FileReplacement says, and gives the version that it wrote.
 FileVersion saveForm(Driver& driver, const QString& path);
 
-/// Reads the file into a fresh form, which is not yet calculated. `read`, if given, gets the version read.
-std::unique_ptr<Driver> loadForm(const QString& path, Readable readable = Readable::Stream, FileVersion* read = nullptr);
+/// A form read from a file, and the version of the file that it was read from.
+struct LoadedForm
+{
+    std::unique_ptr<Driver> driver;
+    FileVersion version;
+};
+
+/// Reads the file into a fresh form, which is not yet calculated.
+LoadedForm loadForm(const QString& path, Readable readable = Readable::Stream);

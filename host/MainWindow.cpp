@@ -95,6 +95,14 @@ MainWindow::~MainWindow()
     delete m_view; // while the window can still take its signals
 }
 
+std::unique_ptr<MainWindow> windowFor(const QString& formOrFile)
+{
+    if (const CatalogueEntry* entry = findForm(formOrFile))
+        return std::make_unique<MainWindow>(entry->create());
+    LoadedForm loaded = loadForm(formOrFile, Readable::OrdinaryFile);
+    return std::make_unique<MainWindow>(std::move(loaded.driver), formOrFile, loaded.version);
+}
+
 void MainWindow::addMenus()
 {
     QMenu* menu = menuBar()->addMenu(tr("&File"));
@@ -208,9 +216,8 @@ void MainWindow::open()
     if (path.isEmpty())
         return;
     try {
-        FileVersion version;
-        std::unique_ptr<Driver> driver = loadForm(path, Readable::OrdinaryFile, &version);
-        showForm(std::move(driver), path, version);
+        LoadedForm loaded = loadForm(path, Readable::OrdinaryFile);
+        showForm(std::move(loaded.driver), path, loaded.version);
         m_view->focusFirstEntry();
     } catch (const HostError& error) {
         showError(this, error);

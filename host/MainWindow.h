@@ -56,3 +56,7 @@ private:
     QString m_path;
     std::optional<FileVersion> m_version; ///< of the file at the path, as opened or last saved here
 };
+
+/// The window for the command line's FORM or FILE: a new form of that name, untitled, or else the form saved in that file, as the
+/// version read, so that a save over it asks nothing until another program changes it. Throws a HostError where it cannot be opened.
+std::unique_ptr<MainWindow> windowFor(const QString& formOrFile);

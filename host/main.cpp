@@ -199,20 +199,17 @@ int window(const Command& command, char** argv)
     const QApplication application(count, argv);
     qInstallMessageHandler(usualHandler);
 
-    const CatalogueEntry* entry = findForm(command.argument);
-    std::unique_ptr<Driver> driver;
-    FileVersion version;
+    std::unique_ptr<MainWindow> mainWindow;
     try {
         if (command.refusal)
             throw *command.refusal;
-        driver = entry ? entry->create() : loadForm(command.argument, Readable::OrdinaryFile, &version);
+        mainWindow = windowFor(command.argument);
     } catch (const HostError& error) {
         showError(nullptr, error); // a file opened from a file manager has no terminal to tell
         throw;
     }
-    MainWindow mainWindow(std::move(driver), entry ? QString() : command.argument, version);
-    mainWindow.show();
-    mainWindow.activateWindow(); // an X server without a window manager gives no window the focus by itself
+    mainWindow->show();
+    mainWindow->activateWindow(); // an X server without a window manager gives no window the focus by itself
     return QApplication::exec();
 }
 

@@ -363,7 +363,7 @@ class TestAllForms : public QObject
             const QString first = directory.filePath("first.orvane");
             const QString second = directory.filePath("second.orvane");
             saveForm(*m_driver, first);
-            const auto reopened = loadForm(first);
+            const auto reopened = loadForm(first).driver;
             reopened->calculate();
             QVERIFY2(firstDifference(reopened->form(), form()).isEmpty(), qPrintable(firstDifference(reopened->form(), form())));
             QCOMPARE(reopened->hostValues(), m_driver->hostValues());

@@ -155,14 +155,15 @@ def await_window(environment, name):
         time.sleep(0.05)
 
 
-def type_name(environment, listeners, seen, shortcut, name):
+def type_name(environment, listeners, seen, shortcut, name, delay=30):
     """Opens the file dialog by its shortcut, and types the name into its name box once it could be read, as fast as xdotool types:
-    about 17 ms a character, as it splits the delay between press and release. Returns once the window has the keyboard back."""
+    about 17 ms a character at its delay of 30, as it splits the delay between press and release. Returns once the window has the
+    keyboard back."""
     press(environment, "key", shortcut)
     seen = listeners.await_focus(seen, "text", "File name:")
     time.sleep(2 * READING_TIME)
     press(environment, "key", "ctrl+a")
-    press(environment, "type", "--delay", "30", name)
+    press(environment, "type", "--delay", str(delay), name)
     press(environment, "key", "Return")
     try:
         return listeners.await_focus(seen, "text")
@@ -170,9 +171,19 @@ def type_name(environment, listeners, seen, shortcut, name):
         raise AssertionError(f"the dialog of {shortcut} did not take {name!r} and Return: {failure}") from None
 
 
-def scenario(program, environment, listeners, register_late, folder, outcome):
+def await_end(program, what):
+    try:
+        status = program.wait(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(what + " did not end the program") from None
+    if status != 0:
+        raise AssertionError(f"the program ended with status {status}")
+
+
+def scenario(launch, environment, listeners, register_late, folder, outcome):
     """Leaves its failure, if any, in `outcome`, and the accessibility bus's main loop ends."""
     try:
+        program = launch("t1212")
         # The program's first entry has the keyboard, and takes an amount: the work is unsaved.
         seen = listeners.await_focus(0, "text")
         press(environment, "type", "--delay", "60", "900")
@@ -220,12 +231,37 @@ def scenario(program, environment, listeners, register_late, folder, outcome):
         press(environment, "key", "Tab")
         seen = listeners.await_focus(seen, "push button", "Discard")
         press(environment, "key", "Return")
+        await_end(program, "Return on Discard")
+
+        # A file named as the program starts is the window's own: Ctrl+S saves it at once, asking nothing.
+        saved = os.path.join("returns", "tax-2024-final-return.orvane")
+        with open(os.path.join(folder, saved), "rb") as file:
+            before = file.read()
+        program = launch(saved)
+        seen = listeners.await_focus(seen, "text")
+        press(environment, "key", "ctrl+a")
+        press(environment, "type", "--delay", "60", "700")
+        time.sleep(READING_TIME)
+        press(environment, "key", "ctrl+s")
         try:
-            status = program.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("Return on Discard did not end the program") from None
-        if status != 0:
-            raise AssertionError(f"the program ended with status {status}")
+            await_window(environment, "tax-2024-final-return.orvane")
+        except AssertionError as failure:
+            with listeners.lock:
+                went = listeners.focus[seen:] or "no other widget"
+            raise AssertionError(f"Ctrl+S did not save the file named as the program started: {failure}; the keyboard went to"
+                                 f" {went}") from None
+        with open(os.path.join(folder, saved), "rb") as file:
+            if file.read() == before:
+                raise AssertionError("Ctrl+S left the file named as the program started as it was")
+
+        # A path typed past the name of a file that it starts with saves under the whole name: typed at 16 ms a key, its list of
+        # completions takes the dialog's activation as it shows, where no window manager gives it, and gives it back.
+        seen = type_name(environment, listeners, seen, "ctrl+shift+s", "aaa/bb-c123.orvane", delay=16)
+        await_window(environment, "bb-c123.orvane")
+        if not os.path.isfile(os.path.join(folder, "returns", "aaa", "bb-c123.orvane")):
+            raise AssertionError("Save As did not save returns/aaa/bb-c123.orvane")
+        press(environment, "key", "ctrl+q")
+        await_end(program, "Ctrl+Q with nothing unsaved")
     except Exception as failure:  # whatever it is, the main loop must end
         outcome.append(failure)
     finally:
@@ -287,15 +323,19 @@ def main():
         # the address sanitizer, the leak check, which the other tests make, is not this one's.
         leaks = ":".join(filter(None, [environment.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         # Names that share their start with those typed, which the list of completions offers.
-        for name in ("reports", "receipts", "returns", "returns/tax", "returns/taxes", "returns/tax-2022"):
+        for name in ("reports", "receipts", "returns", "returns/tax", "returns/taxes", "returns/tax-2022", "returns/aaa"):
             os.mkdir(os.path.join(home, name))
-        host = processes.start([program, "t1212"], env=dict(environment, QT_QPA_PLATFORM="xcb", ASAN_OPTIONS=leaks), cwd=home,
-                               stdout=log, stderr=log)
+        open(os.path.join(home, "returns", "aaa", "bb-c1.orvane"), "w").close()
+
+        def launch(argument):
+            return processes.start([program, argument], env=dict(environment, QT_QPA_PLATFORM="xcb", ASAN_OPTIONS=leaks), cwd=home,
+                                   stdout=log, stderr=log)
+
         outcome = []
         def register_late():  # in the main loop, which the listeners answer from
             GLib.idle_add(lambda: pyatspi.Registry.registerEventListener(lambda event: None, "window:activate"))
 
-        thread = threading.Thread(target=scenario, args=(host, environment, listeners, register_late, home, outcome), daemon=True)
+        thread = threading.Thread(target=scenario, args=(launch, environment, listeners, register_late, home, outcome), daemon=True)
         GLib.timeout_add_seconds(10 * WAIT, lambda: outcome.append(AssertionError("timed out")) or pyatspi.Registry.stop())
         thread.start()
         pyatspi.Registry.start()
@@ -304,7 +344,8 @@ def main():
             print(f"{outcome[0]}\nkeys that the listener was asked about: {listeners.keys}\nthe program said:\n{log.read()}")
             return 1
         print("With a screen reader's listeners on the accessibility bus, Save As and Open took every character of a name typed"
-              " past its completions, a question answered a key pressed once it had been read, and a held Return answered nothing.")
+              " past its completions, a question answered a key pressed once it had been read, a held Return answered nothing, and"
+              " Ctrl+S saved the file named as the program started at once.")
         return 0
     finally:
         processes.end()

@@ -76,9 +76,11 @@ QByteArray savedBytes(Driver& driver, const QString& path)
     return saved;
 }
 
-/// Ids that no user has, for saves by a user who is not root: the saver, another user, and a group that the saver may be a member of.
+/// Ids that no user has, for saves by a user who is not root: the saver, another user, a third, and a group that the saver may be a
+/// member of.
 constexpr uid_t theSaver = 61001;
 constexpr uid_t anotherUser = 61002;
+constexpr uid_t aThirdUser = 61003;
 constexpr gid_t aSharedGroup = 61500;
 
 /// Whether every fsync of this thread, and of those that it starts, fails from now on with EIO, as on a failing disk.
@@ -1555,9 +1557,28 @@ private slots:
             << 0333 << root << theSaver << FileGroup::TheOwners << 0600 << false << QString() << QString() << true << "61001:61001 600";
         QTest::newRow("another user's file of a group, saved by a member") << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0664
                                                                            << false << QString() << QString() << true << "61001:61500 664";
-        // And a set-id bit, which a change of owner clears.
+        // And a set-id bit, which a change of owner clears. A set-user-id bit stays only where the owner does, as it would run the
+        // file as the new one, and a set-group-id bit only where the group does.
         QTest::newRow("another user's file of a group, saved by root") << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04640
                                                                        << true << QString() << QString() << true << "61002:61500 4640";
+        QTest::newRow("another user's set-user-id file of a group, saved by a member")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04664 << false << QString() << QString() << true
+            << "61001:61500 664";
+        QTest::newRow("another user's set-user-id and set-group-id file of a group, saved by a member")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 06664 << false << QString() << QString() << true
+            << "61001:61500 2664";
+        QTest::newRow("another user's set-user-id file of a group, saved by root, who is refused the owner")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04755 << true
+            << "-e trace=fchown -e inject=fchown:error=EPERM:when=2" << QString() << true << "0:61500 755";
+        // As in a container of its own users, where an id that it does not map gives EINVAL; and on a file system that keeps modes
+        // and no access lists, as NFS or one mounted without them.
+        QTest::newRow("another user's file of a group, saved by root, whose owner the file system cannot hold")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0640 << true
+            << "-e trace=fchown -e inject=fchown:error=EINVAL:when=2" << QString() << true << "0:61500 640";
+        QTest::newRow("another user's file of a group, saved by a member, where the file system has no access lists")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 0664 << false
+            << "-e trace=getxattr,fsetxattr,fremovexattr -e inject=getxattr,fsetxattr,fremovexattr:error=EOPNOTSUPP" << QString() << true
+            << "61001:61500 664";
         // A look at the file, or a change of its owner, that fails for another reason than the saver's not being allowed, fails the
         // save with that reason.
         for (const auto& [fault, reason] : {std::pair{"EIO", "Input/output error"}, {"EACCES", "Permission denied"}})
@@ -1635,19 +1656,31 @@ private slots:
     }
 
     // A file saved over keeps its access list, or has none where it had none, whatever the folder's default list gives a new file: no
-    // one gains a right to it, not its group by the list's mask, and no one loses one.
+    // one gains a right to it, not its group by the list's mask, and no one loses one. Where the saver cannot give it the old group,
+    // the list's entry for the file's own group takes what others had, and those that the list names keep what they had.
     void aSavedFileKeepsItsAccessList_data()
     {
         QTest::addColumn<QString>("fileList");   ///< setfacl's entries for the file, or none
         QTest::addColumn<QString>("folderList"); ///< setfacl's default entries for the folder, or none
-        QTest::newRow("a list whose mask lets more than the group") << QString("g::r--,u:%1:rw-").arg(anotherUser) << QString();
-        QTest::newRow("none, in a folder whose default list lets another user") << QString() << QString("u:%1:rw").arg(anotherUser);
+        QTest::addColumn<uint>("owner");         ///< the file's, whose group is the shared one
+        QTest::addColumn<bool>("member");        ///< whether the saver is a member of that group
+        QTest::addColumn<QByteArray>("left");    ///< getfacl's list once saved, or none where it is the one before
+        QTest::newRow("a list whose mask lets more than the group")
+            << QString("g::r--,u:%1:rw-").arg(anotherUser) << QString() << theSaver << true << QByteArray();
+        QTest::newRow("none, in a folder whose default list lets another user")
+            << QString() << QString("u:%1:rw").arg(anotherUser) << theSaver << true << QByteArray();
+        QTest::newRow("another user's, naming the saver and a third user, saved by one not of its group")
+            << QString("g::rw-,u:%1:rw-,u:%2:rw-").arg(theSaver).arg(aThirdUser) << QString() << anotherUser << false
+            << QByteArray("user::rw-\nuser:61001:rw-\nuser:61003:rw-\ngroup::---\nmask::rw-\nother::---\n\n");
     }
 
     void aSavedFileKeepsItsAccessList()
     {
         QFETCH(QString, fileList);
         QFETCH(QString, folderList);
+        QFETCH(uint, owner);
+        QFETCH(bool, member);
+        QFETCH(QByteArray, left);
         if (::geteuid() != 0)
             QSKIP("Only root can give a file to another user, and run the program as one.");
         if (QStandardPaths::findExecutable("setfacl").isEmpty() || QStandardPaths::findExecutable("getfacl").isEmpty())
@@ -1658,7 +1691,7 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), theSaver, theSaver), 0);
         const QString path = folder.filePath("form.orvane");
         write(path, "old");
-        QCOMPARE(::chown(QFile::encodeName(path).constData(), theSaver, aSharedGroup), 0);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, aSharedGroup), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
         if ((!fileList.isEmpty() && QProcess::execute("setfacl", {"-m", fileList, path}) != 0) ||
             (!folderList.isEmpty() && QProcess::execute("setfacl", {"-d", "-m", folderList, folder.path()}) != 0))
@@ -1671,9 +1704,9 @@ private slots:
         const QByteArray before = listOf();
         QVERIFY(!before.isEmpty());
         const Run saved = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})",
-                              "cd '" + folder.path() + "' && exec " + asUser(theSaver, true) + R"("$0" "$@";)");
+                              "cd '" + folder.path() + "' && exec " + asUser(theSaver, member) + R"("$0" "$@";)");
         QVERIFY2(saved.status == 0, qPrintable(saved.errors));
-        QCOMPARE(listOf(), before);
+        QCOMPARE(listOf(), left.isEmpty() ? before : left);
     }
 
     // Where links in a shared folder with the sticky bit are protected, the kernel follows another user's link there for no one else
@@ -1704,30 +1737,54 @@ private slots:
     }
 
     // A folder that lets no name in it go, append-only or immutable, where a new file could neither take the old one's place nor be
-    // taken away again, is refused before anything is written, with the system's reason, and nothing stays.
+    // taken away again, is refused before anything is written, with the system's reason, and nothing stays: also one that its user
+    // may write and enter but not read, and one on a file system that tells no such flag in a file's status.
     void aFolderThatLetsNoNameGoKeepsNone_data()
     {
         QTest::addColumn<QString>("attribute"); ///< chattr's
         QTest::addColumn<bool>("existed");
-        QTest::newRow("append-only, over a file") << "a" << true;
-        QTest::newRow("append-only, for a new name") << "a" << false;
-        QTest::newRow("immutable, over a file") << "i" << true;
+        QTest::addColumn<bool>("unread");   ///< a folder of mode 0333, the saver's, which is not root
+        QTest::addColumn<QString>("fault"); ///< what strace makes a call give, or none
+        QTest::newRow("append-only, over a file") << "a" << true << false << QString();
+        QTest::newRow("append-only, for a new name") << "a" << false << false << QString();
+        QTest::newRow("append-only, that its user cannot read, over a file") << "a" << true << true << QString();
+        QTest::newRow("append-only, that its user cannot read, for a new name") << "a" << false << true << QString();
+        QTest::newRow("append-only, without flags in a file's status")
+            << "a" << true << false << "-e trace=statx -e inject=statx:error=ENOSYS";
+        QTest::newRow("immutable, over a file") << "i" << true << false << QString();
     }
 
     void aFolderThatLetsNoNameGoKeepsNone()
     {
         QFETCH(QString, attribute);
         QFETCH(bool, existed);
+        QFETCH(bool, unread);
+        QFETCH(QString, fault);
         if (::geteuid() != 0)
             QSKIP("Only root can make a folder append-only or immutable.");
+        if (!fault.isEmpty() && QStandardPaths::findExecutable("strace").isEmpty())
+            QSKIP("strace, which makes a call fail, is not installed.");
+        if (unread && !anotherUserRunsTheProgram())
+            QSKIP("Another user cannot run the program where it was built.");
         const QTemporaryDir folder;
         if (existed)
             write(folder.filePath("form.orvane"), "old");
+        if (unread) {
+            QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), theSaver, theSaver), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0333), 0);
+            if (existed)
+                QCOMPARE(::chown(QFile::encodeName(folder.filePath("form.orvane")).constData(), theSaver, theSaver), 0);
+        }
         const QMap<QString, QByteArray> before = entriesOf(folder.path());
         if (QProcess::execute("chattr", {'+' + attribute, folder.path()}) != 0)
             QSKIP("chattr is not installed, or the file system here takes no such attribute.");
         const auto cleared = qScopeGuard([&] { QProcess::execute("chattr", {'-' + attribute, folder.path()}); });
-        const Run refused = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", "cd '" + folder.path() + "' &&");
+        QString setUp = "cd '" + folder.path() + "' && exec ";
+        if (!fault.isEmpty())
+            setUp += "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f --quiet=all -o /dev/null " + fault + ' ';
+        if (unread)
+            setUp += asUser(theSaver);
+        const Run refused = run({"--batch", "-", "--save", "form.orvane"}, R"({"form": "t1212"})", setUp + R"("$0" "$@";)");
         QCOMPARE(refused.errors, "orvane-host: cannot save form.orvane: Operation not permitted\n");
         QCOMPARE(refused.status, 2);
         QCOMPARE(entriesOf(folder.path()), before);

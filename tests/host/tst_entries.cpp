@@ -78,7 +78,7 @@ public:
     {
         const QTemporaryDir directory;
         saveForm(driver(), directory.filePath("form"));
-        m_window = std::make_unique<MainWindow>(loadForm(directory.filePath("form")));
+        m_window = std::make_unique<MainWindow>(loadForm(directory.filePath("form")).driver);
     }
 
     MainWindow* operator->() const { return m_window.get(); }

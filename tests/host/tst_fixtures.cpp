@@ -38,7 +38,7 @@ private slots:
         QFile expected(fixtures.filePath(name + ".json"));
         QVERIFY(expected.open(QIODevice::ReadOnly));
 
-        const auto driver = loadForm(fixtures.filePath(name + ".orvane"));
+        const auto driver = loadForm(fixtures.filePath(name + ".orvane")).driver;
         driver->calculate();
         QCOMPARE(valuesOf(driver->form()), QJsonDocument::fromJson(expected.readAll()).object());
         QVERIFY(!driver->file().xml.contains(QChar::ReplacementCharacter)); // what it files splits no character
@@ -48,7 +48,7 @@ private slots:
         const QTemporaryDir directory;
         const QString again = directory.filePath("again.orvane");
         saveForm(*driver, again);
-        const auto reopened = loadForm(again);
+        const auto reopened = loadForm(again).driver;
         reopened->calculate();
         QCOMPARE(valuesOf(reopened->form()), valuesOf(driver->form()));
         QCOMPARE(reopened->hostValues(), driver->hostValues());
@@ -66,7 +66,7 @@ private slots:
     {
         QFETCH(QString, version);
         const auto open = [&version](const char* state) {
-            auto driver = loadForm(fixtures.filePath(QString("%1-%2.orvane").arg(state, version)));
+            auto driver = loadForm(fixtures.filePath(QString("%1-%2.orvane").arg(state, version))).driver;
             if (version.endsWith("before-new-year"))
                 driver->startNewYear();
             else
@@ -97,14 +97,14 @@ private slots:
         for (Driver* driver : {t183.get(), rc71.get(), t1013.get()}) {
             const QString path = directory.filePath("again.orvane");
             saveForm(*driver, path);
-            QCOMPARE(valuesOf(loadForm(path)->form()), valuesOf(driver->form()));
+            QCOMPARE(valuesOf(loadForm(path).driver->form()), valuesOf(driver->form()));
         }
     }
 
     // 1fef8db took a host text as long as a request could hold, longer than the window's panel takes one now.
     void keepsAHostTextOfAnyLength()
     {
-        const auto driver = loadForm(fixtures.filePath("t183-long-host-text-1fef8db.orvane"));
+        const auto driver = loadForm(fixtures.filePath("t183-long-host-text-1fef8db.orvane")).driver;
         QCOMPARE(driver->hostValues()["m_strExemptEfilerNumber"], QString(40000, u'Q'));
     }
 };

@@ -374,13 +374,20 @@ private:
     QString lastMessage;
     bool registeredLate = false; ///< that the listener registers once each dialog shows
 
+    /// Presses the button in the next question, or fails the row where it has none: a click on no button would end every test.
     void willPress(QMessageBox::StandardButton button)
     {
         answers.emplace_back([this, button](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
-            QVERIFY(box);
+            QAbstractButton* pressed = box ? box->button(button) : nullptr;
+            if (!pressed) {
+                qobject_cast<QDialog*>(dialog)->reject(); // so that the row goes on, failed, to its end
+                QFAIL(qPrintable(QString("no %1 button in %2")
+                                     .arg(QMetaEnum::fromType<QMessageBox::StandardButtons>().valueToKey(button),
+                                          box ? quoted(box->text()) : describe(dialog))));
+            }
             lastMessage = box->text() + u'\n' + box->informativeText();
-            click(box->button(button));
+            click(pressed);
         });
     }
 
@@ -481,7 +488,7 @@ private:
     /// Opens a file of the fixtures, saved by an earlier version, in the window.
     FormView* openFixture(const QString& file)
     {
-        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane"));
+        window = std::make_unique<MainWindow>(loadForm(QT_TESTCASE_SOURCEDIR "/fixtures/" + file + ".orvane").driver);
         window->show();
         activate();
         return window->findChild<FormView*>();
@@ -601,7 +608,9 @@ private slots:
         willChoose(directory.filePath("fhsa.orvane"));
         shortcut(Qt::Key_S);
         QCOMPARE(messages->count(), 0);
-        QCOMPARE(loadForm(directory.filePath("fhsa.orvane"))->hostValues()["m_taxpayerAge"], 31);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("fhsa.orvane")).driver);
+        QCOMPARE(saved->hostValues()["m_taxpayerAge"], 31);
     }
 
     // Calculated lines stand between the entries. What is typed must land on the line that keeps it, and the figures stay readable.
@@ -1302,7 +1311,9 @@ private slots:
         for (auto [editor, typed, saved] : entries) {
             typeInto(window->findChild<QWidget*>(editor), typed);
             shortcut(Qt::Key_S);
-            QCOMPARE(valuesOf(loadForm(directory.filePath("debit.orvane"))->form()).value(editor.remove("supplied_")), saved);
+            std::unique_ptr<Driver> reopened;
+            QVERIFY_THROWS_NO_EXCEPTION(reopened = loadForm(directory.filePath("debit.orvane")).driver);
+            QCOMPARE(valuesOf(reopened->form()).value(editor.remove("supplied_")), saved);
         }
     }
 
@@ -1582,7 +1593,9 @@ private slots:
         shortcut(Qt::Key_S);
         QVERIFY2(lastMessage.contains("2 entries are not as typed:\nBenefits that can no longer be deferred: \"4OO\""),
                  qPrintable(lastMessage));
-        QCOMPARE(valuesOf(loadForm(path)->form())["fld_1"], 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(path).driver);
+        QCOMPARE(valuesOf(saved->form())["fld_1"], 900);
 
         willPress(QMessageBox::Discard);
         shortcut(Qt::Key_N, Qt::ShiftModifier);
@@ -2112,19 +2125,25 @@ private slots:
         // As xdotool types at its fastest, a key every 17 ms let go after 8: the listeners answer the first letter at once, which shows
         // the list of completions, and then none of the others in that time, so that the second 2 comes before the copy of the first
         // one's release.
-        const QString name = "tax-2024";
-        QList<NativeKey> typing;
-        for (int i = 0; i < name.size(); ++i) {
-            const QChar character = name.at(i);
-            const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
-            const quint32 scanCode = 8 + character.unicode(); // a key of its own for each character
-            typing << NativeKey(read + 17 * i, press, key, scanCode, character)
-                   << NativeKey(read + 17 * i + 8, release, key, scanCode, character);
-        }
+        const auto typing = [&](const QString& name) {
+            QList<NativeKey> keys;
+            for (int i = 0; i < name.size(); ++i) {
+                const QChar character = name.at(i);
+                const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+                const quint32 scanCode = 8 + character.unicode(); // a key of its own for each character
+                keys << NativeKey(read + 17 * i, press, key, scanCode, character)
+                     << NativeKey(read + 17 * i + 8, release, key, scanCode, character);
+            }
+            return keys;
+        };
+        const QList<int> atTheFirstAndTheLast{1, 2 * 8 - 1};
         QTest::newRow("a file's name at a tool's pace, past its completions")
-            << true << false << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
+            << true << false << typing("tax-2024") << atTheFirstAndTheLast << "tax-2024";
         QTest::newRow("a file's name past completions that take the activation and give it back")
-            << true << true << typing << QList{1, static_cast<int>(typing.size()) - 1} << name;
+            << true << true << typing("tax-2024") << atTheFirstAndTheLast << "tax-2024";
+        // Each 0 is pressed again before the copy of the release of the one before comes, two of them owed at the third.
+        QTest::newRow("a key three times in a row at a tool's pace")
+            << true << false << typing("tax-2000") << atTheFirstAndTheLast << "tax-2000";
     }
 
     // Keys typed faster than a listener answers, whose copies come after the next key, all reach the entry.
@@ -2167,6 +2186,64 @@ private slots:
         askAfresh(dialog);
         QCOMPARE(completions, files);
         QCOMPARE(entry, typed);
+    }
+
+private:
+    /// What comes to the front of a dialog's window, all at once.
+    enum class Front { Popup, Dialog, MainWindow, Question };
+
+private slots:
+    void onlyTheActivationThatAPopupGivesBackStartsNoWait_data()
+    {
+        QTest::addColumn<QList<Front>>("fronts");
+        QTest::addColumn<bool>("answered"); ///< that Return, pressed at once after them, answers what is in front
+        QTest::newRow("a popup's, then the dialog's") << QList{Front::Popup, Front::Dialog} << true;
+        // The popup's mark is used up by the activation that it gave back: the dialog coming back later, as from another program,
+        // starts the wait.
+        QTest::newRow("a popup's, the dialog's, and the dialog's again") << QList{Front::Popup, Front::Dialog, Front::Dialog} << false;
+        // As a window manager gives it to the window under the dialog, and back.
+        QTest::newRow("the main window's, then the dialog's") << QList{Front::MainWindow, Front::Dialog} << false;
+        // Where no window manager gives the dialog back its activation, a question that it asks shows with the popup's still marked,
+        // and its keys come before its own activation.
+        QTest::newRow("a popup's, then a question") << QList{Front::Popup, Front::Question} << false;
+    }
+
+    // A popup of the dialog's own, as a name's list of completions, takes the activation and gives it back, which starts no wait once
+    // the keyboard has been still; every other activation, show or hide of a dialog starts it, so that a key typed at once is held.
+    void onlyTheActivationThatAPopupGivesBackStartsNoWait()
+    {
+        QFETCH(QList<Front>, fronts);
+        QFETCH(bool, answered);
+        QInputDialog input;
+        QWidget popup(&input, Qt::Popup);
+        QMessageBox question(QMessageBox::Question, "Orvane", "Go on?", QMessageBox::Yes | QMessageBox::No, &input);
+        question.setDefaultButton(QMessageBox::Yes);
+        question.setModal(true);
+        bool finished = false;
+        for (QDialog* dialog : {static_cast<QDialog*>(&input), static_cast<QDialog*>(&question)})
+            connect(dialog, &QDialog::finished, this, [&finished] { finished = true; });
+        bool answer = false;
+        answers.emplace_back([&](QWidget*) {
+            const Typist typist;
+            const int read = static_cast<int>(readingTime.count()) + 100;
+            typist.at(read);
+            for (const Front front : fronts) {
+                QEvent activate(QEvent::WindowActivate);
+                switch (front) {
+                case Front::Popup: QCoreApplication::sendEvent(&popup, &activate); break;
+                case Front::Dialog: QCoreApplication::sendEvent(&input, &activate); break;
+                case Front::MainWindow: QCoreApplication::sendEvent(window.get(), &activate); break;
+                case Front::Question: question.show(); break; // whose own activation comes as the event loop next turns
+                }
+            }
+            typist.send({read + 50, QEvent::KeyPress, Qt::Key_Return, scan::returnKey, "\r"});
+            typist.send({read + 100, QEvent::KeyRelease, Qt::Key_Return, scan::returnKey, "\r"});
+            answer = finished;
+            question.hide();
+            input.reject();
+        });
+        askAfresh(input);
+        QCOMPARE(answer, answered);
     }
 
     // A key held down as a question shows comes as the window system sends it: a press, and after a delay its release and a fresh
@@ -2465,7 +2542,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QStringList, editors);
-        openFixture(file);
+        QVERIFY_THROWS_NO_EXCEPTION(openFixture(file));
         const QString status = window->statusBar()->currentMessage();
         QVERIFY2(status.startsWith(QString("%1 entries cannot show what they hold — ").arg(editors.size())), qPrintable(status));
         QCOMPARE(window->findChild<FormView*>()->refusals().size(), editors.size());
@@ -2503,7 +2580,8 @@ private slots:
     // and marked, with the number that the field holds, until a choice replaces it; nothing is chosen meanwhile.
     void aChoiceThatTheWindowCannotShowIsMarkedUntilChosen()
     {
-        FormView* view = openFixture("t1044-choices-out-of-range-b20890b");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t1044-choices-out-of-range-b20890b"));
         auto* province = window->findChild<QComboBox*>("fld_province");
         auto* yes = window->findChild<QAbstractButton*>("fld_is_final_0");
         const auto held = [view](const char* name) { return valueOf<int>(*view->driver().form().findField(name)); };
@@ -2538,7 +2616,8 @@ private slots:
     // lists, until a choice replaces it.
     void aSuppliedChoiceThatThePanelCannotShowIsMarkedUntilChosen()
     {
-        FormView* view = openFixture("t1172-province-out-of-range-0572a74");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t1172-province-out-of-range-0572a74"));
         auto* province = window->findChild<QComboBox*>("supplied_m_iProv");
         const auto held = [view] { return view->driver().hostValues().value("m_iProv"); };
         const auto named = [view] { return refusalLines(*view); };
@@ -2563,7 +2642,8 @@ private slots:
     // until an entry replaces it: a refused entry leaves it, and the refusal's own mark, which leaving asks about.
     void aSuppliedNumberPastItsRangeIsMarkedUntilReplaced()
     {
-        FormView* view = openFixture("t183-sequence-out-of-range-f875454");
+        FormView* view = nullptr;
+        QVERIFY_THROWS_NO_EXCEPTION(view = openFixture("t183-sequence-out-of-range-f875454"));
         QLineEdit* sequence = edit("supplied_m_nDCNSequence");
         const auto held = [view] { return view->driver().hostValues().value("m_nDCNSequence"); };
         const QString holds = "Supplied values, Sequence number for Auto DCN(3): It holds 5000, which is not an integer from 0 to 999. "
@@ -2606,7 +2686,7 @@ private slots:
     // 1fef8db took a host text longer than the panel's edit can hold. The panel says what it keeps, and only an entry replaces it.
     void aHostTextLongerThanThePanelsEditIsKeptUntilReplaced()
     {
-        openFixture("t183-long-host-text-1fef8db");
+        QVERIFY_THROWS_NO_EXCEPTION(openFixture("t183-long-host-text-1fef8db"));
         QLineEdit* exempt = edit("supplied_m_strExemptEfilerNumber");
         const auto held = [this] { return window->findChild<FormView*>()->driver().hostValues()["m_strExemptEfilerNumber"].toString(); };
         const auto status = [this] { return window->statusBar()->currentMessage(); };
@@ -2656,7 +2736,9 @@ private slots:
         willChoose(directory.filePath("kept.orvane"));
         shortcut(Qt::Key_N);
         QCOMPARE(edit("fld_1")->text(), "");
-        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("kept.orvane"))->form(), "fld_1"), 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("kept.orvane")).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), 900);
 
         typeInto(edit("fld_1"), "5");
         willPress(QMessageBox::Discard);
@@ -2689,9 +2771,9 @@ private slots:
 
 private:
     /// How another program changes the file that the window opened or saved.
-    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, RemovesIt };
+    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, ResizesItAtItsTime, RemovesIt };
     /// How the window saves then.
-    enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, Leave };
+    enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, SaveAsAnotherFile, Leave };
     /// What the question is answered with, where there is one.
     enum class Answer { NoQuestion, SaveOverIt, Escape, Return };
 
@@ -2699,9 +2781,9 @@ private slots:
 
     // The window knows the file that it opened or last saved, to the nanosecond of its last change. A save to that name that finds
     // another file there, or that one written, asks first, however alike they look: the file renamed over it has its size and time,
-    // and the one written in place its size, and a time in the same second, also as a save here ends. Cancel, which Return presses too,
-    // keeps the other version and the work. A file that is gone, or the window's own last save, is saved at once, and so is one under
-    // another name.
+    // and the one written in place its size, and a time in the same second, also as a save here ends, or another size at the very
+    // time that it had. Cancel, which Return presses too, keeps the other version and the work. A file that is gone, or the window's
+    // own last save, is saved at once, and so is one under another name: over another file, the file dialog's question alone asks.
     void aSaveAsksBeforeWritingOverAChangeFromOutside_data()
     {
         QTest::addColumn<Outside>("outside");
@@ -2712,6 +2794,7 @@ private slots:
         QTest::newRow("renamed over, Escape") << Outside::RenamesOverIt << false << Saving::Save << Answer::Escape;
         QTest::newRow("written in place, saved over it") << Outside::WritesIntoIt << false << Saving::Save << Answer::SaveOverIt;
         QTest::newRow("written in place, Return") << Outside::WritesIntoIt << false << Saving::Save << Answer::Return;
+        QTest::newRow("another size at its time, Escape") << Outside::ResizesItAtItsTime << false << Saving::Save << Answer::Escape;
         QTest::newRow("renamed over after a save here, Escape") << Outside::RenamesOverIt << true << Saving::Save << Answer::Escape;
         QTest::newRow("written in place as a save here ends, Escape")
             << Outside::WritesIntoItAsASaveHereEnds << true << Saving::Save << Answer::Escape;
@@ -2719,6 +2802,7 @@ private slots:
         QTest::newRow("gone") << Outside::RemovesIt << false << Saving::Save << Answer::NoQuestion;
         QTest::newRow("Save As the same name, Escape") << Outside::WritesIntoIt << false << Saving::SaveAsTheSameName << Answer::Escape;
         QTest::newRow("Save As another name") << Outside::RenamesOverIt << false << Saving::SaveAsAnotherName << Answer::NoQuestion;
+        QTest::newRow("Save As another file") << Outside::WritesIntoIt << false << Saving::SaveAsAnotherFile << Answer::NoQuestion;
         QTest::newRow("leaving, Save, Escape") << Outside::RenamesOverIt << false << Saving::Leave << Answer::Escape;
     }
 
@@ -2744,7 +2828,7 @@ private slots:
         };
         const WorkingFolder here; // of its own, since Save As leaves its folder for the next test's file dialog to start in
         const QString path = here.filePath("shared.orvane");
-        saveForm(*findForm("t1212")->create(), path);
+        QVERIFY_THROWS_NO_EXCEPTION(saveForm(*findForm("t1212")->create(), path));
         const timespec opened{1'767'225'600, 100'000'000};
         setModified(path, opened);
         // Another program's bytes in the file's place, of its size, at a time after it was last written.
@@ -2769,7 +2853,7 @@ private slots:
         }
 
         const QByteArray inPlace = contentOf(path);
-        const QByteArray others(inPlace.size(), 'o');
+        const QByteArray others(inPlace.size() + (outside == Outside::ResizesItAtItsTime ? 1 : 0), 'o');
         switch (outside) {
         case Outside::LeavesIt: break;
         case Outside::RenamesOverIt: {
@@ -2782,20 +2866,34 @@ private slots:
         }
         case Outside::WritesIntoIt: writeInto(); break;
         case Outside::WritesIntoItAsASaveHereEnds: break;
+        case Outside::ResizesItAtItsTime: {
+            const timespec written = modified(path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
+            file.close();
+            setModified(path, written);
+            break;
+        }
         case Outside::RemovesIt: QVERIFY(QFile::remove(path)); break;
         }
 
         if (saving == Saving::Leave)
             willPress(QMessageBox::Save);
-        const QString target = saving == Saving::SaveAsAnotherName ? here.filePath("mine.orvane") : path;
+        const bool another = saving == Saving::SaveAsAnotherName || saving == Saving::SaveAsAnotherFile;
+        const QString target = another ? here.filePath("mine.orvane") : path;
         if (saving == Saving::SaveAsAnotherName)
             willChoose(target);
-        if (saving == Saving::SaveAsTheSameName) {
-            answers.emplace_back([target](QWidget* dialog) {
+        if (saving == Saving::SaveAsAnotherFile) {
+            QFile mine(target);
+            QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4);
+        }
+        if (saving == Saving::SaveAsTheSameName || saving == Saving::SaveAsAnotherFile) {
+            answers.emplace_back([this, target](QWidget* dialog) {
                 // The file dialog's own question, whether to replace the file, runs within the click that accepts it.
-                QTimer::singleShot(0, dialog, [] {
+                QTimer::singleShot(0, dialog, [this] {
                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                     QVERIFY(box);
+                    lastMessage = box->text();
                     click(box->button(QMessageBox::Yes));
                 });
                 choose(dialog, target);
@@ -2815,7 +2913,8 @@ private slots:
         switch (saving) {
         case Saving::Save: shortcut(Qt::Key_S); break;
         case Saving::SaveAsTheSameName:
-        case Saving::SaveAsAnotherName: shortcut(Qt::Key_S, Qt::ShiftModifier); break;
+        case Saving::SaveAsAnotherName:
+        case Saving::SaveAsAnotherFile: shortcut(Qt::Key_S, Qt::ShiftModifier); break;
         case Saving::Leave: QCOMPARE(window->close(), !cancelled); break;
         }
         QVERIFY(answers.empty());
@@ -2831,10 +2930,45 @@ private slots:
             COMPARE_AMOUNT(amountOf(window->findChild<FormView*>()->driver().form(), "fld_1"), entered);
             return;
         }
-        COMPARE_AMOUNT(amountOf(loadForm(target)->form(), "fld_1"), entered);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(target).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), entered);
         QVERIFY(!window->isWindowModified());
-        if (saving == Saving::SaveAsAnotherName)
+        if (another)
             QCOMPARE(contentOf(path), others);
+        if (saving == Saving::SaveAsAnotherFile)
+            QCOMPARE(lastMessage, "mine.orvane already exists.\nDo you want to replace it?");
+    }
+
+    // The command line's file opens as the version read, so that Save writes over it at once; a form's name opens a new form, which
+    // Save names first. Both come through `windowFor`, as at the program's start.
+    void theCommandLinesFileSavesAtOnce_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("named"); ///< that Save asks for a name
+        QTest::newRow("a saved file") << "named.orvane" << false;
+        QTest::newRow("a form's name") << "t1212" << true;
+    }
+
+    void theCommandLinesFileSavesAtOnce()
+    {
+        QFETCH(QString, argument);
+        QFETCH(bool, named);
+        const WorkingFolder here; // where a path as typed on the command line leads, and where Save As leaves its dialog
+        QVERIFY_THROWS_NO_EXCEPTION(saveForm(*findForm("t1212")->create(), "named.orvane"));
+        QVERIFY_THROWS_NO_EXCEPTION(window = windowFor(argument));
+        window->show();
+        activate();
+        typeInto(edit("fld_1"), "900");
+        const QString saved = here.filePath(named ? "chosen.orvane" : "named.orvane");
+        if (named)
+            willChoose(saved);
+        shortcut(Qt::Key_S);
+        QVERIFY(answers.empty());
+        QVERIFY(!window->isWindowModified());
+        std::unique_ptr<Driver> reopened;
+        QVERIFY_THROWS_NO_EXCEPTION(reopened = loadForm(saved).driver);
+        COMPARE_AMOUNT(amountOf(reopened->form(), "fld_1"), 900);
     }
 
     // Open takes ordinary files alone, and refuses anything else at once by its kind, without opening it: a writer that waits for the
@@ -2919,7 +3053,9 @@ private slots:
 
         willChoose(directory.filePath("next.orvane"));
         shortcut(Qt::Key_S);
-        COMPARE_AMOUNT(amountOf(loadForm(directory.filePath("last.orvane"))->form(), "fld_1"), 900);
+        std::unique_ptr<Driver> saved;
+        QVERIFY_THROWS_NO_EXCEPTION(saved = loadForm(directory.filePath("last.orvane")).driver);
+        COMPARE_AMOUNT(amountOf(saved->form(), "fld_1"), 900);
     }
 };
 
