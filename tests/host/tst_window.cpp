@@ -2362,6 +2362,11 @@ private slots:
         }
         bool stayed = false;
         answers.emplace_back([&stayed](QWidget* dialog) { // where the keys were lost
+            // The dialog has the keyboard, and the keys typed ahead are on their way to it, in the event queue: this watch may see it
+            // before they come.
+            QCoreApplication::sendPostedEvents();
+            if (!dialog->isVisible())
+                return;
             stayed = true;
             qobject_cast<QDialog*>(dialog)->reject();
         });
