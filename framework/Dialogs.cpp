@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -120,11 +123,23 @@ bool typesMnemonic(const QKeyEvent& key)
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+/// That a dialog of the program was answered since the event loop last turned: a dialog that opens meanwhile is that answer's.
+bool answering = false;
+
+/// A key event as it came, to be sent on later.
+std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent& key)
+{
+    auto copy = std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                                            key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    copy->setTimestamp(key.timestamp());
+    return copy;
+}
+
 /// Keeps from a running dialog, whatever their receiver, the input and the keys meant for what stood before it, as `askAfresh` says.
 class Hold : public QObject
 {
 public:
-    explicit Hold(QDialog& dialog) : m_dialog(dialog)
+    Hold(QDialog& dialog, bool typedAhead) : m_dialog(dialog), m_typedAhead(typedAhead)
     {
         addHeldBackLine(dialog);
         QCoreApplication::instance()->installEventFilter(this);
@@ -143,11 +158,21 @@ protected:
         // A key that the window system sends to a window of widgets goes on to a widget, where it is judged. So Qt's accessibility
         // bridge, whose filter may come after this one, takes it first all the same, and a screen reader hears every key, also those
         // held back, which it would otherwise take as still down.
-        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->inherits("QWidgetWindow"))
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->inherits("QWidgetWindow")) {
+            if (m_typedAhead && event->spontaneous() && watched != m_dialog.windowHandle())
+                m_ahead.push_back(faceOf(static_cast<const QKeyEvent&>(*event)));
             return false;
+        }
+        if (m_typedAhead && isKey(*event))
+            return keepForTheDialog(watched, *event);
         if (!m_dialog.isVisible())
             return event->isInputEvent() || isKey(*event);
         const QEvent::Type type = event->type();
+        if (m_typedAhead && watched == &m_dialog && (type == QEvent::Show || type == QEvent::WindowActivate)) {
+            if (type == QEvent::WindowActivate) // once it has handed the keyboard to its widget
+                QMetaObject::invokeMethod(this, &Hold::sendKept, Qt::QueuedConnection);
+            return false;
+        }
         if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) {
             // A popup of the dialog's own, as a name's list of completions, may take the activation as it shows where no window
             // manager gives it, and give it back: that is no dialog coming to the front.
@@ -157,6 +182,7 @@ protected:
                      dialog && dialog->isModal() && !(std::exchange(m_popupActivated, false) && type == QEvent::WindowActivate)) {
                 if (type == QEvent::Show)
                     addHeldBackLine(*dialog);
+                m_typedAhead = false; // a question of its own, which holds keys as every question does
                 m_waiting = true;
                 m_lastKey = Clock::steady();
                 m_down.clear(); // a key may have been let go in the window that had the keyboard meanwhile
@@ -171,12 +197,46 @@ protected:
                 return false;
             m_held = held(key);
         }
-        if (m_held)
+        if (m_held && type != QEvent::KeyRelease) // as the release of the key that opened the dialog is no key held back
             sayKeysAreHeldBack();
         return m_held;
     }
 
 private:
+    /// A key typed after the command that opened a file dialog, which the dialog takes, as Qt passes it on. One that came to the
+    /// window behind, as it does until the dialog shows, the dialog takes as it gets the keyboard, in its place among the others;
+    /// a copy of one typed before the command, whose key came before the hold, is the window's, and it is dropped as before.
+    bool keepForTheDialog(QObject* watched, const QEvent& event)
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (watched == m_dialog.windowHandle() || (widget ? widget->window() == &m_dialog || widget->window()->windowType() == Qt::Popup
+                                                          : m_dialog.isVisible())) { // as a shortcut of its own
+            sendKept();                                                              // first
+            return false;
+        }
+        if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
+            return true; // the press's shortcut override, which may start none of the window's shortcuts
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        const auto typed = std::ranges::find(m_ahead, faceOf(key));
+        if (typed != m_ahead.end()) {
+            m_ahead.erase(m_ahead.begin(), typed + 1);
+            m_kept.push_back(copyOf(key));
+            if (m_dialog.isActiveWindow())
+                sendKept();
+        }
+        return true;
+    }
+
+    /// Sends the keys kept for the dialog to its window, which passes them on as those that come from the window system.
+    void sendKept()
+    {
+        if (!m_dialog.isActiveWindow())
+            return;
+        for (auto kept = std::exchange(m_kept, {}); auto& key : kept)
+            if (QWindow* window = m_dialog.windowHandle())
+                QCoreApplication::sendEvent(window, key.get());
+    }
+
     /// A copy of a key event that passed passes too, as one stroke with it, and is not judged again. One of a key event that never came
     /// here, as the bridge's filter runs first where a listener registered after this one, is judged in its place.
     bool held(const QKeyEvent& key)
@@ -199,8 +259,8 @@ private:
             return false;
         const Stroke stroke{face.press, keyOf(key), key.timestamp()};
         if (copy && !face.press) {
-            if (const auto down = m_down.find(stroke.key); down != m_down.end() && down->second.pressedAgain > 0) {
-                --down->second.pressedAgain; // the release of the press before, judged as the key was pressed again
+            if (const auto down = m_down.find(stroke.key); down != m_down.end() && down->second.releasesOwed > 0) {
+                --down->second.releasesOwed; // the release of the press before, judged as the key was pressed again
                 return m_waiting;
             }
             heldOnFrom(stroke.key);
@@ -256,15 +316,23 @@ private:
         // A key pressed again whose release is still to come as a copy, which a copy judged here is not: it is of a press judged
         // already, or of one whose copy was given up.
         const bool again = stroke.press && !isCopy(key) && down != m_down.end() && now - down->second.at < shortestRepeatDelay;
-        const bool repeat = stroke.press && (key.isAutoRepeat() || (down != m_down.end() && !again) ||
-                                             (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time}));
+        // What the window system marks as a repeat, or sends at the time of its key's release, as X does for a repeat and a tool for
+        // a letter typed twice at its fastest, goes on from the press that its key was let go from, and is a repeat only once that
+        // key has been down for a repeat's delay.
+        const bool marked = key.isAutoRepeat() || (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time});
+        const Clock::Steady since = marked && m_released.first == stroke.key ? m_released.second
+                                    : down != m_down.end()                   ? down->second.since
+                                                                             : now;
+        const bool repeat = stroke.press && ((marked && now - since >= shortestRepeatDelay) || (down != m_down.end() && !again));
         const bool unseen = !stroke.press && down == m_down.end();
         if (stroke.press) {
             Down& pressed = m_down[stroke.key];
             pressed.at = now;
-            pressed.pressedAgain += again ? 1 : 0;
-        } else {
-            m_down.erase(stroke.key);
+            pressed.since = marked || repeat ? since : now;
+            pressed.releasesOwed += again ? 1 : 0;
+        } else if (down != m_down.end()) {
+            m_released = {stroke.key, down->second.since};
+            m_down.erase(down);
         }
         const QWidget* keyboard = QApplication::focusWidget(); // not the list that a file's name pops up, which passes keys on
         const bool mnemonic =
@@ -282,17 +350,26 @@ private:
     }
 
     QDialog& m_dialog;
-    bool m_waiting = true; ///< for the keyboard to be still, while keys are dropped
+    /// That the dialog is a file dialog that the user's own command opened: it takes every key typed after that command, and none
+    /// is judged until a question of its own shows.
+    bool m_typedAhead;
+    std::deque<Face> m_ahead;                       ///< the keys that came to the window behind since the hold began, oldest first
+    std::vector<std::unique_ptr<QKeyEvent>> m_kept; ///< those of them still to be sent to the dialog
+    bool m_waiting = true;                          ///< for the keyboard to be still, while keys are dropped
     Clock::Steady m_lastKey;
     struct Down
     {
-        Clock::Steady at;     ///< its latest event
-        int pressedAgain = 0; ///< how many of its releases are still to come as copies, each of a press before the latest
+        Clock::Steady at;    ///< its latest event
+        Clock::Steady since; ///< the press that it is held from, through the repeats that it sends
+        /// The releases that it owes as copies: one for each press judged while it was down, sooner than a repeat, whose release the
+        /// bridge took before it was judged here and sends after that press. Each such copy is judged no more.
+        int releasesOwed = 0;
     };
-    std::map<Key, Down> m_down;    ///< the keys down
-    Stroke m_stroke;               ///< the one last judged
-    bool m_held = true;            ///< the key event last seen, which the shortcut that it starts follows
-    bool m_popupActivated = false; ///< that a popup took the activation since a modal dialog was last shown, hidden or activated
+    std::map<Key, Down> m_down;               ///< the keys down
+    std::pair<Key, Clock::Steady> m_released; ///< the key last let go, and the press that it was held from
+    Stroke m_stroke;                          ///< the one last judged
+    bool m_held = true;                       ///< the key event last seen, which the shortcut that it starts follows
+    bool m_popupActivated = false;            ///< that a popup took the activation since a modal dialog was last shown, hidden or activated
 
     struct Passed
     {
@@ -316,10 +393,13 @@ int askAfresh(QDialog& dialog)
     const QPointer<QWidget> entry = window ? window->focusWidget() : nullptr;
     int answer = QDialog::Rejected;
     {
-        const Hold hold(dialog);
+        const Hold hold(dialog, qobject_cast<QFileDialog*>(&dialog) && !answering);
         QCoreApplication::processEvents(); // what is already on its way
         answer = dialog.QDialog::exec();
     }
+    answering = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { answering = false; }, Qt::QueuedConnection);
     // The window manager may give the keyboard to no window, as a dialog that another closes goes too.
     if (window && window->isVisible()) {
         if (!window->isActiveWindow())

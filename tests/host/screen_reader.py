@@ -93,6 +93,7 @@ class Listeners:
     def key(self, event):
         with self.lock:
             self.keys.append((event.type == self.pressed, event.event_string))
+            self.lock.notify_all()
         return False  # passed on to the program
 
     def focused(self, event):
@@ -119,6 +120,19 @@ class Listeners:
                 if not self.lock.wait(max(0, deadline - time.monotonic())):
                     widget = role + (f" {name!r}" if name else "")
                     raise AssertionError(f"the keyboard did not come to a {widget}; it went to {self.focus[since:] or 'none'}")
+
+    def await_key(self, since, key):
+        """The count of keys up to the first that the listener is asked about after the first `since` and is the key, a (press,
+        name), or None where none comes. The bus brings the listener each key in turn, some 20 ms apart, so that it hears keys
+        typed faster later than they came, though the program need not wait for it."""
+        with self.lock:
+            if self.lock.wait_for(lambda: key in self.keys[since:], WAIT):
+                return self.keys.index(key, since) + 1
+            return None
+
+    def key_count(self):
+        with self.lock:
+            return len(self.keys)
 
     def focus_count(self):
         with self.lock:
@@ -157,6 +171,15 @@ def type_name(environment, listeners, seen, shortcut, name, delay=30):
         raise AssertionError(f"the dialog of {shortcut} did not take {name!r} and Return: {failure}") from None
 
 
+def type_at_once(environment, listeners, seen, shortcut, name, delay):
+    """Types the shortcut, the name at xdotool's delay (0 for its fastest, about 1 ms a character) and Return, before the file dialog
+    shows, and waits until the window names the file. Returns once the window has the keyboard back."""
+    press(environment, "key", shortcut, "type", "--delay", delay, name)
+    press(environment, "key", "Return")  # in a run of its own, as xdotool types all that follows `type`, and a new line as Linefeed
+    await_window(environment, name)
+    return listeners.await_focus(seen, "text")
+
+
 def await_end(program, what):
     try:
         status = program.wait(timeout=WAIT)
@@ -184,6 +207,13 @@ def scenario(launch, environment, listeners, register_late, folder, outcome):
                     os.path.join(folder, "returns", "tax-2023-final-return.orvane"))
         seen = type_name(environment, listeners, seen, "ctrl+o", "tax-2023-final-return.orvane")
         await_window(environment, "tax-2023-final-return.orvane")
+
+        # A name typed straight after the shortcut, before the file dialog shows, is the dialog's: Save As saves under a name with
+        # doubled letters typed at xdotool's fastest.
+        seen = type_at_once(environment, listeners, seen, "ctrl+shift+s", "aabbccdd-2000.orvane", "0")
+        if not os.path.isfile(os.path.join(folder, "returns", "aabbccdd-2000.orvane")):
+            raise AssertionError("Save As did not save returns/aabbccdd-2000.orvane")
+
         press(environment, "key", "ctrl+a")
         press(environment, "type", "--delay", "60", "800")
         time.sleep(READING_TIME)
@@ -192,11 +222,12 @@ def scenario(launch, environment, listeners, register_late, folder, outcome):
         press(environment, "key", "ctrl+q")
         seen = listeners.await_focus(seen, "push button", "Save")
         time.sleep(2 * READING_TIME)
+        asked = listeners.key_count()
         press(environment, "key", "Escape")
         seen = listeners.await_focus(seen, "text")
-        with listeners.lock:
-            if (True, "Escape") not in listeners.keys:
-                raise AssertionError("the keystroke listener was not asked about Escape, which then went past it")
+        asked = listeners.await_key(asked, (True, "Escape"))
+        if asked is None:
+            raise AssertionError("the keystroke listener was not asked about Escape, which then went past it")
 
         # Return, pressed as Ctrl+Q asks again and held down until its keys repeat, answers nothing.
         press(environment, "key", "ctrl+q", "keydown", "Return", "sleep", "1.5", "keyup", "Return")
@@ -205,9 +236,8 @@ def scenario(launch, environment, listeners, register_late, folder, outcome):
         if program.poll() is not None or listeners.focus_count() != seen:
             raise AssertionError("the held Return answered the question")
         # The screen reader is told of every key, also those that the question holds back: else it would take Return as down.
-        with listeners.lock:
-            if (False, "Return") not in listeners.keys:
-                raise AssertionError("the keystroke listener was not told of the held Return's release, which the question held back")
+        if listeners.await_key(asked, (False, "Return")) is None:  # after Escape, as the keys come in their order
+            raise AssertionError("the keystroke listener was not told of the held Return's release, which the question held back")
 
         # A listener registered while the question stands puts the bridge's filter before the question's own; Tab and Return once
         # the keyboard has been still answer all the same: Discard, and the program ends.
@@ -329,7 +359,7 @@ def main():
             print(f"{outcome[0]}\nkeys that the listener was asked about: {listeners.keys}\nthe program said:\n{log.read()}")
             return 1
         print("With a screen reader's listeners on the accessibility bus, Save As and Open took every character of a name typed"
-              " past its completions, a question answered a key pressed once it had been read, a held Return answered nothing, and"
+              " past its completions and Save As one typed at once after its shortcut, a question answered a key pressed once it had been read, a held Return answered nothing, and"
               " Ctrl+S saved the file named as the program started at once.")
         return 0
     finally:

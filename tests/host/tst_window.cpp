@@ -1795,6 +1795,9 @@ private slots:
         for (int at = 50; at < 3000; at += 150)
             burst << at;
         QTest::newRow("pressed once the keyboard is still") << QList{600} << QList<int>() << 600 << false << 0;
+        // The release of the key that asked, as the shortcut's comes after the question shows, is no key held back; a key at once is.
+        QTest::newRow("the release of the key that asked") << QList{600} << QList{-100, 50, 0} << 600 << false << 0;
+        QTest::newRow("the release of the key that asked, then a key at once") << QList{100, 600} << QList{-100, 50, 0} << 600 << true << 0;
         // The reading time runs from the showing, however long the question took to come.
         QTest::newRow("pressed at once, long after it was asked, then after a pause")
             << QList{200, 700} << QList<int>() << 700 << true << 1000;
@@ -2298,13 +2301,16 @@ private slots:
     void aDialogThatAnAnswerOpensKeepsInputFromBefore_data()
     {
         QTest::addColumn<bool>("held");
-        QTest::newRow("Return again a tenth of a second later") << false;
-        QTest::newRow("Return held down") << true;
+        QTest::addColumn<Qt::Key>("asking"); ///< with Ctrl and Shift, or else with Ctrl: O, whose question comes before its dialog
+        QTest::newRow("Return again a tenth of a second later") << false << Qt::Key_N;
+        QTest::newRow("Return held down") << true << Qt::Key_N;
+        QTest::newRow("Open asks first, Return again a tenth of a second later") << false << Qt::Key_O;
     }
 
     void aDialogThatAnAnswerOpensKeepsInputFromBefore()
     {
         QFETCH(bool, held);
+        QFETCH(Qt::Key, asking);
         const WorkingFolder here; // where the dialog offers to save
         typeInto(edit("fld_1"), "900");
         tab();
@@ -2328,11 +2334,93 @@ private slots:
             QVERIFY(dialog->isVisible());
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
-        shortcut(Qt::Key_N, Qt::ShiftModifier);
+        shortcut(asking, asking == Qt::Key_N ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(answers.empty());
         QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(edit("fld_1")->text(), "900.00"); // not rolled over
         QVERIFY(window->isWindowModified());
+    }
+
+    void aNameTypedAsAFileDialogOpensIsItsOwn_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("more"); ///< held with Ctrl and S, or else with Ctrl and O
+        QTest::newRow("Save As") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Open") << Qt::KeyboardModifiers();
+    }
+
+    // A file dialog that the user's own command opens takes every key typed after that command, also those that come before it shows,
+    // Return among them, and none of them reaches the entry behind it.
+    void aNameTypedAsAFileDialogOpensIsItsOwn()
+    {
+        QFETCH(Qt::KeyboardModifiers, more);
+        const WorkingFolder here; // where the dialogs start
+        const bool opening = !(more & Qt::ShiftModifier);
+        if (opening) { // from the folder of the file in the window, which Save As puts there
+            willChoose(here.filePath("t1212.orvane"));
+            shortcut(Qt::Key_S, Qt::ShiftModifier);
+            QVERIFY(QFile::copy(QT_TESTCASE_SOURCEDIR "/fixtures/longest-t1013-1fef8db.orvane", here.filePath("typed-1.orvane")));
+        }
+        bool stayed = false;
+        answers.emplace_back([&stayed](QWidget* dialog) { // where the keys were lost
+            // The dialog has the keyboard, and the keys typed ahead are on their way to it, in the event queue: this watch may see it
+            // before they come.
+            QCoreApplication::sendPostedEvents();
+            if (!dialog->isVisible())
+                return;
+            stayed = true;
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        QList<QKeyCombination> keys;
+        for (const char character : QByteArray("typed-1.orvane"))
+            keys << QKeyCombination(static_cast<Qt::Key>(QChar::fromLatin1(character).toUpper().unicode()));
+        QCoreApplication::processEvents(); // as the event loop turns between a user's commands, which no dialog answered then opens
+        Typist typist;
+        typist.typeAhead(keys << Qt::Key_Return);
+        shortcut(opening ? Qt::Key_O : Qt::Key_S, more);
+        answers.clear();
+        QVERIFY(!stayed);
+        QVERIFY2(window->windowTitle().startsWith("typed-1.orvane[*] - "), qPrintable(window->windowTitle()));
+        QVERIFY(chosenTitle().startsWith(opening ? "T1013" : "T1212"));
+        if (!opening) {
+            QCOMPARE(edit("fld_1")->text(), "");
+            QVERIFY(QFileInfo(here.filePath("typed-1.orvane")).size() > 0);
+        }
+    }
+
+    // A name typed at a tool's fastest, a key every millisecond, into a file dialog that an answer opened, once the keys pass: where a
+    // letter is typed twice, the window system sends the second press at the time of the first one's release, as for a repeat.
+    void aNameTypedAtAToolsFastestKeepsEveryCharacter()
+    {
+        const WorkingFolder here;
+        typeInto(edit("fld_1"), "900");
+        tab();
+        const int read = static_cast<int>(readingTime.count()) + 100;
+        answers.emplace_back([read](QWidget* dialog) {
+            QVERIFY(qobject_cast<QMessageBox*>(dialog));
+            Typist().typeIn({read}, {Qt::Key_Return}); // Save, which opens Save As
+        });
+        const QString name = "aabbccdd-2000.orvane";
+        QString typed;
+        answers.emplace_back([&](QWidget* dialog) {
+            QVERIFY(qobject_cast<QFileDialog*>(dialog));
+            const Typist typist;
+            for (int i = 0; i < name.size(); ++i) {
+                const QChar character = name.at(i);
+                const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+                const quint32 scanCode = 8 + character.unicode(); // a key of its own for each character
+                typist.send({read + i, QEvent::KeyPress, key, scanCode, character});
+                typist.send({read + i + 1, QEvent::KeyRelease, key, scanCode, character});
+            }
+            typed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            typist.send({read + 50, QEvent::KeyPress, Qt::Key_Return, scan::returnKey, "\r"});
+            typist.send({read + 60, QEvent::KeyRelease, Qt::Key_Return, scan::returnKey, "\r"});
+            if (dialog->isVisible())
+                qobject_cast<QDialog*>(dialog)->reject();
+        });
+        shortcut(Qt::Key_N);
+        QVERIFY(answers.empty());
+        QCOMPARE(typed, name);
+        QVERIFY(QFileInfo::exists(here.filePath(name)));
     }
 
     // Save As onto a file that is there: Qt's file dialog asks whether to replace it, and the keys that follow the Return that chose
