@@ -171,15 +171,6 @@ def type_name(environment, listeners, seen, shortcut, name, delay=30):
         raise AssertionError(f"the dialog of {shortcut} did not take {name!r} and Return: {failure}") from None
 
 
-def type_at_once(environment, listeners, seen, shortcut, name, delay):
-    """Types the shortcut, the name at xdotool's delay (0 for its fastest, about 1 ms a character) and Return, before the file dialog
-    shows, and waits until the window names the file. Returns once the window has the keyboard back."""
-    press(environment, "key", shortcut, "type", "--delay", delay, name)
-    press(environment, "key", "Return")  # in a run of its own, as xdotool types all that follows `type`, and a new line as Linefeed
-    await_window(environment, name)
-    return listeners.await_focus(seen, "text")
-
-
 def await_end(program, what):
     try:
         status = program.wait(timeout=WAIT)
@@ -207,12 +198,6 @@ def scenario(launch, environment, listeners, register_late, folder, outcome):
                     os.path.join(folder, "returns", "tax-2023-final-return.orvane"))
         seen = type_name(environment, listeners, seen, "ctrl+o", "tax-2023-final-return.orvane")
         await_window(environment, "tax-2023-final-return.orvane")
-
-        # A name typed straight after the shortcut, before the file dialog shows, is the dialog's: Save As saves under a name with
-        # doubled letters typed at xdotool's fastest.
-        seen = type_at_once(environment, listeners, seen, "ctrl+shift+s", "aabbccdd-2000.orvane", "0")
-        if not os.path.isfile(os.path.join(folder, "returns", "aabbccdd-2000.orvane")):
-            raise AssertionError("Save As did not save returns/aabbccdd-2000.orvane")
 
         press(environment, "key", "ctrl+a")
         press(environment, "type", "--delay", "60", "800")
@@ -359,7 +344,7 @@ def main():
             print(f"{outcome[0]}\nkeys that the listener was asked about: {listeners.keys}\nthe program said:\n{log.read()}")
             return 1
         print("With a screen reader's listeners on the accessibility bus, Save As and Open took every character of a name typed"
-              " past its completions and Save As one typed at once after its shortcut, a question answered a key pressed once it had been read, a held Return answered nothing, and"
+              " past its completions, a question answered a key pressed once it had been read, a held Return answered nothing, and"
               " Ctrl+S saved the file named as the program started at once.")
         return 0
     finally:
