@@ -318,12 +318,13 @@ private:
         const bool again = stroke.press && !isCopy(key) && down != m_down.end() && now - down->second.at < shortestRepeatDelay;
         // What the window system marks as a repeat, or sends at the time of its key's release, as X does for a repeat and a tool for
         // a letter typed twice at its fastest, goes on from the press that its key was let go from, and is a repeat only once that
-        // key has been down for a repeat's delay.
+        // key has been down for a repeat's delay, or where that press was not seen here, as of a key held since before the dialog.
         const bool marked = key.isAutoRepeat() || (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time});
-        const Clock::Steady since = marked && m_released.first == stroke.key ? m_released.second
-                                    : down != m_down.end()                   ? down->second.since
-                                                                             : now;
-        const bool repeat = stroke.press && ((marked && now - since >= shortestRepeatDelay) || (down != m_down.end() && !again));
+        const bool goesOn = marked && m_released.first == stroke.key;
+        const bool known = goesOn || down != m_down.end();
+        const Clock::Steady since = goesOn ? m_released.second : known ? down->second.since : now;
+        const bool repeat =
+            stroke.press && ((marked && (!known || now - since >= shortestRepeatDelay)) || (down != m_down.end() && !again));
         const bool unseen = !stroke.press && down == m_down.end();
         if (stroke.press) {
             Down& pressed = m_down[stroke.key];

@@ -182,6 +182,7 @@ struct NativeKey
     quint32 scanCode = 0; ///< none, as Qt's tests and some window systems give
     QString text;
     Qt::KeyboardModifiers modifiers;
+    bool autoRepeat = false; ///< as Qt marks a press that X sends at the time of its key's release
 };
 
 /// Presses keys where the keyboard is: in the dialog in front, once there is one, at times in milliseconds from its making on the
@@ -280,7 +281,7 @@ private:
 
     static void deliver(QWidget& widget, QEvent::Type type, const NativeKey& key)
     {
-        QKeyEvent event(type, key.key, key.modifiers, key.scanCode, 0, 0, key.text);
+        QKeyEvent event(type, key.key, key.modifiers, key.scanCode, 0, 0, key.text, key.autoRepeat);
         event.setTimestamp(stamp(key.time));
         QSpontaneKeyEvent::setSpontaneous(&event); // else Qt makes a shortcut override of its own, without the scan code
         QApplication::instance()->notify(widget.window()->windowHandle(), &event);
@@ -2305,6 +2306,8 @@ private slots:
         QTest::newRow("Return again a tenth of a second later") << false << Qt::Key_N;
         QTest::newRow("Return held down") << true << Qt::Key_N;
         QTest::newRow("Open asks first, Return again a tenth of a second later") << false << Qt::Key_O;
+        // As a screen reader's listener may hold up the repeats of the Return that answered, until its key seems still.
+        QTest::newRow("Return held down, whose first repeat comes once the keyboard seems still") << true << Qt::Key_O;
     }
 
     void aDialogThatAnAnswerOpensKeepsInputFromBefore()
@@ -2325,9 +2328,13 @@ private slots:
                 typist.typeIn({answering}, {Qt::Key_Return});
             QVERIFY(!dialog->isVisible()); // Save, the default
         });
-        answers.emplace_back([&typist, held](QWidget* dialog) {
+        answers.emplace_back([&typist, held, asking](QWidget* dialog) {
             QVERIFY(qobject_cast<QFileDialog*>(dialog));
-            if (held)
+            if (held && asking == Qt::Key_O) {
+                NativeKey repeat(answering + readingTime.count() + 100, QEvent::KeyPress, Qt::Key_Return, 0, "\r");
+                repeat.autoRepeat = true;
+                typist.send(repeat);
+            } else if (held)
                 typist.holdDown(Qt::Key_Return, answering, heldUntil, {answering + 1, heldUntil});
             else
                 typist.typeIn({answering + 100}, {Qt::Key_Return});
