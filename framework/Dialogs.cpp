@@ -159,8 +159,13 @@ protected:
         // bridge, whose filter may come after this one, takes it first all the same, and a screen reader hears every key, also those
         // held back, which it would otherwise take as still down.
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->inherits("QWidgetWindow")) {
-            if (m_typedAhead && event->spontaneous() && watched != m_dialog.windowHandle())
-                m_ahead.push_back(faceOf(static_cast<const QKeyEvent&>(*event)));
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (m_typedAhead && watched != m_dialog.windowHandle()) {
+                // The bridge's copy, which the window behind drops once the dialog shows; a popup of the dialog's passes it on.
+                if (!event->spontaneous() && static_cast<const QWindow*>(watched)->type() != Qt::Popup)
+                    return keep(key);
+                m_ahead.push_back(faceOf(key));
+            }
             return false;
         }
         if (m_typedAhead && isKey(*event))
@@ -216,7 +221,12 @@ private:
         }
         if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
             return true; // the press's shortcut override, which may start none of the window's shortcuts
-        const auto& key = static_cast<const QKeyEvent&>(event);
+        return keep(static_cast<const QKeyEvent&>(event));
+    }
+
+    /// Keeps a key that came to the window behind for the dialog, where it was typed after the command; drops it all the same.
+    bool keep(const QKeyEvent& key)
+    {
         const auto typed = std::ranges::find(m_ahead, faceOf(key));
         if (typed != m_ahead.end()) {
             m_ahead.erase(m_ahead.begin(), typed + 1);

@@ -21,7 +21,8 @@ constexpr std::chrono::milliseconds shortestRepeatDelay{400};
 /// until the dialog shows, and then each key until the keyboard has been still for the reading time. A click passes, for it is aimed.
 /// - A file dialog that the user's own command opens, not an answer of a dialog before it (one closed since the event loop last
 ///   turned), takes every key typed after that command, judging none: those that Qt gives the window behind before the dialog shows
-///   are kept and sent to the dialog as it gets the keyboard, in their order, and none reaches that window. Keys that the window
+///   are kept and sent to the dialog as it gets the keyboard, in their order, and none reaches that window, also where a listener's
+///   copies of them come once the dialog shows and blocks that window. Keys that the window
 ///   system sends to the window behind once the dialog shows, before it has the keyboard, Qt drops before any filter, as it does for
 ///   every modal dialog. Once a question of its own shows, as whether to replace a file, it holds keys as every dialog does.
 /// - The keyboard is still while no key is down and none comes. A key is its scan code, or its name where the window system gives

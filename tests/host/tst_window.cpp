@@ -118,6 +118,8 @@ public:
     /// Delivers the copies of the keys taken so far, in their order.
     void answer()
     {
+        if (lateAhead && !QApplication::activeModalWidget())
+            return;
         while (!m_asked.empty()) {
             auto [receiver, copy] = std::move(m_asked.front());
             m_asked.pop_front();
@@ -126,6 +128,8 @@ public:
         }
     }
 
+    /// That it takes the keys typed while no dialog shows too, and answers none until one shows, as the bridge's answers come late.
+    bool lateAhead = false;
     Commands commands;                         ///< those among the keys, which it keeps
     QList<std::pair<QEvent::Type, int>> heard; ///< every key press and release that it was asked about
 
@@ -133,7 +137,7 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
-            !QApplication::activeModalWidget())
+            !(QApplication::activeModalWidget() || lateAhead))
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
         heard.emplace_back(key.type(), key.key());
@@ -2381,6 +2385,8 @@ private slots:
         for (const char character : QByteArray("typed-1.orvane"))
             keys << QKeyCombination(static_cast<Qt::Key>(QChar::fromLatin1(character).toUpper().unicode()));
         QCoreApplication::processEvents(); // as the event loop turns between a user's commands, which no dialog answered then opens
+        if (listening)                     // whose copies of the keys typed ahead come to the window behind as the dialog blocks it
+            listening->lateAhead = true;
         Typist typist;
         typist.typeAhead(keys << Qt::Key_Return);
         shortcut(opening ? Qt::Key_O : Qt::Key_S, more);
