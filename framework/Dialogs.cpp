@@ -160,9 +160,9 @@ protected:
         // held back, which it would otherwise take as still down.
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->inherits("QWidgetWindow")) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            if (m_typedAhead && watched != m_dialog.windowHandle()) {
-                // The bridge's copy, which the window behind drops once the dialog shows; a popup of the dialog's passes it on.
-                if (!event->spontaneous() && static_cast<const QWindow*>(watched)->type() != Qt::Popup)
+            // Those of the window behind, not of the dialog or of a popup of its own, which passes them on.
+            if (m_typedAhead && watched != m_dialog.windowHandle() && static_cast<const QWindow*>(watched)->type() != Qt::Popup) {
+                if (!event->spontaneous()) // the bridge's copy, which the window behind drops once the dialog shows
                     return keep(key);
                 m_ahead.push_back(faceOf(key));
             }
