@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 
@@ -152,6 +153,9 @@ public:
     ~Hold() override { QCoreApplication::instance()->removeEventFilter(this); }
     Q_DISABLE_COPY_MOVE(Hold)
 
+    /// The keys typed ahead of the file dialog that followed the one that closed it, in their order.
+    std::deque<std::unique_ptr<QKeyEvent>> keysPastTheDialog() { return std::exchange(m_kept, {}); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -185,8 +189,13 @@ protected:
                 m_popupActivated = true;
             else if (auto* dialog = qobject_cast<QDialog*>(watched);
                      dialog && dialog->isModal() && !(std::exchange(m_popupActivated, false) && type == QEvent::WindowActivate)) {
-                if (type == QEvent::Show)
+                if (type == QEvent::Show) {
                     addHeldBackLine(*dialog);
+                    // The keys kept that follow the one that asks it, which it takes in their order, and judges.
+                    if (m_typedAhead && dialog != &m_dialog && dialog->windowHandle())
+                        for (auto& key : std::exchange(m_kept, {}))
+                            QCoreApplication::postEvent(dialog->windowHandle(), key.release());
+                }
                 m_typedAhead = false; // a question of its own, which holds keys as every question does
                 m_waiting = true;
                 m_lastKey = Clock::steady();
@@ -237,14 +246,19 @@ private:
         return true;
     }
 
-    /// Sends the keys kept for the dialog to its window, which passes them on as those that come from the window system.
+    /// Sends the keys kept for the dialog to its window, which passes them on as those that come from the window system, one by one
+    /// while it takes them: a key that closes it, or that a question of its own follows, leaves the rest to what has the keyboard next.
     void sendKept()
     {
-        if (!m_dialog.isActiveWindow())
+        if (m_sending) // a key of them, which comes here as it reaches the dialog
             return;
-        for (auto kept = std::exchange(m_kept, {}); auto& key : kept)
+        const QScopedValueRollback sending(m_sending, true);
+        while (!m_kept.empty() && m_typedAhead && m_dialog.isVisible() && m_dialog.isActiveWindow()) {
+            const std::unique_ptr<QKeyEvent> key = std::move(m_kept.front());
+            m_kept.pop_front();
             if (QWindow* window = m_dialog.windowHandle())
                 QCoreApplication::sendEvent(window, key.get());
+        }
     }
 
     /// A copy of a key event that passed passes too, as one stroke with it, and is not judged again. One of a key event that never came
@@ -364,9 +378,10 @@ private:
     /// That the dialog is a file dialog that the user's own command opened: it takes every key typed after that command, and none
     /// is judged until a question of its own shows.
     bool m_typedAhead;
-    std::deque<Face> m_ahead;                       ///< the keys that came to the window behind since the hold began, oldest first
-    std::vector<std::unique_ptr<QKeyEvent>> m_kept; ///< those of them still to be sent to the dialog
-    bool m_waiting = true;                          ///< for the keyboard to be still, while keys are dropped
+    std::deque<Face> m_ahead;                      ///< the keys that came to the window behind since the hold began, oldest first
+    std::deque<std::unique_ptr<QKeyEvent>> m_kept; ///< those of them still to be sent to the dialog
+    bool m_sending = false;                        ///< that they are being sent
+    bool m_waiting = true;                         ///< for the keyboard to be still, while keys are dropped
     Clock::Steady m_lastKey;
     struct Down
     {
@@ -403,10 +418,12 @@ int askAfresh(QDialog& dialog)
     const QPointer<QWidget> window = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     const QPointer<QWidget> entry = window ? window->focusWidget() : nullptr;
     int answer = QDialog::Rejected;
+    std::deque<std::unique_ptr<QKeyEvent>> past;
     {
-        const Hold hold(dialog, qobject_cast<QFileDialog*>(&dialog) && !answering);
+        Hold hold(dialog, qobject_cast<QFileDialog*>(&dialog) && !answering);
         QCoreApplication::processEvents(); // what is already on its way
         answer = dialog.QDialog::exec();
+        past = hold.keysPastTheDialog();
     }
     answering = true;
     QMetaObject::invokeMethod(
@@ -417,6 +434,10 @@ int askAfresh(QDialog& dialog)
             window->activateWindow();
         if (entry)
             entry->setFocus(Qt::ActiveWindowFocusReason); // which scrolls no page
+        // They go on to the window once the caller is done with the answer, as the event loop turns, unless it asks a question first,
+        // which holds them back.
+        for (auto& key : past)
+            QCoreApplication::postEvent(window->windowHandle(), key.release());
     }
     return answer;
 }

@@ -25,6 +25,9 @@ constexpr std::chrono::milliseconds shortestRepeatDelay{400};
 ///   copies of them come once the dialog shows and blocks that window. Keys that the window
 ///   system sends to the window behind once the dialog shows, before it has the keyboard, Qt drops before any filter, as it does for
 ///   every modal dialog. Once a question of its own shows, as whether to replace a file, it holds keys as every dialog does.
+///   The keys kept that follow the one that closes the dialog, or that asks such a question, go on in their order to what has the
+///   keyboard next: that question, or the window once the dialog has closed and the caller is done with its answer, where a
+///   question that the caller asks first holds them back.
 /// - The keyboard is still while no key is down and none comes. A key is its scan code, or its name where the window system gives
 ///   none; it is down from its press until its release, or until it has sent nothing for `longestRepeatDelay`.
 /// - The wait starts as any modal dialog of the program shows, hides or is activated, which forgets the keys down. Once a key passes,

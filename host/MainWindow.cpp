@@ -42,10 +42,13 @@ QString fileFilter()
     return MainWindow::tr("Orvane forms (*.orvane);;All files (*)");
 }
 
-/// The file that the user chooses, or none.
+/// The file that the user chooses, or none: the one that the dialog accepted, after any question of its own, whatever its name box
+/// shows once it has closed.
 QString chosenFile(QFileDialog& dialog)
 {
-    return askAfresh(dialog) == QDialog::Accepted ? dialog.selectedFiles().constFirst() : QString();
+    QString accepted;
+    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&accepted](const QString& file) { accepted = file; });
+    return askAfresh(dialog) == QDialog::Accepted ? accepted : QString();
 }
 
 /// The refused entries under their count, one a line, for a question.

@@ -516,7 +516,8 @@ private slots:
             }
             const auto answer = answers.front();
             answers.pop_front();
-            QTRY_VERIFY(QApplication::activeWindow() == dialog); // which the user reads from then
+            // which the user reads from then, unless the keys typed ahead of it, which come as it gets the keyboard, close it
+            QTRY_VERIFY(QApplication::activeWindow() == dialog || !dialog->isVisible());
             if (listening && registeredLate)
                 listening->registerAgain();
             answer(dialog);
@@ -2398,6 +2399,101 @@ private slots:
             QCOMPARE(edit("fld_1")->text(), "");
             QVERIFY(QFileInfo(here.filePath("typed-1.orvane")).size() > 0);
         }
+    }
+
+    void keysPastAFileDialogsReturnAreTheWindows_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("more"); ///< held with Ctrl and S, or else with Ctrl and O
+        QTest::addColumn<QStringList>("there");          ///< the files in the folder: "ab" a T1212, the others of another form
+        QTest::addColumn<QString>("asks");               ///< what the question says that the dialog asks of the name, if any
+        const QStringList longer{"ab9.orvane", "ab90.orvane", "ab900.orvane"};
+        const auto saving = Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Save As, a new name") << saving << QStringList() << "";
+        QTest::newRow("Save As, the longer names' files there") << saving << longer << "";
+        QTest::newRow("Save As, the name's own file there") << saving << QStringList{"ab.orvane"} + longer << "already exists";
+        QTest::newRow("Open, the longer names' files there") << Qt::KeyboardModifiers() << QStringList{"ab", "ab9", "ab90", "ab900"} << "";
+        QTest::newRow("Open, no file of that name") << Qt::KeyboardModifiers() << QStringList{"ab9", "ab90", "ab900"} << "not found";
+    }
+
+    // The keys typed ahead of a file dialog that follow the Return that accepts it are the window's, as where the dialog had taken
+    // each key as it came: the file is the one named up to that Return, no other is read or written over, and the digits reach the
+    // entry that has the keyboard next. Where the dialog asks first of that name, its question holds them back, as every one does.
+    void keysPastAFileDialogsReturnAreTheWindows()
+    {
+        QFETCH(Qt::KeyboardModifiers, more);
+        QFETCH(QStringList, there);
+        QFETCH(QString, asks);
+        const WorkingFolder here; // where the dialogs start
+        const bool opening = !(more & Qt::ShiftModifier);
+        const auto fixture = [](const QString& name) {
+            return QT_TESTCASE_SOURCEDIR "/fixtures/longest-" + QString(name == "ab" ? "t1212" : "t1013") + "-1fef8db.orvane";
+        };
+        QStringList files = there;
+        if (opening) { // from the folder of the file in the window, which Save As puts there
+            willChoose(here.filePath("t1212.orvane"));
+            shortcut(Qt::Key_S, Qt::ShiftModifier);
+            files << "t1212.orvane";
+        }
+        for (const QString& name : there)
+            QVERIFY(QFile::copy(fixture(name), here.filePath(name)));
+        const QString title = window->windowTitle();
+        QString asked;
+        bool told = false;
+        QString named; ///< in the dialog, where it stays
+        std::function<void(QWidget*)> respond = [&](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                QCoreApplication::sendPostedEvents(); // the keys after the Return, which come to it
+                asked = box->text();
+                const auto* line = box->findChild<QLabel*>("keysHeldBack");
+                told = line && line->isVisible();
+                click(box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok));
+                box->parentWidget()->activateWindow(); // the file dialog's, as the window system gives it the keyboard back
+                return;
+            }
+            // The question runs within the Return that the dialog takes from the event queue, which this watch may see it before.
+            QTimer::singleShot(0, dialog, [&respond] {
+                if (QWidget* box = QApplication::activeModalWidget(); qobject_cast<QMessageBox*>(box))
+                    respond(box);
+            });
+            QCoreApplication::sendPostedEvents();
+            if (!dialog->isVisible())
+                return;
+            named = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            qobject_cast<QDialog*>(dialog)->reject();
+        };
+        answers = {respond, respond, respond};
+        QCoreApplication::processEvents(); // as the event loop turns between a user's commands, which no dialog answered then opens
+        if (listening)                     // whose copies of the keys typed ahead come to the window behind as the dialog blocks it
+            listening->lateAhead = true;
+        Typist typist;
+        typist.typeAhead({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_9, Qt::Key_0, Qt::Key_0});
+        shortcut(opening ? Qt::Key_O : Qt::Key_S, more);
+        answers.clear();
+        QApplication::processEvents(); // the keys on their way to the window
+
+        QVERIFY2(asked.contains(asks) && asked.isEmpty() == asks.isEmpty(), qPrintable(asked));
+        QCOMPARE(told, !asks.isEmpty());
+        for (const QString& name : there) {
+            QFile file(here.filePath(name)), original(fixture(name));
+            QVERIFY(file.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == original.readAll(), qPrintable(name));
+        }
+        const bool saved = asks.isEmpty() && !opening;
+        if (saved)
+            files << "ab.orvane";
+        files.sort();
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files, QDir::Name), files);
+        QVERIFY(chosenTitle().startsWith("T1212"));
+        if (!asks.isEmpty()) { // the dialog stayed, with the name as typed up to the Return
+            QCOMPARE(named, "ab");
+            QCOMPARE(window->windowTitle(), title);
+            QCOMPARE(edit("fld_1")->text(), "");
+            return;
+        }
+        QCOMPARE(named, QString());
+        QVERIFY2(window->windowTitle().startsWith(opening ? "ab[*] - " : "ab.orvane[*] - "), qPrintable(window->windowTitle()));
+        QCOMPARE(QApplication::focusWidget(), edit("fld_1"));
+        QCOMPARE(edit("fld_1")->text(), "900");
     }
 
     // A name typed at a tool's fastest, a key every millisecond, into a file dialog that an answer opened, once the keys pass: where a
