@@ -1567,6 +1567,10 @@ private slots:
         QTest::newRow("another user's set-user-id and set-group-id file of a group, saved by a member")
             << 0775 << root << anotherUser << FileGroup::ASaversGroup << 06664 << false << QString() << QString() << true
             << "61001:61500 2664";
+        // A write clears a set-group-id bit of a group-executable file, which the saver then gives it again.
+        QTest::newRow("another user's set-group-id, group-executable file of a group, saved by a member")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 02775 << false << QString() << QString() << true
+            << "61001:61500 2775";
         QTest::newRow("another user's set-user-id file of a group, saved by root, who is refused the owner")
             << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04755 << true
             << "-e trace=fchown -e inject=fchown:error=EPERM:when=2" << QString() << true << "0:61500 755";
