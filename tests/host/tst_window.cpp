@@ -17,6 +17,7 @@
 #include <tests/support/Support.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -1823,9 +1824,23 @@ private slots:
     }
 
     // While keys are held back the question says so, where nothing moves, and the hold ends once the keyboard is still for the reading
-    // time, however long a burst ran before. A held key's repeats answer nothing, for as long as it is held.
+    // time, however long a burst ran before. A held key's repeats answer nothing, for as long as it is held. The line is a notification
+    // of its text, which a screen reader says as it shows: once for the run of keys held back, as each row has one.
     void keysHeldBackAreToldAndEndInTime()
     {
+        /// Counts the times that a widget shows.
+        class Shows : public QObject
+        {
+        public:
+            int count = 0;
+
+        protected:
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Show ? 1 : 0;
+                return false;
+            }
+        } shows;
         QFETCH(QList<int>, taps);
         QFETCH(QList<int>, held);
         QFETCH(int, answersAt);
@@ -1856,6 +1871,9 @@ private slots:
                 faults << "the buttons moved as keys were held back";
             if (line->text() != "Keys are held back until you stop typing.")
                 faults << "it says " + line->text();
+            if (const QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(line));
+                !notice || notice->role() != QAccessible::Notification || notice->text(QAccessible::Name) != line->text())
+                faults << "a screen reader is not given the line as a notification of its text";
             if (!question.rect().contains(line->geometry()) || line->width() < line->sizeHint().width() ||
                 line->height() < line->sizeHint().height())
                 faults << "the line is cut off";
@@ -1866,6 +1884,8 @@ private slots:
         answers.emplace_back([&](QWidget*) {
             shown = Clock::steady();
             aimedAt = buttons();
+            if (auto* line = question.findChild<QLabel*>("keysHeldBack"))
+                line->installEventFilter(&shows);
             Typist typist;
             if (!held.isEmpty()) {
                 typist.holdDown(Qt::Key_Return, held[0], held[1], {held[2], std::numeric_limits<int>::max()});
@@ -1889,6 +1909,7 @@ private slots:
         faults.removeDuplicates();
         QCOMPARE(faults, QStringList());
         QCOMPARE(said, told);
+        QCOMPARE(shows.count, told ? 1 : 0);
         QCOMPARE(answer == QMessageBox::Yes, answersAt >= 0);
         if (answersAt >= 0) // and by that tap, not one before
             QCOMPARE(answeredAt.count(), answersAt);
