@@ -2,6 +2,7 @@
 
 #include <framework/Clock.h>
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -84,14 +85,35 @@ constexpr std::size_t copiesAwaited = 32; ///< at most, as no typist gets furthe
 
 constexpr const char* heldBackLineName = "keysHeldBack";
 
+/// The line that tells of keys held back is, to a screen reader, a notification named by its text, which it says each time the line
+/// shows, after what it is saying: Orca says nothing of a label that shows, nor of a change to one that does not have the focus.
+class HeldBackLine : public QAccessibleWidget
+{
+public:
+    explicit HeldBackLine(QLabel& line) : QAccessibleWidget(&line, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<const QLabel*>(widget())->text() : QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* heldBackLineAccessible(const QString&, QObject* object)
+{
+    auto* line = qobject_cast<QLabel*>(object);
+    return line && line->objectName() == QLatin1String(heldBackLineName) ? new HeldBackLine(*line) : nullptr;
+}
+
 /// Gives the dialog the line that tells of keys held back, below all else, whose room is kept while it is hidden.
 void addHeldBackLine(QDialog& dialog)
 {
     QLayout* layout = dialog.layout();
     if (!layout || dialog.findChild<QLabel*>(heldBackLineName, Qt::FindDirectChildrenOnly))
         return;
-    auto* line = new QLabel(QCoreApplication::translate("Dialogs", "Keys are held back until you stop typing."), &dialog);
-    line->setObjectName(heldBackLineName);
+    static const bool accessible = (QAccessible::installFactory(heldBackLineAccessible), true);
+    Q_UNUSED(accessible)
+    auto* line = new QLabel(&dialog);
+    line->setObjectName(heldBackLineName); // before its text, which makes its interface for a screen reader
+    line->setText(QCoreApplication::translate("Dialogs", "Keys are held back until you stop typing."));
     QSizePolicy room = line->sizePolicy();
     room.setRetainSizeWhenHidden(true);
     line->setSizePolicy(room);

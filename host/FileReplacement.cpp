@@ -106,7 +106,7 @@ bool writeAll(int file, QByteArrayView content)
 }
 
 /// The name of a new file beside `place`, which only its owner can read while `write` writes it, and which then takes after `like`, or
-/// where there is none, is its owner's alone, as takesAfter says, and is on disk. Where that fails, nothing is left of it, the name is
+/// where there is none, is its owner's alone, as FileLikeness.h says, and is on disk. Where that fails, nothing is left of it, the name is
 /// empty, and `error` tells why.
 std::filesystem::path writeBeside(const std::filesystem::path& place, const std::function<bool(int file)>& write, const struct stat* like,
                                   std::error_code& error)
@@ -122,7 +122,8 @@ std::filesystem::path writeBeside(const std::filesystem::path& place, const std:
     if (error)
         return {};
     // Its mode comes once it is written, as a write clears a set-id bit.
-    const bool written = write(file) && takesAfter(file, place, like) && ::fsync(file) == 0;
+    const bool written =
+        write(file) && (like != nullptr ? takesAfter(file, place, *like) : becomesItsOwnersAlone(file)) && ::fsync(file) == 0;
     error = written ? std::error_code() : lastError();
     if (::close(file) != 0 && !error)
         error = lastError();

@@ -11,6 +11,10 @@
 #include <QJsonDocument>
 
 #include <fcntl.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,24 +105,57 @@ QByteArray savedForm(Driver& driver, const QString& path)
     return content;
 }
 
-FileVersion versionOf(const struct stat& status)
+#ifdef __linux__
+/// Whether the file system keeps its inode numbers from one mount to the next. FAT and exFAT make them at each mount, as file systems
+/// through FUSE may, which also have another device number at each mount where they have no block device.
+bool numbersOutliveTheMount(const struct statfs& fileSystem)
+{
+    return fileSystem.f_type != MSDOS_SUPER_MAGIC && fileSystem.f_type != EXFAT_SUPER_MAGIC && fileSystem.f_type != FUSE_SUPER_MAGIC;
+}
+#endif
+
+/// The same of the file open as `file`, and the same where its file system cannot be looked at.
+bool numbersOutliveTheMount([[maybe_unused]] int file)
+{
+#ifdef __linux__
+    struct statfs fileSystem = {};
+    return ::fstatfs(file, &fileSystem) != 0 || numbersOutliveTheMount(fileSystem);
+#else
+    return true;
+#endif
+}
+
+/// The same of the file at the path, through links.
+bool numbersOutliveTheMount([[maybe_unused]] const QByteArray& name)
+{
+#ifdef __linux__
+    struct statfs fileSystem = {};
+    return ::statfs(name.constData(), &fileSystem) != 0 || numbersOutliveTheMount(fileSystem);
+#else
+    return true;
+#endif
+}
+
+/// The version of a file of that status, known by its device and inode number only where they outlive the mount.
+FileVersion versionOf(const struct stat& status, bool numbered)
 {
 #ifdef __APPLE__
     const timespec& modified = status.st_mtimespec;
 #else
     const timespec& modified = status.st_mtim;
 #endif
-    return {status.st_dev, status.st_ino, status.st_size, modified.tv_sec, modified.tv_nsec};
+    return {numbered ? status.st_dev : 0, numbered ? status.st_ino : 0, status.st_size, modified.tv_sec, modified.tv_nsec};
 }
 
 } // namespace
 
 std::optional<FileVersion> versionAt(const QString& path)
 {
+    const QByteArray name = QFile::encodeName(path);
     struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(name.constData(), &status) != 0)
         return std::nullopt;
-    return versionOf(status);
+    return versionOf(status, numbersOutliveTheMount(name));
 }
 
 FileVersion openToRead(QFile& file, const QString& path, Readable readable)
@@ -143,7 +180,7 @@ FileVersion openToRead(QFile& file, const QString& path, Readable readable)
         ::close(opened);
         throw HostError(file.errorString());
     }
-    return versionOf(status);
+    return versionOf(status, numbersOutliveTheMount(opened));
 }
 
 QByteArray readWithinLimit(QFile& file, const InputLimit& limit)
@@ -167,7 +204,8 @@ PendingSave::PendingSave(Driver& driver, const QString& path) : FileReplacement(
 
 FileVersion saveForm(Driver& driver, const QString& path)
 {
-    return versionOf(PendingSave(driver, path).commit());
+    const struct stat written = PendingSave(driver, path).commit();
+    return versionOf(written, numbersOutliveTheMount(QFile::encodeName(path)));
 }
 
 LoadedForm loadForm(const QString& path, Readable readable)

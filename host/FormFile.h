@@ -33,11 +33,13 @@ enum class Readable {
 };
 
 /// Which file a path names, and which version of it: another file in its place, or this one written since, differs, also where it
-/// has the same size and was written within the same second.
+/// has the same size and was written within the same second. Where inode numbers do not outlive a mount (FAT, exFAT, file systems
+/// through FUSE), a file is known by its size and time alone, so that a stick mounted again holds the same versions, and another file
+/// of the same size and time in its place does not differ.
 struct FileVersion
 {
-    dev_t device = 0;
-    ino_t inode = 0;
+    dev_t device = 0; ///< 0 where the file is known by its size and time alone
+    ino_t inode = 0;  ///< 0 there too
     off_t size = 0;
     std::time_t modified = 0;
     long modifiedNanoseconds = 0;

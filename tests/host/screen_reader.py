@@ -79,16 +79,19 @@ def read_line(processes, arguments, what):
 
 
 class Listeners:
-    """A keystroke listener that keeps no key, and a focus listener, as a screen reader has."""
+    """A keystroke listener that keeps no key, a focus listener, and one for notifications as they show, which Orca says as they do,
+    after what it is saying: as a screen reader has."""
 
     def __init__(self, registry, pyatspi):
         self.pressed = pyatspi.KEY_PRESSED_EVENT
         self.lock = threading.Condition()
         self.keys = []  # (press, name)
         self.focus = []  # (role, name) of each widget that got the keyboard
+        self.notices = []  # the name of each notification shown
         registry.registerKeystrokeListener(self.key, mask=list(pyatspi.allModifiers()),
                                            kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
         registry.registerEventListener(self.focused, "object:state-changed:focused")
+        registry.registerEventListener(self.shown, "object:state-changed:showing")
 
     def key(self, event):
         with self.lock:
@@ -108,6 +111,20 @@ class Listeners:
         with self.lock:
             self.focus.append(widget)
             self.lock.notify_all()
+
+    def shown(self, event):
+        from gi.repository import GLib
+
+        try:
+            if event.detail1 and event.source.getRoleName() == "notification":
+                with self.lock:
+                    self.notices.append(event.source.name)
+        except GLib.Error:
+            pass
+
+    def notices_since(self, since):
+        with self.lock:
+            return self.notices[since:]
 
     def await_focus(self, since, role, name=None):
         """The focus that comes to a widget of that role and name after the first `since`, or a failure."""
@@ -203,7 +220,9 @@ def scenario(launch, environment, listeners, register_late, folder, outcome):
         press(environment, "type", "--delay", "60", "800")
         time.sleep(READING_TIME)
 
-        # Ctrl+Q asks, and Escape, pressed once the question could be read, answers it: the keyboard goes back to the entry.
+        # Ctrl+Q asks, and Escape, pressed once the question could be read, answers it: the keyboard goes back to the entry. The
+        # question opened by one shortcut tells of no key held back, though the shortcut's release comes once it shows.
+        noticed = len(listeners.notices)
         press(environment, "key", "ctrl+q")
         seen = listeners.await_focus(seen, "push button", "Save")
         time.sleep(2 * READING_TIME)
@@ -213,6 +232,23 @@ def scenario(launch, environment, listeners, register_late, folder, outcome):
         asked = listeners.await_key(asked, (True, "Escape"))
         if asked is None:
             raise AssertionError("the keystroke listener was not asked about Escape, which then went past it")
+        if listeners.notices_since(noticed):
+            raise AssertionError(f"the question opened by Ctrl+Q alone told of keys held back: {listeners.notices_since(noticed)}")
+
+        # Escape pressed as the question shows is held back, and the question says so, once, in a notification of its line that a
+        # screen reader speaks: the question stays, and Escape once the keyboard has been still answers it.
+        noticed = len(listeners.notices)
+        press(environment, "key", "ctrl+q")
+        seen = listeners.await_focus(seen, "push button", "Save")
+        press(environment, "key", "Escape")
+        time.sleep(3 * READING_TIME)
+        if program.poll() is not None or listeners.focus_count() != seen:
+            raise AssertionError("Escape pressed as the question showed answered it")
+        if listeners.notices_since(noticed) != ["Keys are held back until you stop typing."]:
+            raise AssertionError("the question did not tell once, as a notification, that it held Escape back; it told"
+                                 f" {listeners.notices_since(noticed)}")
+        press(environment, "key", "Escape")
+        seen = listeners.await_focus(seen, "text")
 
         # Return, pressed as Ctrl+Q asks again and held down until its keys repeat, answers nothing.
         press(environment, "key", "ctrl+q", "keydown", "Return", "sleep", "1.5", "keyup", "Return")

@@ -1567,6 +1567,10 @@ private slots:
         QTest::newRow("another user's set-user-id and set-group-id file of a group, saved by a member")
             << 0775 << root << anotherUser << FileGroup::ASaversGroup << 06664 << false << QString() << QString() << true
             << "61001:61500 2664";
+        // A write clears a set-group-id bit of a group-executable file, which the saver then gives it again.
+        QTest::newRow("another user's set-group-id, group-executable file of a group, saved by a member")
+            << 0775 << root << anotherUser << FileGroup::ASaversGroup << 02775 << false << QString() << QString() << true
+            << "61001:61500 2775";
         QTest::newRow("another user's set-user-id file of a group, saved by root, who is refused the owner")
             << 0775 << root << anotherUser << FileGroup::ASaversGroup << 04755 << true
             << "-e trace=fchown -e inject=fchown:error=EPERM:when=2" << QString() << true << "0:61500 755";
@@ -1878,36 +1882,10 @@ private slots:
     // root's, where another user saves a file and saves over one, which both open.
     void aStickOfExfatTakesAnotherUsersSave()
     {
-        if (::geteuid() != 0)
-            QSKIP("Only root can mount a stick, and save on it as another user.");
-        if (QStandardPaths::findExecutable("mkfs.exfat").isEmpty() || QStandardPaths::findExecutable("mount.exfat-fuse").isEmpty())
-            QSKIP("exfatprogs and exfat-fuse, which make and mount a stick, are not installed.");
-        // What a command prints, or nothing where it fails; the mount's own process, which outlives the command, is given no output.
-        const auto ran = [](const QString& program, const QStringList& arguments, bool printing = false) -> std::optional<QByteArray> {
-            QProcess process;
-            if (!printing)
-                process.setStandardOutputFile(QProcess::nullDevice());
-            process.setStandardErrorFile(QProcess::nullDevice());
-            process.start(program, arguments);
-            if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-                return std::nullopt;
-            return printing ? process.readAllStandardOutput().trimmed() : QByteArray();
-        };
-        const QTemporaryDir place;
-        const QString image = place.filePath("stick.img");
-        const QString stick = place.filePath("stick");
-        QVERIFY(QDir().mkdir(stick));
-        QFile made(image);
-        QVERIFY(made.open(QIODevice::WriteOnly) && made.resize(8 << 20));
-        made.close();
-        QVERIFY(ran("mkfs.exfat", {image}));
-        const std::optional<QByteArray> device = ran("losetup", {"--find", "--show", image}, true);
-        if (!device)
-            QSKIP("No loop device can be had here.");
-        const auto detached = qScopeGuard([&] { ran("losetup", {"--detach", QString::fromLocal8Bit(*device)}); });
-        if (!ran("mount.exfat-fuse", {"-o", "allow_other,umask=0", QString::fromLocal8Bit(*device), stick}))
-            QSKIP("FUSE cannot mount the stick here.");
-        const auto unmounted = qScopeGuard([&] { ran("umount", {stick}); });
+        const ExfatStick exfat;
+        if (!exfat.missing().isEmpty())
+            QSKIP(qPrintable(exfat.missing()));
+        const QString stick = exfat.path();
         write(stick + "/old.orvane", "old");
 
         const QString asSaver = QString("cd '%1' && exec setpriv --reuid=%2 --regid=%2 --clear-groups ").arg(stick).arg(theSaver);

@@ -17,6 +17,7 @@
 #include <tests/support/Support.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -60,6 +61,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -1823,9 +1825,23 @@ private slots:
     }
 
     // While keys are held back the question says so, where nothing moves, and the hold ends once the keyboard is still for the reading
-    // time, however long a burst ran before. A held key's repeats answer nothing, for as long as it is held.
+    // time, however long a burst ran before. A held key's repeats answer nothing, for as long as it is held. The line is a notification
+    // of its text, which a screen reader says as it shows: once for the run of keys held back, as each row has one.
     void keysHeldBackAreToldAndEndInTime()
     {
+        /// Counts the times that a widget shows.
+        class Shows : public QObject
+        {
+        public:
+            int count = 0;
+
+        protected:
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Show ? 1 : 0;
+                return false;
+            }
+        } shows;
         QFETCH(QList<int>, taps);
         QFETCH(QList<int>, held);
         QFETCH(int, answersAt);
@@ -1856,6 +1872,9 @@ private slots:
                 faults << "the buttons moved as keys were held back";
             if (line->text() != "Keys are held back until you stop typing.")
                 faults << "it says " + line->text();
+            if (const QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(line));
+                !notice || notice->role() != QAccessible::Notification || notice->text(QAccessible::Name) != line->text())
+                faults << "a screen reader is not given the line as a notification of its text";
             if (!question.rect().contains(line->geometry()) || line->width() < line->sizeHint().width() ||
                 line->height() < line->sizeHint().height())
                 faults << "the line is cut off";
@@ -1866,6 +1885,8 @@ private slots:
         answers.emplace_back([&](QWidget*) {
             shown = Clock::steady();
             aimedAt = buttons();
+            if (auto* line = question.findChild<QLabel*>("keysHeldBack"))
+                line->installEventFilter(&shows);
             Typist typist;
             if (!held.isEmpty()) {
                 typist.holdDown(Qt::Key_Return, held[0], held[1], {held[2], std::numeric_limits<int>::max()});
@@ -1889,6 +1910,7 @@ private slots:
         faults.removeDuplicates();
         QCOMPARE(faults, QStringList());
         QCOMPARE(said, told);
+        QCOMPARE(shows.count, told ? 1 : 0);
         QCOMPARE(answer == QMessageBox::Yes, answersAt >= 0);
         if (answersAt >= 0) // and by that tap, not one before
             QCOMPARE(answeredAt.count(), answersAt);
@@ -2885,7 +2907,7 @@ private slots:
 
 private:
     /// How another program changes the file that the window opened or saved.
-    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, ResizesItAtItsTime, RemovesIt };
+    enum class Outside { LeavesIt, RenamesOverIt, WritesIntoIt, WritesIntoItAsASaveHereEnds, ResizesItAtItsTime, RemovesIt, MountsItAgain };
     /// How the window saves then.
     enum class Saving { Save, SaveAsTheSameName, SaveAsAnotherName, SaveAsAnotherFile, Leave };
     /// What the question is answered with, where there is one.
@@ -2898,26 +2920,37 @@ private slots:
     // and the one written in place its size, and a time in the same second, also as a save here ends, or another size at the very
     // time that it had. Cancel, which Return presses too, keeps the other version and the work. A file that is gone, or the window's
     // own last save, is saved at once, and so is one under another name: over another file, the file dialog's question alone asks.
+    // Where inode numbers do not outlive a mount, as on an exFAT stick, the file is known by its size and time alone: the stick
+    // mounted again asks nothing, and nor does another file of that size and time renamed over it, while another size asks.
     void aSaveAsksBeforeWritingOverAChangeFromOutside_data()
     {
         QTest::addColumn<Outside>("outside");
         QTest::addColumn<bool>("savedFirst"); ///< saved here, and entered again, before the other program comes
         QTest::addColumn<Saving>("saving");
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("renamed over, saved over it") << Outside::RenamesOverIt << false << Saving::Save << Answer::SaveOverIt;
-        QTest::newRow("renamed over, Escape") << Outside::RenamesOverIt << false << Saving::Save << Answer::Escape;
-        QTest::newRow("written in place, saved over it") << Outside::WritesIntoIt << false << Saving::Save << Answer::SaveOverIt;
-        QTest::newRow("written in place, Return") << Outside::WritesIntoIt << false << Saving::Save << Answer::Return;
-        QTest::newRow("another size at its time, Escape") << Outside::ResizesItAtItsTime << false << Saving::Save << Answer::Escape;
-        QTest::newRow("renamed over after a save here, Escape") << Outside::RenamesOverIt << true << Saving::Save << Answer::Escape;
+        QTest::addColumn<bool>("onAStick"); ///< an exFAT stick through FUSE, whose inode numbers do not outlive a mount
+        QTest::newRow("renamed over, saved over it") << Outside::RenamesOverIt << false << Saving::Save << Answer::SaveOverIt << false;
+        QTest::newRow("renamed over, Escape") << Outside::RenamesOverIt << false << Saving::Save << Answer::Escape << false;
+        QTest::newRow("written in place, saved over it") << Outside::WritesIntoIt << false << Saving::Save << Answer::SaveOverIt << false;
+        QTest::newRow("written in place, Return") << Outside::WritesIntoIt << false << Saving::Save << Answer::Return << false;
+        QTest::newRow("another size at its time, Escape")
+            << Outside::ResizesItAtItsTime << false << Saving::Save << Answer::Escape << false;
+        QTest::newRow("renamed over after a save here, Escape")
+            << Outside::RenamesOverIt << true << Saving::Save << Answer::Escape << false;
         QTest::newRow("written in place as a save here ends, Escape")
-            << Outside::WritesIntoItAsASaveHereEnds << true << Saving::Save << Answer::Escape;
-        QTest::newRow("the window's own save") << Outside::LeavesIt << true << Saving::Save << Answer::NoQuestion;
-        QTest::newRow("gone") << Outside::RemovesIt << false << Saving::Save << Answer::NoQuestion;
-        QTest::newRow("Save As the same name, Escape") << Outside::WritesIntoIt << false << Saving::SaveAsTheSameName << Answer::Escape;
-        QTest::newRow("Save As another name") << Outside::RenamesOverIt << false << Saving::SaveAsAnotherName << Answer::NoQuestion;
-        QTest::newRow("Save As another file") << Outside::WritesIntoIt << false << Saving::SaveAsAnotherFile << Answer::NoQuestion;
-        QTest::newRow("leaving, Save, Escape") << Outside::RenamesOverIt << false << Saving::Leave << Answer::Escape;
+            << Outside::WritesIntoItAsASaveHereEnds << true << Saving::Save << Answer::Escape << false;
+        QTest::newRow("the window's own save") << Outside::LeavesIt << true << Saving::Save << Answer::NoQuestion << false;
+        QTest::newRow("gone") << Outside::RemovesIt << false << Saving::Save << Answer::NoQuestion << false;
+        QTest::newRow("Save As the same name, Escape")
+            << Outside::WritesIntoIt << false << Saving::SaveAsTheSameName << Answer::Escape << false;
+        QTest::newRow("Save As another name") << Outside::RenamesOverIt << false << Saving::SaveAsAnotherName << Answer::NoQuestion
+                                              << false;
+        QTest::newRow("Save As another file") << Outside::WritesIntoIt << false << Saving::SaveAsAnotherFile << Answer::NoQuestion << false;
+        QTest::newRow("leaving, Save, Escape") << Outside::RenamesOverIt << false << Saving::Leave << Answer::Escape << false;
+        QTest::newRow("on a stick, mounted again") << Outside::MountsItAgain << true << Saving::Save << Answer::NoQuestion << true;
+        QTest::newRow("on a stick, renamed over") << Outside::RenamesOverIt << false << Saving::Save << Answer::NoQuestion << true;
+        QTest::newRow("on a stick, another size at its time, Escape")
+            << Outside::ResizesItAtItsTime << false << Saving::Save << Answer::Escape << true;
     }
 
     void aSaveAsksBeforeWritingOverAChangeFromOutside()
@@ -2926,6 +2959,7 @@ private slots:
         QFETCH(bool, savedFirst);
         QFETCH(Saving, saving);
         QFETCH(Answer, answer);
+        QFETCH(bool, onAStick);
         const bool cancelled = answer == Answer::Escape || answer == Answer::Return;
         const auto contentOf = [](const QString& path) {
             QFile file(path);
@@ -2941,7 +2975,11 @@ private slots:
             QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
         };
         const WorkingFolder here; // of its own, since Save As leaves its folder for the next test's file dialog to start in
-        const QString path = here.filePath("shared.orvane");
+        std::optional<ExfatStick> stick;
+        if (onAStick && !stick.emplace().missing().isEmpty())
+            QSKIP(qPrintable(stick->missing()));
+        const QDir folder(onAStick ? stick->path() : here.path());
+        const QString path = folder.filePath("shared.orvane");
         QVERIFY_THROWS_NO_EXCEPTION(saveForm(*findForm("t1212")->create(), path));
         const timespec opened{1'767'225'600, 100'000'000};
         setModified(path, opened);
@@ -2971,7 +3009,7 @@ private slots:
         switch (outside) {
         case Outside::LeavesIt: break;
         case Outside::RenamesOverIt: {
-            QFile other(here.filePath("other"));
+            QFile other(folder.filePath("other"));
             QVERIFY(other.open(QIODevice::WriteOnly) && other.write(others) == others.size());
             other.close();
             setModified(other.fileName(), modified(path));
@@ -2989,6 +3027,7 @@ private slots:
             break;
         }
         case Outside::RemovesIt: QVERIFY(QFile::remove(path)); break;
+        case Outside::MountsItAgain: QVERIFY(stick->mountedAgain()); break;
         }
 
         if (saving == Saving::Leave)

@@ -10,7 +10,11 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
@@ -18,9 +22,23 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <optional>
 #include <ranges>
 
 namespace {
+
+/// What a command prints, or nothing where it fails; the mount's own process, which outlives the command, is given no output.
+std::optional<QByteArray> ran(const QString& program, const QStringList& arguments, bool printing = false)
+{
+    QProcess process;
+    if (!printing)
+        process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return printing ? process.readAllStandardOutput().trimmed() : QByteArray();
+}
 
 CField& fieldNamed(CTaxData_Form& form, const QString& name)
 {
@@ -300,4 +318,48 @@ void OpenPages::enter(const QString& name, const QString& text)
     QVERIFY2(widget, qPrintable(name));
     typeInto(widget, text);
     QTest::keyClick(widget, Qt::Key_Return);
+}
+
+ExfatStick::ExfatStick()
+{
+    if (::geteuid() != 0) {
+        m_missing = "Only root can mount a stick.";
+        return;
+    }
+    if (QStandardPaths::findExecutable("mkfs.exfat").isEmpty() || QStandardPaths::findExecutable("mount.exfat-fuse").isEmpty()) {
+        m_missing = "exfatprogs and exfat-fuse, which make and mount a stick, are not installed.";
+        return;
+    }
+    const QString image = m_place.filePath("stick.img");
+    QFile made(image);
+    const bool sized = QDir().mkdir(path()) && made.open(QIODevice::WriteOnly) && made.resize(8 << 20);
+    made.close();
+    if (!sized || !ran("mkfs.exfat", {image})) {
+        m_missing = "No stick can be made here.";
+        return;
+    }
+    const std::optional<QByteArray> device = ran("losetup", {"--find", "--show", image}, true);
+    if (!device) {
+        m_missing = "No loop device can be had here.";
+        return;
+    }
+    m_device = QString::fromLocal8Bit(*device);
+    if (!mountedAgain())
+        m_missing = "FUSE cannot mount the stick here.";
+}
+
+ExfatStick::~ExfatStick()
+{
+    if (m_mounted)
+        ran("umount", {path()});
+    if (!m_device.isEmpty())
+        ran("losetup", {"--detach", m_device});
+}
+
+bool ExfatStick::mountedAgain()
+{
+    if (m_mounted && !ran("umount", {path()}))
+        return false;
+    m_mounted = ran("mount.exfat-fuse", {"-o", "allow_other,umask=0", m_device, path()}).has_value();
+    return m_mounted;
 }

@@ -7,6 +7,7 @@
 #include <host/Driver.h>
 
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <list>
@@ -85,4 +86,28 @@ struct StoppedClock
     explicit StoppedClock(const QDateTime& time) { Clock::set(time); }
     ~StoppedClock() { Clock::set({}); }
     Q_DISABLE_COPY_MOVE(StoppedClock)
+};
+
+/// An exFAT stick of 8 MB, made in a file of its own, lent a loop device and mounted through FUSE for all users while it lives, so
+/// that its files are root's and any user may save there. Only root may have one, where exfatprogs and exfat-fuse are installed and
+/// the machine lends a loop device and FUSE.
+class ExfatStick
+{
+public:
+    ExfatStick();
+    ~ExfatStick();
+    Q_DISABLE_COPY_MOVE(ExfatStick)
+
+    /// Why there is no stick here, to skip by, or nothing where it is mounted.
+    const QString& missing() const { return m_missing; }
+    /// Where it is mounted.
+    QString path() const { return m_place.filePath("stick"); }
+    /// Unmounts it and mounts it again at the same place, as a stick taken out and put back; tells whether it is back.
+    bool mountedAgain();
+
+private:
+    QTemporaryDir m_place;
+    QString m_device; ///< the loop device, once lent
+    bool m_mounted = false;
+    QString m_missing;
 };
