@@ -120,7 +120,8 @@ public:
     /// Delivers the copies of the keys taken so far, in their order.
     void answer()
     {
-        if (lateAhead && !QApplication::activeModalWidget())
+        if (const QWidget* dialog = QApplication::activeModalWidget();
+            lateAhead && (!dialog || (untilItHasTheKeyboard && QApplication::activeWindow() != dialog)))
             return;
         while (!m_asked.empty()) {
             auto [receiver, copy] = std::move(m_asked.front());
@@ -132,6 +133,7 @@ public:
 
     /// That it takes the keys typed while no dialog shows too, and answers none until one shows, as the bridge's answers come late.
     bool lateAhead = false;
+    bool untilItHasTheKeyboard = false;        ///< and none of them until the dialog has the keyboard
     Commands commands;                         ///< those among the keys, which it keeps
     QList<std::pair<QEvent::Type, int>> heard; ///< every key press and release that it was asked about
 
@@ -2378,8 +2380,10 @@ private slots:
     void aNameTypedAsAFileDialogOpensIsItsOwn_data()
     {
         QTest::addColumn<Qt::KeyboardModifiers>("more"); ///< held with Ctrl and S, or else with Ctrl and O
-        QTest::newRow("Save As") << Qt::KeyboardModifiers(Qt::ShiftModifier);
-        QTest::newRow("Open") << Qt::KeyboardModifiers();
+        QTest::addColumn<bool>("keyboardFirst");         ///< that a listener's copies come only once the dialog has the keyboard
+        QTest::newRow("Save As") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("Open") << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Save As, copies once it has the keyboard") << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
     }
 
     // A file dialog that the user's own command opens takes every key typed after that command, also those that come before it shows,
@@ -2387,6 +2391,7 @@ private slots:
     void aNameTypedAsAFileDialogOpensIsItsOwn()
     {
         QFETCH(Qt::KeyboardModifiers, more);
+        QFETCH(bool, keyboardFirst);
         const WorkingFolder here; // where the dialogs start
         const bool opening = !(more & Qt::ShiftModifier);
         if (opening) { // from the folder of the file in the window, which Save As puts there
@@ -2396,8 +2401,9 @@ private slots:
         }
         bool stayed = false;
         answers.emplace_back([&stayed](QWidget* dialog) { // where the keys were lost
-            // The dialog has the keyboard, and the keys typed ahead are on their way to it, in the event queue: this watch may see it
-            // before they come.
+            // The dialog has the keyboard, and the keys typed ahead are on their way to it, in the event queue or as a listener's
+            // copies, which it sends as it answers: this watch may see it before they come.
+            answerCopies();
             QCoreApplication::sendPostedEvents();
             if (!dialog->isVisible())
                 return;
@@ -2408,8 +2414,10 @@ private slots:
         for (const char character : QByteArray("typed-1.orvane"))
             keys << QKeyCombination(static_cast<Qt::Key>(QChar::fromLatin1(character).toUpper().unicode()));
         QCoreApplication::processEvents(); // as the event loop turns between a user's commands, which no dialog answered then opens
-        if (listening)                     // whose copies of the keys typed ahead come to the window behind as the dialog blocks it
+        if (listening) {                   // whose copies of the keys typed ahead come to the window behind as the dialog blocks it
             listening->lateAhead = true;
+            listening->untilItHasTheKeyboard = keyboardFirst;
+        }
         Typist typist;
         typist.typeAhead(keys << Qt::Key_Return);
         shortcut(opening ? Qt::Key_O : Qt::Key_S, more);
@@ -2425,16 +2433,23 @@ private slots:
 
     void keysPastAFileDialogsReturnAreTheWindows_data()
     {
-        QTest::addColumn<Qt::KeyboardModifiers>("more"); ///< held with Ctrl and S, or else with Ctrl and O
-        QTest::addColumn<QStringList>("there");          ///< the files in the folder: "ab" a T1212, the others of another form
-        QTest::addColumn<QString>("asks");               ///< what the question says that the dialog asks of the name, if any
+        QTest::addColumn<Qt::KeyboardModifiers>("more");  ///< held with Ctrl and S, or else with Ctrl and O
+        QTest::addColumn<QStringList>("there");           ///< the files in the folder: "ab" a T1212, the others of another form
+        QTest::addColumn<QString>("asks");                ///< what the question says that the dialog asks of the name, if any
+        QTest::addColumn<QList<QKeyCombination>>("past"); ///< the keys typed after Return
         const QStringList longer{"ab9.orvane", "ab90.orvane", "ab900.orvane"};
         const auto saving = Qt::KeyboardModifiers(Qt::ShiftModifier);
-        QTest::newRow("Save As, a new name") << saving << QStringList() << "";
-        QTest::newRow("Save As, the longer names' files there") << saving << longer << "";
-        QTest::newRow("Save As, the name's own file there") << saving << QStringList{"ab.orvane"} + longer << "already exists";
-        QTest::newRow("Open, the longer names' files there") << Qt::KeyboardModifiers() << QStringList{"ab", "ab9", "ab90", "ab900"} << "";
-        QTest::newRow("Open, no file of that name") << Qt::KeyboardModifiers() << QStringList{"ab9", "ab90", "ab900"} << "not found";
+        const QList<QKeyCombination> digits{Qt::Key_9, Qt::Key_0, Qt::Key_0};
+        QTest::newRow("Save As, a new name") << saving << QStringList() << "" << digits;
+        QTest::newRow("Save As, the longer names' files there") << saving << longer << "" << digits;
+        QTest::newRow("Save As, the name's own file there") << saving << QStringList{"ab.orvane"} + longer << "already exists" << digits;
+        // Y is the mnemonic of Yes, which a message box takes without Alt.
+        QTest::newRow("Save As, the name's own file there, Y after Return")
+            << saving << QStringList{"ab.orvane"} << "already exists" << QList<QKeyCombination>{Qt::Key_Y};
+        QTest::newRow("Open, the longer names' files there")
+            << Qt::KeyboardModifiers() << QStringList{"ab", "ab9", "ab90", "ab900"} << "" << digits;
+        QTest::newRow("Open, no file of that name")
+            << Qt::KeyboardModifiers() << QStringList{"ab9", "ab90", "ab900"} << "not found" << digits;
     }
 
     // The keys typed ahead of a file dialog that follow the Return that accepts it are the window's, as where the dialog had taken
@@ -2445,6 +2460,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, more);
         QFETCH(QStringList, there);
         QFETCH(QString, asks);
+        QFETCH(QList<QKeyCombination>, past);
         const WorkingFolder here; // where the dialogs start
         const bool opening = !(more & Qt::ShiftModifier);
         const auto fixture = [](const QString& name) {
@@ -2488,7 +2504,7 @@ private slots:
         if (listening)                     // whose copies of the keys typed ahead come to the window behind as the dialog blocks it
             listening->lateAhead = true;
         Typist typist;
-        typist.typeAhead({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_9, Qt::Key_0, Qt::Key_0});
+        typist.typeAhead(QList<QKeyCombination>{Qt::Key_A, Qt::Key_B, Qt::Key_Return} + past);
         shortcut(opening ? Qt::Key_O : Qt::Key_S, more);
         answers.clear();
         QApplication::processEvents(); // the keys on their way to the window
@@ -2516,6 +2532,61 @@ private slots:
         QVERIFY2(window->windowTitle().startsWith(opening ? "ab[*] - " : "ab.orvane[*] - "), qPrintable(window->windowTitle()));
         QCOMPARE(QApplication::focusWidget(), edit("fld_1"));
         QCOMPARE(edit("fld_1")->text(), "900");
+    }
+
+    void keysTypedAheadOfAFileDialogAreItsAlone_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("ahead"); ///< typed straight after Ctrl+O
+        QTest::addColumn<bool>("itsOwn");                  ///< that C comes to the dialog itself as it gets the keyboard
+        QTest::addColumn<QString>("named");                ///< what its name box shows
+        QTest::newRow("Ctrl+O twice at once") << QList<QKeyCombination>{Qt::CTRL | Qt::Key_O} << false << "";
+        QTest::newRow("Ctrl+Q straight after Ctrl+O") << QList<QKeyCombination>{Qt::CTRL | Qt::Key_Q} << false << "";
+        QTest::newRow("a letter that comes to it as it gets the keyboard") << QList<QKeyCombination>{Qt::Key_A, Qt::Key_B} << true << "abc";
+    }
+
+    // The keys typed ahead of a file dialog are its own: a shortcut among them starts nothing in the window behind, and they go in
+    // before a key that comes to the dialog itself, in their order.
+    void keysTypedAheadOfAFileDialogAreItsAlone()
+    {
+        QFETCH(QList<QKeyCombination>, ahead);
+        QFETCH(bool, itsOwn);
+        QFETCH(QString, named);
+        const WorkingFolder here;
+        int shown = 0;
+        QString typed;
+        const auto answer = [&](QWidget* dialog) {
+            ++shown;
+            QCoreApplication::sendPostedEvents(); // the keys typed ahead, on their way to it
+            typed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            qobject_cast<QDialog*>(dialog)->reject();
+        };
+        answers = {answer, answer};
+        // As the window system gives the dialog the keyboard, its next key comes straight to it.
+        Typist typist;
+        struct AtItsActivation : QObject
+        {
+            const Typist& typist;
+            bool armed;
+            AtItsActivation(const Typist& typist, bool armed) : typist(typist), armed(armed) {}
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (armed && event->type() == QEvent::WindowActivate && qobject_cast<QFileDialog*>(watched)) {
+                    armed = false;
+                    typist.sendAhead({0, QEvent::KeyPress, Qt::Key_C, scan::c, "c"});
+                    typist.sendAhead({0, QEvent::KeyRelease, Qt::Key_C, scan::c, "c"});
+                }
+                return false;
+            }
+        } atItsActivation(typist, itsOwn);
+        QCoreApplication::instance()->installEventFilter(&atItsActivation);
+        QCoreApplication::processEvents(); // as the event loop turns between a user's commands, which no dialog answered then opens
+        typist.typeAhead(ahead);
+        shortcut(Qt::Key_O);
+        QCoreApplication::instance()->removeEventFilter(&atItsActivation);
+        answers.clear();
+        QCOMPARE(shown, 1);
+        QVERIFY(window->isVisible());
+        QCOMPARE(typed, named);
     }
 
     // A name typed at a tool's fastest, a key every millisecond, into a file dialog that an answer opened, once the keys pass: where a
