@@ -146,9 +146,6 @@ bool typesMnemonic(const QKeyEvent& key)
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-/// That a dialog of the program was answered since the event loop last turned: a dialog that opens meanwhile is that answer's.
-bool answering = false;
-
 /// A key event as it came, to be sent on later.
 std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent& key)
 {
@@ -158,11 +155,124 @@ std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent& key)
     return copy;
 }
 
+/// A key press or release as the window system sends it to a window of widgets, before Qt passes it on to a widget.
+bool isWindowSystemKey(const QObject& watched, const QEvent& event)
+{
+    return (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) && watched.inherits("QWidgetWindow");
+}
+
+using Keys = std::deque<std::unique_ptr<QKeyEvent>>;
+
+/// Passes on to a dialog that the user's own command opened every key typed after that command, judging none. Until the dialog
+/// shows, Qt gives them to the window behind; each such key is dropped there and kept for the dialog, which takes the keys kept as it
+/// gets the keyboard. A listener's copy of a key is posted to the receiver of the key, which, once the dialog shows and blocks the
+/// window behind, would drop it: such a copy is kept in place of its key, which the window system sent to that window, where the key
+/// was typed after the command.
+class TypedAhead
+{
+public:
+    TypedAhead(QDialog& dialog, QObject& context) : m_dialog(dialog), m_context(context) {}
+
+    /// Whether the filter drops the event, which comes to it before any other.
+    bool drops(QObject& watched, const QEvent& event)
+    {
+        if (isWindowSystemKey(watched, event))
+            return dropsAtTheWindow(static_cast<const QWindow&>(watched), static_cast<const QKeyEvent&>(event));
+        if (isKey(event))
+            return dropsOnItsWay(watched, event);
+        if (!m_dialog.isVisible()) // a click aimed before it shows
+            return event.isInputEvent();
+        if (&watched == &m_dialog && event.type() == QEvent::WindowActivate) // once it has handed the keyboard to its widget
+            QMetaObject::invokeMethod(
+                &m_context, [this] { sendKept(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+    /// Gives the keys kept to a question of the dialog's own as it shows, which takes them in their order, and judges them.
+    void handTo(QDialog& question)
+    {
+        if (QWindow* window = question.windowHandle())
+            for (auto& key : std::exchange(m_forTheDialog, {}))
+                QCoreApplication::postEvent(window, key.release());
+    }
+
+    /// The keys kept that follow the one that closed the dialog, in their order.
+    Keys left() { return std::exchange(m_forTheDialog, {}); }
+
+private:
+    bool dropsAtTheWindow(const QWindow& window, const QKeyEvent& key)
+    {
+        // Those of the dialog and of a popup of its own, which passes them on, are the dialog's already.
+        if (&window == m_dialog.windowHandle() || window.type() == Qt::Popup)
+            return false;
+        if (!key.spontaneous()) { // a listener's copy
+            keepIfTypedAfterTheCommand(key);
+            return true;
+        }
+        m_toTheWindowBehind.push_back(faceOf(key));
+        return false;
+    }
+
+    /// A key on its way to a widget, its shortcut override, or its shortcut. Those of the dialog's own, or of its popup's, go on once
+    /// those kept have gone in, so that no two keys swap; those of the window behind go no further, nor does a shortcut of theirs.
+    bool dropsOnItsWay(QObject& watched, const QEvent& event)
+    {
+        const auto* widget = qobject_cast<QWidget*>(&watched);
+        if (&watched == m_dialog.windowHandle() || (widget ? widget->window() == &m_dialog || widget->window()->windowType() == Qt::Popup
+                                                           : m_dialog.isVisible())) { // as a shortcut of its own
+            sendKept();
+            return false;
+        }
+        if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease)
+            keepIfTypedAfterTheCommand(static_cast<const QKeyEvent&>(event));
+        return true;
+    }
+
+    /// Keeps a key that came to the window behind for the dialog, where it was typed after the command: a copy of one typed before, whose
+    /// key came before the hold, is the window's, which drops it all the same.
+    void keepIfTypedAfterTheCommand(const QKeyEvent& key)
+    {
+        const auto typed = std::ranges::find(m_toTheWindowBehind, faceOf(key));
+        if (typed == m_toTheWindowBehind.end())
+            return;
+        m_toTheWindowBehind.erase(m_toTheWindowBehind.begin(), typed + 1);
+        m_forTheDialog.push_back(copyOf(key));
+        // As a listener's copy comes once the dialog has the keyboard, where none will come after it to send it on.
+        if (m_dialog.isActiveWindow())
+            sendKept();
+    }
+
+    /// Sends the keys kept to the dialog's window, which passes them on as those that come from the window system, one by one while
+    /// it takes them: a key that closes it, or that a question of its own follows, leaves the rest to what has the keyboard next.
+    void sendKept()
+    {
+        if (m_sending) // a key of them, which comes here as it reaches the dialog
+            return;
+        const QScopedValueRollback sending(m_sending, true);
+        while (!m_forTheDialog.empty() && m_dialog.isVisible() && m_dialog.isActiveWindow()) {
+            const std::unique_ptr<QKeyEvent> key = std::move(m_forTheDialog.front());
+            m_forTheDialog.pop_front();
+            if (QWindow* window = m_dialog.windowHandle())
+                QCoreApplication::sendEvent(window, key.get());
+        }
+    }
+
+    QDialog& m_dialog;
+    QObject& m_context;                   ///< of the calls queued, which lives as long as this
+    std::deque<Face> m_toTheWindowBehind; ///< the keys that the window system sent to the window behind since the command, oldest first
+    Keys m_forTheDialog;                  ///< those of them kept, which the dialog has yet to take
+    bool m_sending = false;               ///< that the keys kept are being sent
+};
+
 /// Keeps from a running dialog, whatever their receiver, the input and the keys meant for what stood before it, as `askAfresh` says.
+/// A dialog that the user's own command opened starts out passing on the keys typed ahead of it; every other dialog, and that one as
+/// soon as a question of its own shows, holds keys back until the keyboard is still.
 class Hold : public QObject
 {
 public:
-    Hold(QDialog& dialog, bool typedAhead) : m_dialog(dialog), m_typedAhead(typedAhead)
+    enum class Mode { passingOn, holdingBack };
+
+    Hold(QDialog& dialog, Mode mode) : m_dialog(dialog), m_mode(mode), m_typedAhead(dialog, *this)
     {
         addHeldBackLine(dialog);
         QCoreApplication::instance()->installEventFilter(this);
@@ -175,60 +285,50 @@ public:
     ~Hold() override { QCoreApplication::instance()->removeEventFilter(this); }
     Q_DISABLE_COPY_MOVE(Hold)
 
-    /// The keys typed ahead of the file dialog that followed the one that closed it, in their order.
-    std::deque<std::unique_ptr<QKeyEvent>> keysPastTheDialog() { return std::exchange(m_kept, {}); }
+    /// The keys typed ahead of the dialog that followed the one that closed it, in their order.
+    Keys keysPastTheDialog() { return m_typedAhead.left(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (m_mode == Mode::passingOn) {
+            auto* question = qobject_cast<QDialog*>(watched);
+            if (event->type() != QEvent::Show || !question || question == &m_dialog || !question->isModal())
+                return m_typedAhead.drops(*watched, *event);
+            m_typedAhead.handTo(*question);
+            m_mode = Mode::holdingBack;
+        }
+        return holdsBack(*watched, *event);
+    }
+
+private:
+    bool holdsBack(QObject& watched, const QEvent& event)
+    {
         // A key that the window system sends to a window of widgets goes on to a widget, where it is judged. So Qt's accessibility
         // bridge, whose filter may come after this one, takes it first all the same, and a screen reader hears every key, also those
         // held back, which it would otherwise take as still down.
-        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->inherits("QWidgetWindow")) {
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            // Those of the window behind, not of the dialog or of a popup of its own, which passes them on.
-            if (m_typedAhead && watched != m_dialog.windowHandle() && static_cast<const QWindow*>(watched)->type() != Qt::Popup) {
-                if (!event->spontaneous()) // the bridge's copy, which the window behind drops once the dialog shows
-                    return keep(key);
-                m_ahead.push_back(faceOf(key));
-            }
+        if (isWindowSystemKey(watched, event))
             return false;
-        }
-        if (m_typedAhead && isKey(*event))
-            return keepForTheDialog(watched, *event);
         if (!m_dialog.isVisible())
-            return event->isInputEvent() || isKey(*event);
-        const QEvent::Type type = event->type();
-        if (m_typedAhead && watched == &m_dialog && (type == QEvent::Show || type == QEvent::WindowActivate)) {
-            if (type == QEvent::WindowActivate) // once it has handed the keyboard to its widget
-                QMetaObject::invokeMethod(this, &Hold::sendKept, Qt::QueuedConnection);
-            return false;
-        }
+            return event.isInputEvent() || isKey(event);
+        const QEvent::Type type = event.type();
         if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) {
             // A popup of the dialog's own, as a name's list of completions, may take the activation as it shows where no window
             // manager gives it, and give it back: that is no dialog coming to the front.
-            if (type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+            if (type == QEvent::WindowActivate && watched.isWidgetType() && static_cast<QWidget&>(watched).windowType() == Qt::Popup)
                 m_popupActivated = true;
-            else if (auto* dialog = qobject_cast<QDialog*>(watched);
+            else if (auto* dialog = qobject_cast<QDialog*>(&watched);
                      dialog && dialog->isModal() && !(std::exchange(m_popupActivated, false) && type == QEvent::WindowActivate)) {
-                if (type == QEvent::Show) {
+                if (type == QEvent::Show)
                     addHeldBackLine(*dialog);
-                    // The keys kept that follow the one that asks it, which it takes in their order, and judges.
-                    if (m_typedAhead && dialog != &m_dialog && dialog->windowHandle())
-                        for (auto& key : std::exchange(m_kept, {}))
-                            QCoreApplication::postEvent(dialog->windowHandle(), key.release());
-                }
-                m_typedAhead = false; // a question of its own, which holds keys as every question does
-                m_waiting = true;
-                m_lastKey = Clock::steady();
-                m_down.clear(); // a key may have been let go in the window that had the keyboard meanwhile
+                startTheWait();
             }
             return false;
         }
-        if (!isKey(*event))
+        if (!isKey(event))
             return false;
         if (type != QEvent::Shortcut) { // which follows its press's shortcut override, and shares its fate
-            const auto& key = static_cast<const QKeyEvent&>(*event);
+            const auto& key = static_cast<const QKeyEvent&>(event);
             if (isModifier(key.key()))
                 return false;
             m_held = held(key);
@@ -238,53 +338,18 @@ protected:
         return m_held;
     }
 
-private:
-    /// A key typed after the command that opened a file dialog, which the dialog takes, as Qt passes it on. One that came to the
-    /// window behind, as it does until the dialog shows, the dialog takes as it gets the keyboard, in its place among the others;
-    /// a copy of one typed before the command, whose key came before the hold, is the window's, and it is dropped as before.
-    bool keepForTheDialog(QObject* watched, const QEvent& event)
+    void startTheWait()
     {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (watched == m_dialog.windowHandle() || (widget ? widget->window() == &m_dialog || widget->window()->windowType() == Qt::Popup
-                                                          : m_dialog.isVisible())) { // as a shortcut of its own
-            sendKept();                                                              // first
-            return false;
-        }
-        if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
-            return true; // the press's shortcut override, which may start none of the window's shortcuts
-        return keep(static_cast<const QKeyEvent&>(event));
-    }
-
-    /// Keeps a key that came to the window behind for the dialog, where it was typed after the command; drops it all the same.
-    bool keep(const QKeyEvent& key)
-    {
-        const auto typed = std::ranges::find(m_ahead, faceOf(key));
-        if (typed != m_ahead.end()) {
-            m_ahead.erase(m_ahead.begin(), typed + 1);
-            m_kept.push_back(copyOf(key));
-            if (m_dialog.isActiveWindow())
-                sendKept();
-        }
-        return true;
-    }
-
-    /// Sends the keys kept for the dialog to its window, which passes them on as those that come from the window system, one by one
-    /// while it takes them: a key that closes it, or that a question of its own follows, leaves the rest to what has the keyboard next.
-    void sendKept()
-    {
-        if (m_sending) // a key of them, which comes here as it reaches the dialog
-            return;
-        const QScopedValueRollback sending(m_sending, true);
-        while (!m_kept.empty() && m_typedAhead && m_dialog.isVisible() && m_dialog.isActiveWindow()) {
-            const std::unique_ptr<QKeyEvent> key = std::move(m_kept.front());
-            m_kept.pop_front();
-            if (QWindow* window = m_dialog.windowHandle())
-                QCoreApplication::sendEvent(window, key.get());
-        }
+        m_waiting = true;
+        m_lastKey = Clock::steady();
+        m_down.clear(); // a key may have been let go in the window that had the keyboard meanwhile
     }
 
     /// A copy of a key event that passed passes too, as one stroke with it, and is not judged again. One of a key event that never came
-    /// here, as the bridge's filter runs first where a listener registered after this one, is judged in its place.
+    /// here, as the bridge's filter runs first where a listener registered after this one, is judged in its place. A release, which
+    /// the bridge takes before it is judged, comes as its copy after the next press of its key where that press comes within the
+    /// listeners' answer: the copy makes that press a repeat where the key was not down before it, and is the release of the press
+    /// before where the key was pressed again, sooner than a repeat, which the key then owes.
     bool held(const QKeyEvent& key)
     {
         const bool copy = isCopy(key);
@@ -352,39 +417,65 @@ private:
         return true;
     }
 
+    /// Whether the keys wait on: a wait ends as the keyboard is still, and starts again at a repeat, at a release of a key that is not
+    /// down, and at a mnemonic's character typed while the keyboard is not still.
     void judge(const QKeyEvent& key, const Stroke& stroke)
     {
         const Clock::Steady now = Clock::steady();
+        const bool still = keyboardWasStill(now);
+        const bool startsTheWait = stroke.press ? isRepeat(key, stroke, now) || (!still && takesAMnemonic(key)) : !letGo(stroke.key);
+        m_waiting = (m_waiting && !still) || startsTheWait;
+    }
+
+    /// That no key was down, and none came, for the reading time before now, which a key comes at.
+    bool keyboardWasStill(Clock::Steady now)
+    {
         std::erase_if(m_down, [now](const auto& down) { return now - down.second.at >= longestRepeatDelay; }); // its release was lost
         const bool still = m_down.empty() && now - m_lastKey >= readingTime;
         m_lastKey = now;
+        return still;
+    }
+
+    /// Whether a press is a repeat, and the key down from it.
+    bool isRepeat(const QKeyEvent& key, const Stroke& stroke, Clock::Steady now)
+    {
         const auto down = m_down.find(stroke.key);
+        const bool isDown = down != m_down.end();
         // A key pressed again whose release is still to come as a copy, which a copy judged here is not: it is of a press judged
         // already, or of one whose copy was given up.
-        const bool again = stroke.press && !isCopy(key) && down != m_down.end() && now - down->second.at < shortestRepeatDelay;
+        const bool again = !isCopy(key) && isDown && now - down->second.at < shortestRepeatDelay;
         // What the window system marks as a repeat, or sends at the time of its key's release, as X does for a repeat and a tool for
         // a letter typed twice at its fastest, goes on from the press that its key was let go from, and is a repeat only once that
         // key has been down for a repeat's delay, or where that press was not seen here, as of a key held since before the dialog.
         const bool marked = key.isAutoRepeat() || (stroke.time != 0 && m_stroke == Stroke{false, stroke.key, stroke.time});
-        const bool goesOn = marked && m_released.first == stroke.key;
-        const bool known = goesOn || down != m_down.end();
-        const Clock::Steady since = goesOn ? m_released.second : known ? down->second.since : now;
-        const bool repeat =
-            stroke.press && ((marked && (!known || now - since >= shortestRepeatDelay)) || (down != m_down.end() && !again));
-        const bool unseen = !stroke.press && down == m_down.end();
-        if (stroke.press) {
-            Down& pressed = m_down[stroke.key];
-            pressed.at = now;
-            pressed.since = marked || repeat ? since : now;
-            pressed.releasesOwed += again ? 1 : 0;
-        } else if (down != m_down.end()) {
-            m_released = {stroke.key, down->second.since};
-            m_down.erase(down);
-        }
-        const QWidget* keyboard = QApplication::focusWidget(); // not the list that a file's name pops up, which passes keys on
-        const bool mnemonic =
-            stroke.press && !still && typesMnemonic(key) && !(keyboard && keyboard->testAttribute(Qt::WA_InputMethodEnabled));
-        m_waiting = (m_waiting && !still) || repeat || unseen || mnemonic;
+        const bool goesOn = marked && m_lastLetGo.key == stroke.key;
+        const bool known = goesOn || isDown;
+        const Clock::Steady since = goesOn ? m_lastLetGo.heldSince : known ? down->second.since : now;
+        const bool repeat = (marked && (!known || now - since >= shortestRepeatDelay)) || (isDown && !again);
+        Down& pressed = m_down[stroke.key];
+        pressed.at = now;
+        pressed.since = marked || repeat ? since : now;
+        pressed.releasesOwed += again ? 1 : 0;
+        return repeat;
+    }
+
+    /// Whether the key released was down; it is down no more.
+    bool letGo(const Key& released)
+    {
+        const auto down = m_down.find(released);
+        if (down == m_down.end())
+            return false;
+        m_lastLetGo = {released, down->second.since};
+        m_down.erase(down);
+        return true;
+    }
+
+    /// That a key's character would choose a button by its mnemonic, where the focus takes no text: not the list that a file's name
+    /// pops up, which passes keys on.
+    static bool takesAMnemonic(const QKeyEvent& key)
+    {
+        const QWidget* keyboard = QApplication::focusWidget();
+        return typesMnemonic(key) && !(keyboard && keyboard->testAttribute(Qt::WA_InputMethodEnabled));
     }
 
     /// In the dialog in front, for as long as keys are dropped, and the reading time after.
@@ -397,13 +488,9 @@ private:
     }
 
     QDialog& m_dialog;
-    /// That the dialog is a file dialog that the user's own command opened: it takes every key typed after that command, and none
-    /// is judged until a question of its own shows.
-    bool m_typedAhead;
-    std::deque<Face> m_ahead;                      ///< the keys that came to the window behind since the hold began, oldest first
-    std::deque<std::unique_ptr<QKeyEvent>> m_kept; ///< those of them still to be sent to the dialog
-    bool m_sending = false;                        ///< that they are being sent
-    bool m_waiting = true;                         ///< for the keyboard to be still, while keys are dropped
+    Mode m_mode;
+    TypedAhead m_typedAhead; ///< which passes the keys on while the mode is so
+    bool m_waiting = true;   ///< for the keyboard to be still, while keys are dropped
     Clock::Steady m_lastKey;
     struct Down
     {
@@ -413,11 +500,15 @@ private:
         /// bridge took before it was judged here and sends after that press. Each such copy is judged no more.
         int releasesOwed = 0;
     };
-    std::map<Key, Down> m_down;               ///< the keys down
-    std::pair<Key, Clock::Steady> m_released; ///< the key last let go, and the press that it was held from
-    Stroke m_stroke;                          ///< the one last judged
-    bool m_held = true;                       ///< the key event last seen, which the shortcut that it starts follows
-    bool m_popupActivated = false;            ///< that a popup took the activation since a modal dialog was last shown, hidden or activated
+    std::map<Key, Down> m_down; ///< the keys down
+    struct LetGo
+    {
+        Key key;
+        Clock::Steady heldSince;   ///< the press that it was held from
+    } m_lastLetGo;                 ///< the key last let go
+    Stroke m_stroke;               ///< the one last judged
+    bool m_held = true;            ///< the key event last seen, which the shortcut that it starts follows
+    bool m_popupActivated = false; ///< that a popup took the activation since a modal dialog was last shown, hidden or activated
 
     struct Passed
     {
@@ -432,7 +523,7 @@ private:
 
 } // namespace
 
-int askAfresh(QDialog& dialog)
+int askAfresh(QDialog& dialog, OpenedBy opener)
 {
     // A file dialog of the desktop's own would take its keys where no filter sees them.
     if (auto* files = qobject_cast<QFileDialog*>(&dialog))
@@ -440,16 +531,13 @@ int askAfresh(QDialog& dialog)
     const QPointer<QWidget> window = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     const QPointer<QWidget> entry = window ? window->focusWidget() : nullptr;
     int answer = QDialog::Rejected;
-    std::deque<std::unique_ptr<QKeyEvent>> past;
+    Keys past;
     {
-        Hold hold(dialog, qobject_cast<QFileDialog*>(&dialog) && !answering);
+        Hold hold(dialog, opener == OpenedBy::command ? Hold::Mode::passingOn : Hold::Mode::holdingBack);
         QCoreApplication::processEvents(); // what is already on its way
         answer = dialog.QDialog::exec();
         past = hold.keysPastTheDialog();
     }
-    answering = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { answering = false; }, Qt::QueuedConnection);
     // The window manager may give the keyboard to no window, as a dialog that another closes goes too.
     if (window && window->isVisible()) {
         if (!window->isActiveWindow())

@@ -17,17 +17,21 @@ constexpr std::chrono::milliseconds longestRepeatDelay{1000};
 /// release has come.
 constexpr std::chrono::milliseconds shortestRepeatDelay{400};
 
+/// What opened a dialog, which tells whose the keys typed ahead of it are.
+enum class OpenedBy {
+    answer,  ///< an answer to a question before it, or anything but a command of the user's own
+    command, ///< the user's own command, as Open and Save As open a file dialog, into whose name box the keys typed after it go
+};
+
 /// Runs a modal dialog and gives its answer, as `QDialog::exec` does, dropping the input meant for what stood before it: all input
 /// until the dialog shows, and then each key until the keyboard has been still for the reading time. A click passes, for it is aimed.
-/// - A file dialog that the user's own command opens, not an answer of a dialog before it (one closed since the event loop last
-///   turned), takes every key typed after that command, judging none: those that Qt gives the window behind before the dialog shows
-///   are kept and sent to the dialog as it gets the keyboard, in their order, and none reaches that window, also where a listener's
-///   copies of them come once the dialog shows and blocks that window. Keys that the window
-///   system sends to the window behind once the dialog shows, before it has the keyboard, Qt drops before any filter, as it does for
-///   every modal dialog. Once a question of its own shows, as whether to replace a file, it holds keys as every dialog does.
-///   The keys kept that follow the one that closes the dialog, or that asks such a question, go on in their order to what has the
-///   keyboard next: that question, or the window once the dialog has closed and the caller is done with its answer, where a
-///   question that the caller asks first holds them back.
+/// - A dialog that the user's own command opened takes every key typed after that command, judging none, also those that Qt gives
+///   the window behind before the dialog shows: none of them reaches that window, and they come to the dialog in their order as it
+///   gets the keyboard. Keys that the window system sends to the window behind once the dialog shows, before it has the keyboard, Qt
+///   drops before any filter, as it does for every modal dialog. Once a question of its own shows, as whether to replace a file, it
+///   holds keys as every dialog does. The keys that follow the one that closes the dialog, or that asks such a question, go on in
+///   their order to what has the keyboard next: that question, or the window once the dialog has closed and the caller is done with
+///   its answer, where a question that the caller asks first holds them back.
 /// - The keyboard is still while no key is down and none comes. A key is its scan code, or its name where the window system gives
 ///   none; it is down from its press until its release, or until it has sent nothing for `longestRepeatDelay`.
 /// - The wait starts as any modal dialog of the program shows, hides or is activated, which forgets the keys down. Once a key passes,
@@ -36,16 +40,9 @@ constexpr std::chrono::milliseconds shortestRepeatDelay{400};
 ///   key that is down, or one marked as a repeat or sent at the time of its key's release (as X sends a repeat, and a tool a letter
 ///   typed twice at its fastest), once its key has been held from its first press for `shortestRepeatDelay`: sooner, it is a key
 ///   typed again, so that every character passes at any speed.
-/// - Each key event that the window system sends is judged once, whichever widgets and windows Qt passes it to, and a modifier
-///   passes uncounted.
-/// - While a listener is registered on the accessibility bus, as a screen reader's is, Qt's bridge takes each key press and release as
-///   it comes and sends a copy of it later, unless the listener keeps it. A key and its copy are one stroke: the copy of a key that
-///   passed passes, and is judged no more. Where the bridge takes a key before it is judged here, its copy is judged in its place.
-///   A release, which the bridge takes before it is judged, comes as its copy after the next press of its key where that press comes
-///   within the listeners' answer: the copy makes that press a repeat where the key was not down before it, and is the release of the
-///   press before where the key was pressed again, sooner than a repeat, which the key then owes. The bridge takes every key before it
-///   is judged, so that a screen reader hears those held back too.
-/// Once a press is held back, and for the reading time after the last, a line of the dialog in front says so, whose room is kept; a
-/// release held back alone, as that of the shortcut that opened the dialog, shows none. As the dialog closes, its window gets the
-/// keyboard back, at the widget that had it.
-KELVRA_EXPORT int askAfresh(QDialog& dialog);
+/// - Each key is judged once, whichever widgets and windows Qt passes it to, and a modifier passes uncounted. With a screen reader's
+///   listener on the accessibility bus, the keys are judged as without one, and the listener hears every key, also those held back.
+/// Once a press is held back, and for the reading time after the last, a line of the dialog in front says so, whose room is kept, and
+/// which a screen reader says as it shows; a release held back alone, as that of the shortcut that opened the dialog, shows none. As
+/// the dialog closes, its window gets the keyboard back, at the widget that had it.
+KELVRA_EXPORT int askAfresh(QDialog& dialog, OpenedBy opener = OpenedBy::answer);

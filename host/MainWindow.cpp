@@ -44,11 +44,11 @@ QString fileFilter()
 
 /// The file that the user chooses, or none: the one that the dialog accepted, after any question of its own, whatever its name box
 /// shows once it has closed.
-QString chosenFile(QFileDialog& dialog)
+QString chosenFile(QFileDialog& dialog, OpenedBy opener)
 {
     QString accepted;
     QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&accepted](const QString& file) { accepted = file; });
-    return askAfresh(dialog) == QDialog::Accepted ? accepted : QString();
+    return askAfresh(dialog, opener) == QDialog::Accepted ? accepted : QString();
 }
 
 /// The refused entries under their count, one a line, for a question.
@@ -160,13 +160,15 @@ const CatalogueEntry& MainWindow::openEntry() const
 }
 
 // What was typed into a refused entry is unsaved work too.
-bool MainWindow::mayLeave(const QString& declining)
+bool MainWindow::mayLeave(const QString& declining, bool* asked)
 {
     m_view->storeEntryInProgress();
     const QList<Notice> refused = m_view->entriesNotAsTyped();
     const bool modified = isWindowModified();
     if (!modified && refused.isEmpty())
         return true;
+    if (asked)
+        *asked = true;
     // Saving keeps the changes, but no refused entry: that it can only leave behind.
     QMessageBox question(QMessageBox::Warning, modified ? tr("Unsaved work") : tr("Entries not as typed"),
                          modified ? tr("The form has changes that are not saved. Save them?") : tr("Go on without these entries?"),
@@ -176,7 +178,7 @@ bool MainWindow::mayLeave(const QString& declining)
     if (!declining.isEmpty())
         question.button(QMessageBox::Discard)->setText(declining);
     const int answer = askAfresh(question);
-    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && write(false));
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && write(false, OpenedBy::answer));
 }
 
 /// A menu sends an empty status tip, which would wipe the notice.
@@ -211,11 +213,12 @@ void MainWindow::newForm()
 
 void MainWindow::open()
 {
-    if (!mayLeave())
+    bool asked = false;
+    if (!mayLeave({}, &asked))
         return;
     QFileDialog dialog(this, tr("Open"), m_path, fileFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
-    const QString path = chosenFile(dialog);
+    const QString path = chosenFile(dialog, asked ? OpenedBy::answer : OpenedBy::command);
     if (path.isEmpty())
         return;
     try {
@@ -237,18 +240,19 @@ bool MainWindow::save(bool asAnotherFile)
         question.setDefaultButton(QMessageBox::Cancel);
         if (askAfresh(question) != QMessageBox::Save)
             return false;
+        return write(asAnotherFile, OpenedBy::answer);
     }
-    return write(asAnotherFile);
+    return write(asAnotherFile, OpenedBy::command);
 }
 
-bool MainWindow::write(bool asAnotherFile)
+bool MainWindow::write(bool asAnotherFile, OpenedBy opener)
 {
     QString path = m_path;
     if (asAnotherFile || path.isEmpty()) {
         QFileDialog dialog(this, tr("Save As"), path.isEmpty() ? openEntry().name + QStringLiteral(".orvane") : path, fileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("orvane");
-        path = chosenFile(dialog);
+        path = chosenFile(dialog, opener);
         if (path.isEmpty())
             return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <framework/Dialogs.h>
 #include <host/Driver.h>
 #include <host/FormFile.h>
 
@@ -33,16 +34,17 @@ private:
     void setFile(const QString& path, bool modified, std::optional<FileVersion> version = {});
     const struct CatalogueEntry& openEntry() const;
     /// Offers to save unsaved work. False when the user would rather stay, or the save fails.
-    /// `declining` is the caption of the button that goes on without saving, where that does not discard the work.
-    bool mayLeave(const QString& declining = {});
+    /// `declining` is the caption of the button that goes on without saving, where that does not discard the work; `asked` is set
+    /// where it asks.
+    bool mayLeave(const QString& declining = {}, bool* asked = nullptr);
 
     void chooseForm();
     void newForm();
     void open();
     /// Stores the entry in progress, and asks first while an entry stands refused.
     bool save(bool asAnotherFile);
-    /// Saves under the present name, or one that the user chooses.
-    bool write(bool asAnotherFile);
+    /// Saves under the present name, or one that the user chooses in a file dialog that `opener` opens.
+    bool write(bool asAnotherFile, OpenedBy opener);
     /// Asks first where a save to the file opened or last saved here would write over another file in its place, or over that one
     /// written since. False when the user would rather not.
     bool mayWriteOver(const QString& path);

@@ -2377,6 +2377,47 @@ private slots:
         QVERIFY(window->isWindowModified());
     }
 
+    void aCommandsFileDialogAfterItsQuestionHoldsKeys_data()
+    {
+        QTest::addColumn<bool>("opening"); ///< Ctrl+O over unsaved work, or else Ctrl+S over an entry not as typed
+        QTest::newRow("Open, once its question is answered") << true;
+        QTest::newRow("Save, once its question is answered") << false;
+    }
+
+    // A file dialog that the user's command opens once its question is answered is that answer's: it holds the keys typed as the
+    // question closes, as every dialog does.
+    void aCommandsFileDialogAfterItsQuestionHoldsKeys()
+    {
+        QFETCH(bool, opening);
+        const WorkingFolder here;
+        if (opening) { // a file to save to, so that the answer opens no dialog of its own
+            willChoose(here.filePath("t1212.orvane"));
+            shortcut(Qt::Key_S, Qt::ShiftModifier);
+        }
+        typeInto(edit("fld_1"), opening ? "900" : "1e5");
+        tab();
+        Typist typist;
+        static constexpr int answering = readingTime.count() + 100;
+        QString named;
+        QString typed;
+        answers.emplace_back([](QWidget* dialog) {
+            click(qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Save));
+            QVERIFY(!dialog->isVisible());
+        });
+        answers.emplace_back([&](QWidget* dialog) {
+            QVERIFY(qobject_cast<QFileDialog*>(dialog));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            named = name->text();
+            typist.typeIn({answering, answering + 20}, {Qt::Key_A, Qt::Key_B});
+            typed = name->text();
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        typist.at(answering - 100);
+        shortcut(opening ? Qt::Key_O : Qt::Key_S);
+        QVERIFY(answers.empty());
+        QCOMPARE(typed, named);
+    }
+
     void aNameTypedAsAFileDialogOpensIsItsOwn_data()
     {
         QTest::addColumn<Qt::KeyboardModifiers>("more"); ///< held with Ctrl and S, or else with Ctrl and O
