@@ -215,16 +215,24 @@ private:
 
     /// A key on its way to a widget, its shortcut override, or its shortcut. Those of the dialog's own, or of its popup's, go on once
     /// those kept have gone in, so that no two keys swap; those of the window behind go no further, nor does a shortcut of theirs.
+    /// Once the dialog has closed, the window system still sends it the rest of a run of keys, until the window behind has the
+    /// keyboard: those are kept too, and go on to that window.
     bool dropsOnItsWay(QObject& watched, const QEvent& event)
     {
         const auto* widget = qobject_cast<QWidget*>(&watched);
-        if (&watched == m_dialog.windowHandle() || (widget ? widget->window() == &m_dialog || widget->window()->windowType() == Qt::Popup
-                                                           : m_dialog.isVisible())) { // as a shortcut of its own
+        const bool itsOwn = widget ? widget->window() == &m_dialog || widget->window()->windowType() == Qt::Popup
+                                   : m_dialog.isVisible(); // as a shortcut of its own
+        if (itsOwn && m_dialog.isVisible()) {
             sendKept();
             return false;
         }
-        if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease)
-            keepIfTypedAfterTheCommand(static_cast<const QKeyEvent&>(event));
+        if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (itsOwn)
+                m_forTheDialog.push_back(copyOf(key));
+            else
+                keepIfTypedAfterTheCommand(key);
+        }
         return true;
     }
 
@@ -260,7 +268,7 @@ private:
     QDialog& m_dialog;
     QObject& m_context;                   ///< of the calls queued, which lives as long as this
     std::deque<Face> m_toTheWindowBehind; ///< the keys that the window system sent to the window behind since the command, oldest first
-    Keys m_forTheDialog;                  ///< those of them kept, which the dialog has yet to take
+    Keys m_forTheDialog;                  ///< those of them kept, which the dialog has yet to take, and those past the key that closed it
     bool m_sending = false;               ///< that the keys kept are being sent
 };
 

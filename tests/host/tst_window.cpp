@@ -259,15 +259,22 @@ private:
     /// Qt passes on what comes from there: a press as a shortcut override first, then as itself.
     void arrive(const NativeKey& key) const
     {
-        QWidget* widget = keyboard();
-        if (!widget)
-            return;
-        at(key.time);
-        if (key.type == QEvent::KeyPress)
-            deliver(*widget, QEvent::ShortcutOverride, key);
-        deliver(*widget, key.type, key);
+        if (QWidget* widget = keyboard())
+            arriveAt(*widget, key);
     }
 
+public:
+    /// Sends the key event so to the widget, as the window system sends the rest of a run of keys to the window that had the keyboard
+    /// as the run began, where a key of it has closed that window.
+    void arriveAt(QWidget& widget, const NativeKey& key) const
+    {
+        at(key.time);
+        if (key.type == QEvent::KeyPress)
+            deliver(widget, QEvent::ShortcutOverride, key);
+        deliver(widget, key.type, key);
+    }
+
+private:
     /// Types the key at its time as Qt's tests do, where its shortcut may take it, but with the time stamps of the window system.
     void click(QKeyCombination combination, int time) const
     {
@@ -2478,19 +2485,23 @@ private slots:
         QTest::addColumn<QStringList>("there");           ///< the files in the folder: "ab" a T1212, the others of another form
         QTest::addColumn<QString>("asks");                ///< what the question says that the dialog asks of the name, if any
         QTest::addColumn<QList<QKeyCombination>>("past"); ///< the keys typed after Return
+        QTest::addColumn<bool>("shown"); ///< that they come once the dialog shows, in one run to its window, else typed ahead of it
         const QStringList longer{"ab9.orvane", "ab90.orvane", "ab900.orvane"};
         const auto saving = Qt::KeyboardModifiers(Qt::ShiftModifier);
         const QList<QKeyCombination> digits{Qt::Key_9, Qt::Key_0, Qt::Key_0};
-        QTest::newRow("Save As, a new name") << saving << QStringList() << "" << digits;
-        QTest::newRow("Save As, the longer names' files there") << saving << longer << "" << digits;
-        QTest::newRow("Save As, the name's own file there") << saving << QStringList{"ab.orvane"} + longer << "already exists" << digits;
+        QTest::newRow("Save As, a new name") << saving << QStringList() << "" << digits << false;
+        QTest::newRow("Save As, the longer names' files there") << saving << longer << "" << digits << false;
+        QTest::newRow("Save As, the name's own file there")
+            << saving << QStringList{"ab.orvane"} + longer << "already exists" << digits << false;
         // Y is the mnemonic of Yes, which a message box takes without Alt.
         QTest::newRow("Save As, the name's own file there, Y after Return")
-            << saving << QStringList{"ab.orvane"} << "already exists" << QList<QKeyCombination>{Qt::Key_Y};
-        QTest::newRow("Open, the longer names' files there")
-            << Qt::KeyboardModifiers() << QStringList{"ab", "ab9", "ab90", "ab900"} << "" << digits;
+            << saving << QStringList{"ab.orvane"} << "already exists" << QList<QKeyCombination>{Qt::Key_Y} << false;
+        const QStringList longerToOpen{"ab", "ab9", "ab90", "ab900"};
+        QTest::newRow("Open, the longer names' files there") << Qt::KeyboardModifiers() << longerToOpen << "" << digits << false;
         QTest::newRow("Open, no file of that name")
-            << Qt::KeyboardModifiers() << QStringList{"ab9", "ab90", "ab900"} << "not found" << digits;
+            << Qt::KeyboardModifiers() << QStringList{"ab9", "ab90", "ab900"} << "not found" << digits << false;
+        QTest::newRow("Save As shown, a new name") << saving << QStringList() << "" << digits << true;
+        QTest::newRow("Open shown, the longer names' files there") << Qt::KeyboardModifiers() << longerToOpen << "" << digits << true;
     }
 
     // The keys typed ahead of a file dialog that follow the Return that accepts it are the window's, as where the dialog had taken
@@ -2502,6 +2513,7 @@ private slots:
         QFETCH(QStringList, there);
         QFETCH(QString, asks);
         QFETCH(QList<QKeyCombination>, past);
+        QFETCH(bool, shown);
         const WorkingFolder here; // where the dialogs start
         const bool opening = !(more & Qt::ShiftModifier);
         const auto fixture = [](const QString& name) {
@@ -2519,6 +2531,8 @@ private slots:
         QString asked;
         bool told = false;
         QString named; ///< in the dialog, where it stays
+        Typist typist;
+        const QList<QKeyCombination> keys = QList<QKeyCombination>{Qt::Key_A, Qt::Key_B, Qt::Key_Return} + past;
         std::function<void(QWidget*)> respond = [&](QWidget* dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
                 QCoreApplication::sendPostedEvents(); // the keys after the Return, which come to it
@@ -2528,6 +2542,15 @@ private slots:
                 click(box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok));
                 box->parentWidget()->activateWindow(); // the file dialog's, as the window system gives it the keyboard back
                 return;
+            }
+            if (shown) {
+                QWidget& name = *dialog->findChild<QLineEdit*>("fileNameEdit");
+                int time = 1000;
+                for (const QKeyCombination key : keys) {
+                    const char ascii = QTest::keyToAscii(key.key());
+                    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                        typist.arriveAt(name, {time++, type, key.key(), 0, QString(QChar::fromLatin1(ascii))});
+                }
             }
             // The question runs within the Return that the dialog takes from the event queue, which this watch may see it before.
             QTimer::singleShot(0, dialog, [&respond] {
@@ -2544,8 +2567,8 @@ private slots:
         QCoreApplication::processEvents(); // as the event loop turns between a user's commands, which no dialog answered then opens
         if (listening)                     // whose copies of the keys typed ahead come to the window behind as the dialog blocks it
             listening->lateAhead = true;
-        Typist typist;
-        typist.typeAhead(QList<QKeyCombination>{Qt::Key_A, Qt::Key_B, Qt::Key_Return} + past);
+        if (!shown)
+            typist.typeAhead(keys);
         shortcut(opening ? Qt::Key_O : Qt::Key_S, more);
         answers.clear();
         QApplication::processEvents(); // the keys on their way to the window
