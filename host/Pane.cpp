@@ -1,6 +1,8 @@
 #include <host/Pane.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -50,7 +52,16 @@ void Pane::move(const QList<Pane*>& panes, int step)
     for (int index = 0; index < count; ++index)
         if (panes[index]->isAncestorOf(focus))
             at = index;
-    panes[((at + step) % count + count) % count]->m_landing()->setFocus(Qt::ShortcutFocusReason);
+    QWidget* landing = panes[((at + step) % count + count) % count]->m_landing();
+    landing->setFocus(Qt::ShortcutFocusReason);
+    // A list tells a screen reader of the row that it makes current as it takes the focus before Qt tells of the list's own focus,
+    // and the reader then reads the list alone. Told once more, the row is read too: in a list of one row, no key moves to another.
+    if (const auto* list = qobject_cast<QAbstractItemView*>(landing);
+        list && list->hasFocus() && list->currentIndex().isValid() && QAccessible::isActive()) {
+        QAccessibleEvent focus(landing, QAccessible::Focus);
+        focus.setChild(list->currentIndex().row());
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 // As Qt gives the focus for a click that the window system tells of: on a press of any button, and on a double click.

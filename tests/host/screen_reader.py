@@ -298,6 +298,22 @@ def scenario(launch, environment, listeners, register_late, folder, outcome):
             raise AssertionError("Save As did not save returns/aaa/bb-c123.orvane")
         press(environment, "key", "ctrl+q")
         await_end(program, "Ctrl+Q with nothing unsaved")
+
+        # Shift+F6 brings the keyboard to the list of forms, and F6 to the messages past the pages and the supplied values: after
+        # each list itself, its current row has the focus, which a screen reader reads last. A list of one row is read only so: no
+        # key moves to another.
+        program = launch("sch15")
+        seen = listeners.await_focus(seen, "check box")
+        for keys, row, where in ((["shift+F6"], "Schedule 15 First Home Savings Account (FHSA)", "the forms"),
+                                 (["F6", "F6", "F6"], "Schedule 15 is only valid for tax payer aged between 18 and 71.", "the messages")):
+            press(environment, "key", *keys)
+            seen = listeners.await_focus(seen, "list")
+            try:
+                seen = listeners.await_focus(seen, "list item", row)
+            except AssertionError as failure:
+                raise AssertionError(f"{' '.join(keys)} to {where}, after the list: {failure}") from None
+        press(environment, "key", "ctrl+q")
+        await_end(program, "Ctrl+Q on Schedule 15 unchanged")
     except Exception as failure:  # whatever it is, the main loop must end
         outcome.append(failure)
     finally:
@@ -381,7 +397,7 @@ def main():
             return 1
         print("With a screen reader's listeners on the accessibility bus, Save As and Open took every character of a name typed"
               " past its completions, a question answered a key pressed once it had been read, a held Return answered nothing, and"
-              " Ctrl+S saved the file named as the program started at once.")
+              " Ctrl+S saved the file named as the program started at once, and F6 to a list read its current row.")
         return 0
     finally:
         processes.end()
