@@ -47,8 +47,11 @@ QString fileFilter()
 QString chosenFile(QFileDialog& dialog, OpenedBy opener)
 {
     QString accepted;
-    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&accepted](const QString& file) { accepted = file; });
-    return askAfresh(dialog, opener) == QDialog::Accepted ? accepted : QString();
+    const QMetaObject::Connection selected =
+        QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog, [&accepted](const QString& file) { accepted = file; });
+    const int answer = askAfresh(dialog, opener);
+    QObject::disconnect(selected); // which outlives `accepted`
+    return answer == QDialog::Accepted ? accepted : QString();
 }
 
 /// The refused entries under their count, one a line, for a question.
